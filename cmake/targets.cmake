@@ -1,0 +1,91 @@
+# The kinds of target in the suite. SOURCES are files or folders, relative to the calling folder;
+# a folder stands for every .cpp file below it except main.cpp.
+
+function(kalvo_expand_sources result)
+  set(all)
+  foreach(entry IN LISTS ARGN)
+    get_filename_component(path ${entry} ABSOLUTE)
+    if(IS_DIRECTORY ${path})
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS ${path}/*.cpp)
+      list(FILTER found EXCLUDE REGEX "/main\\.cpp$")
+      list(APPEND all ${found})
+    else()
+      list(APPEND all ${path})
+    endif()
+  endforeach()
+  set(${result} ${all} PARENT_SCOPE)
+endfunction()
+
+# kalvo_library(name [SHARED] SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
+function(kalvo_library name)
+  cmake_parse_arguments(arg "SHARED" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  kalvo_expand_sources(sources ${arg_SOURCES})
+  if(arg_SHARED)
+    add_library(${name} SHARED ${sources})
+    install(TARGETS ${name} LIBRARY DESTINATION lib/kalvo)
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${arg_DEPS} PRIVATE ${arg_PRIVATE_DEPS})
+endfunction()
+
+# Compiles resources/<folder>/**/*.svg into the target: resources/marvek/icon.svg is Picture("marvek/icon").
+function(kalvo_pictures target folder)
+  set(root ${PROJECT_SOURCE_DIR}/resources)
+  file(GLOB_RECURSE pictures CONFIGURE_DEPENDS ${root}/${folder}/*.svg)
+  if(pictures)
+    qt_add_resources(${target} ${folder}_pictures PREFIX /pictures BASE ${root} FILES ${pictures})
+  endif()
+  target_link_libraries(${target} PRIVATE $<LINK_ONLY:Qt6::Core>)
+endfunction()
+
+# Puts a help file (a path below resources/) where the programs and their tests look for it.
+function(kalvo_help file)
+  get_filename_component(name ${file} NAME)
+  configure_file(${PROJECT_SOURCE_DIR}/resources/${file} ${PROJECT_BINARY_DIR}/share/kalvo/${name} COPYONLY)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/${file} DESTINATION share/kalvo)
+endfunction()
+
+# kalvo_program(name DEPS ...): main.cpp of the calling folder, installed with the icon.svg and the
+# <name>.desktop of resources/<name>/.
+function(kalvo_program name)
+  cmake_parse_arguments(arg "" "" "DEPS" ${ARGN})
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${arg_DEPS})
+  set(resources ${PROJECT_SOURCE_DIR}/resources/${name})
+  install(TARGETS ${name} RUNTIME DESTINATION bin)
+  install(FILES ${resources}/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME kalvo-${name}.svg)
+  install(FILES ${resources}/${name}.desktop DESTINATION share/applications RENAME kalvo-${name}.desktop)
+endfunction()
+
+# kalvo_test(name LABEL label SOURCES ... DEPS ...): every case runs in a process of its own.
+function(kalvo_test name)
+  cmake_parse_arguments(arg "" "LABEL" "SOURCES;DEPS" ${ARGN})
+  kalvo_expand_sources(sources ${arg_SOURCES})
+  add_executable(${name} ${sources})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE KALVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${arg_DEPS} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${arg_LABEL})
+endfunction()
+
+# kalvo_benchmarks(name SOURCES ... DEPS ...): one folder's share of kalvo_bench.
+function(kalvo_benchmarks name)
+  cmake_parse_arguments(arg "" "" "SOURCES;DEPS" ${ARGN})
+  kalvo_expand_sources(sources ${arg_SOURCES})
+  add_library(${name} OBJECT ${sources})
+  target_link_libraries(${name} PUBLIC ${arg_DEPS} benchmark::benchmark)
+  target_link_libraries(kalvo_bench PRIVATE ${name})
+endfunction()
+
+# Adds every folder below the calling one that has a CMakeLists.txt.
+function(kalvo_add_subfolders)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS */CMakeLists.txt)
+  foreach(list IN LISTS lists)
+    get_filename_component(folder ${list} DIRECTORY)
+    if(NOT folder STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+      add_subdirectory(${folder})
+    endif()
+  endforeach()
+endfunction()
