@@ -1,0 +1,17 @@
+// Rounding and cutting the corner between two segments.
+//
+// Both operations trim the segments through the edit transaction, so that what is built on them follows,
+// and return the new entity. One that fails returns none and leaves the drawing as it was.
+#pragma once
+
+#include "core/geometry/entity/drawing.h"
+
+namespace kalvo {
+
+// `corner` chooses the angle where the segments cross.
+EntityHandle FilletSegments(Drawing& drawing, EntityHandle a, EntityHandle b, double radius, Point2D corner);
+
+// The segments must share an end. `angle` is in radians.
+EntityHandle ChamferSegments(Drawing& drawing, EntityHandle a, EntityHandle b, double angle, double length);
+
+}  // namespace kalvo
