@@ -40,11 +40,19 @@ function(kalvo_pictures target folder)
   target_link_libraries(${target} PRIVATE $<LINK_ONLY:Qt6::Core>)
 endfunction()
 
-# Puts a help file (a path below resources/) where the programs and their tests look for it.
+# Puts a help file (a path below resources/) where the programs and their tests look for it. The topics
+# of any further files are appended to it.
 function(kalvo_help file)
+  set(topics)
+  foreach(part IN LISTS ARGV)
+    set(path ${PROJECT_SOURCE_DIR}/resources/${part})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${path})
+    file(READ ${path} text)
+    string(APPEND topics "${text}")
+  endforeach()
   get_filename_component(name ${file} NAME)
-  configure_file(${PROJECT_SOURCE_DIR}/resources/${file} ${PROJECT_BINARY_DIR}/share/kalvo/${name} COPYONLY)
-  install(FILES ${PROJECT_SOURCE_DIR}/resources/${file} DESTINATION share/kalvo)
+  file(WRITE ${PROJECT_BINARY_DIR}/share/kalvo/${name} "${topics}")
+  install(FILES ${PROJECT_BINARY_DIR}/share/kalvo/${name} DESTINATION share/kalvo)
 endfunction()
 
 # kalvo_program(name DEPS ...): main.cpp of the calling folder, installed with the icon.svg and the
