@@ -1,0 +1,29 @@
+// The plate archive after its header: the drawing, its loads, the parameters and the last results.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/analysis/archive/parameter_blocks.h"
+#include "core/analysis/task/analysis.h"
+#include "platform/system/bytes.h"
+
+namespace kalvo {
+
+struct ArchiveBody {
+  Drawing drawing;
+  Analysis analysis;
+  StoredView view;
+};
+
+// False when the format cannot hold the document.
+[[nodiscard]] bool WriteArchiveBody(ByteWriter& out, const Drawing& drawing, const Analysis& analysis,
+                                    const StoredView& view);
+
+// For the task type of the header. Nothing when that is unknown or the body is short or damaged.
+std::optional<ArchiveBody> ReadArchiveBody(ByteReader& in, int task_type);
+
+// An estimate for the free-space check: the entities and the mesh.
+std::uint64_t ArchiveBodySize(const Drawing& drawing, const Mesh& mesh);
+
+}  // namespace kalvo

@@ -1,0 +1,20 @@
+// The file form of a mesh with its results.
+#pragma once
+
+#include <cstdint>
+
+#include "core/analysis/mesh/mesh.h"
+#include "core/analysis/task/task_parameters.h"
+#include "platform/system/bytes.h"
+
+namespace kalvo {
+
+// Fails the writer when an array is too long for its 16-bit count.
+void WriteMeshResults(ByteWriter& out, const Mesh& mesh);
+
+// Stops after a node or triangle count of zero, so the block must be the last of its file.
+void ReadMeshResults(ByteReader& in, Mesh& mesh, TaskType task);
+
+std::uint64_t MeshResultsBlockSize(const Mesh& mesh);
+
+}  // namespace kalvo

@@ -1,0 +1,14 @@
+// The constants of an isotropic material.
+#pragma once
+
+namespace kalvo {
+
+struct ElasticConstants {
+  double young = 200000;  // MPa
+  double poisson = 0.3;
+
+  double ShearModulus() const { return young / 2 / (1 + poisson); }
+  bool operator==(const ElasticConstants&) const = default;
+};
+
+}  // namespace kalvo

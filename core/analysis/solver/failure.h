@@ -1,0 +1,42 @@
+// Why a calculation gives no result.
+#pragma once
+
+#include <string_view>
+#include <utility>
+#include <variant>
+
+namespace kalvo {
+
+enum class AnalysisFailure {
+  kNoSurface,
+  kZeroArea,
+  kNoForces,
+  kNoFixings,
+  kNoTemperatures,
+  kNoTriangles,
+  kLooselyFixed,          // some piece of the mesh can move as a rigid body
+  kTemperatureUndefined,  // some piece of the mesh has no prescribed temperature
+  kNoTorsionalStiffness,
+  kNotFinite,
+};
+
+// The message for the user.
+std::string_view FailureText(AnalysisFailure failure);
+
+// A result, or the reason that there is none.
+template <class T>
+class [[nodiscard]] Solved {
+ public:
+  Solved(T value) : state_(std::move(value)) {}
+  Solved(AnalysisFailure failure) : state_(failure) {}
+
+  explicit operator bool() const { return state_.index() == 0; }
+  const T& operator*() const { return std::get<T>(state_); }
+  const T* operator->() const { return &std::get<T>(state_); }
+  AnalysisFailure failure() const { return std::get<AnalysisFailure>(state_); }
+
+ private:
+  std::variant<T, AnalysisFailure> state_;
+};
+
+}  // namespace kalvo
