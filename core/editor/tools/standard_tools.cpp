@@ -1,0 +1,19 @@
+// Gathers the families of tools.
+#include <initializer_list>
+
+#include "core/editor/tool.h"
+
+namespace kalvo {
+
+std::vector<Tool> StandardTools() {
+  const std::initializer_list<std::vector<Tool>> families = {
+      // Construction.
+
+      // Editing.
+  };
+  std::vector<Tool> tools;
+  for (const std::vector<Tool>& family : families) tools.insert(tools.end(), family.begin(), family.end());
+  return tools;
+}
+
+}  // namespace kalvo

@@ -1,0 +1,41 @@
+// The editor's texts and help topics, the same in every program.
+#pragma once
+
+#include "platform/system/string_table.h"
+
+namespace kalvo {
+
+namespace editor_string {
+inline constexpr int kZeroLength = 202;
+inline constexpr int kZeroRadius = 203;
+inline constexpr int kDependantsFail = 218;
+inline constexpr int kUndefinedLine = 219;
+inline constexpr int kZeroSweep = 220;
+inline constexpr int kFilletRadius = 229;
+inline constexpr int kChamferLength = 230;
+inline constexpr int kCoordinates = 237;
+}  // namespace editor_string
+
+inline constexpr StringEntry kEditorStrings[] = {
+    {editor_string::kZeroLength, "Ошибка: отрезок нулевой длины"},
+    {editor_string::kZeroRadius, "Ошибка: окружность нулевого радиуса"},
+    {editor_string::kDependantsFail, "Редактирование ведёт к ошибке в связанных объектах"},
+    {editor_string::kUndefinedLine, "Неопределённое положение прямой"},
+    {editor_string::kZeroSweep, "Ошибка: дуга нулевого угла"},
+    {editor_string::kFilletRadius, "Радиус скругления, [%s]"},
+    {editor_string::kChamferLength, "Длина, [%s]"},
+    {editor_string::kCoordinates, "Координаты, [%s]"},
+};
+
+namespace editor_help {
+inline constexpr int kContents = 557;
+inline constexpr int kUnits = 1074;
+inline constexpr int kScale = 1075;
+inline constexpr int kGrid = 1076;
+inline constexpr int kCursorStep = 1077;
+inline constexpr int kCoordinates = 1078;
+inline constexpr int kFilletRadius = 1079;
+inline constexpr int kChamfer = 1080;
+}  // namespace editor_help
+
+}  // namespace kalvo
