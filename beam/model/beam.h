@@ -1,0 +1,89 @@
+// A straight beam or shaft: a contiguous chain of segments with what they carry.
+//
+// Abscissas (x, x_start, x_left, x_right) are world millimetres of the editor's drawing. Positions of
+// items, supports and loads are measured from x_left.
+#pragma once
+
+#include <list>
+#include <vector>
+
+#include "beam/model/records.h"
+#include "beam/model/segment_section.h"
+
+namespace kalvo::beam {
+
+// An element keeps its address for as long as it stays in its list.
+template <typename Record>
+using BeamList = std::list<Record>;
+
+struct BeamSegment {
+  double x_start = 0;
+  double length = 0;
+  double size = 0;     // the height at which it is drawn
+  double scale_h = 1;  // taper: the section's scale at the right end
+  double scale_v = 1;
+  SegmentSection section{};
+  BeamList<BeamItem> items{};
+  BeamList<BeamSupport> supports{};
+};
+
+// Change the lists through the functions below: they keep the segments contiguous and every item and
+// support in a segment that contains its position.
+struct Beam {
+  double x_left = 0;
+  double x_right = 0;
+  double axis_y = 0;
+  BeamList<BeamSegment> segments;  // from left to right
+  BeamList<DistributedLoad> loads;
+  Material material;
+  bool clamped_left = false;
+  bool clamped_right = false;
+};
+
+inline bool BeamIsDefined(const Beam& beam) { return !beam.segments.empty(); }
+inline double BeamLength(const Beam& beam) { return beam.x_right - beam.x_left; }
+
+// Whether a position lies on the beam, its ends included to within rounding.
+bool IsOnBeam(const Beam& beam, double position);
+
+// Keeps only the material and axis_y. Returns whether there were segments.
+bool ClearBeam(Beam& beam);
+
+// The segment that contains the abscissa (the left one at a joint), else the nearest; null when empty.
+const BeamSegment* FindSegmentAt(const Beam& beam, double x);
+BeamSegment* FindSegmentAt(Beam& beam, double x);
+
+// Puts the segment at the joint or end nearest to where its x_start and length place it.
+BeamSegment& InsertSegment(Beam& beam, BeamSegment segment);
+
+// The following segments move with their items. Whatever would lie beyond the new right end is brought
+// back to it, and distributed loads are cut there.
+void SetSegmentLength(Beam& beam, BeamSegment& segment, double length);
+
+// Removes the segment with its items and supports and closes the gap. Returns whether the beam is empty.
+bool DeleteSegment(Beam& beam, const BeamSegment& segment);
+
+// False, adding nothing, when the position is not on the beam.
+bool AddBeamItem(Beam& beam, const BeamItem& item);
+bool AddBeamSupport(Beam& beam, const BeamSupport& support);
+void AddDistributedLoad(Beam& beam, const DistributedLoad& load);
+
+// These take the very element that a search returned; false when the beam does not hold it. Moving
+// replaces it by `record`, and drops it when the new position is not on the beam.
+bool MoveBeamItem(Beam& beam, const BeamItem& item, BeamItem record);
+bool MoveBeamSupport(Beam& beam, const BeamSupport& support, BeamSupport record);
+bool RemoveBeamItem(Beam& beam, const BeamItem& item);
+bool RemoveBeamSupport(Beam& beam, const BeamSupport& support);
+bool RemoveDistributedLoad(Beam& beam, const DistributedLoad& load);
+
+// The nearest to a position, the first one on a tie; null when there is none. Loads are measured by
+// their left bound.
+BeamItem* FindNearestItem(Beam& beam, double position, ItemKind kind);
+BeamSupport* FindNearestSupport(Beam& beam, double position);
+DistributedLoad* FindNearestLoad(Beam& beam, double position, LoadPlane plane);
+
+// Copies of all items or supports, segment by segment, in the order in which they were added.
+std::vector<BeamItem> BeamItems(const Beam& beam);
+std::vector<BeamSupport> BeamSupports(const Beam& beam);
+
+}  // namespace kalvo::beam
