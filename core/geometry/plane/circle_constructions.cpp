@@ -9,16 +9,14 @@
 namespace kalvo {
 namespace {
 
-// The length given to a helper line that is only a point and a direction.
-constexpr double kHelperLength = 10;
-
 bool IsFlat(Point2D v) { return std::abs(v.x) >= std::abs(v.y); }
 
 // The circle in the angle between the rays u and v from the crossing, centred at the foot of p on the
 // angle's bisector.
 Circle2D CircleInAngle(const Line2D& side, Point2D crossing, Point2D u, Point2D v, Point2D p) {
-  const Point2D on_bisector = crossing + kHelperLength * Normalize2(u) + kHelperLength * Normalize2(v);
-  const Point2D centre = FootOnLine({crossing, on_bisector}, p);
+  const Point2D bisector = Normalize2(u) + Normalize2(v);
+  if (IsNull(bisector)) return {crossing, 0};
+  const Point2D centre = crossing + bisector * Dot2(p - crossing, bisector) / Dot2(bisector, bisector);
   return {centre, centre == crossing ? 0 : DistanceToLine(side, centre)};
 }
 
