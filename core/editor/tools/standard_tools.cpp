@@ -2,12 +2,14 @@
 #include <initializer_list>
 
 #include "core/editor/tool.h"
+#include "core/editor/tools/construction_tools.h"
 
 namespace kalvo {
 
 std::vector<Tool> StandardTools() {
   const std::initializer_list<std::vector<Tool>> families = {
       // Construction.
+      SegmentTools(), ArcTools(), CircleTools(), AuxLineTools(), PointTools(), CornerTools(),
 
       // Editing.
   };
