@@ -1,0 +1,104 @@
+// Locale-proof number text, cp1251 and small string operations.
+#include "platform/system/text.h"
+
+#include <QList>
+#include <QString>
+#include <algorithm>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <limits>
+
+namespace kalvo {
+namespace {
+
+// Bytes 0x80..0xBF of cp1251; 0xC0..0xFF are А..я in order. 0x98 is unassigned.
+constexpr std::u16string_view kCp1251Signs =
+    u"ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏђ‘’“”•–—\u0098™љ›њќћџ\u00A0ЎўЈ¤Ґ¦§Ё©Є«¬\u00AD®Ї°±Ііґµ¶·ё№є»јЅѕї";
+static_assert(kCp1251Signs.size() == 64);
+
+char Cp1251Byte(char32_t character) {
+  if (character < 0x80) return static_cast<char>(character);
+  if (character >= u'А' && character <= u'я') return static_cast<char>(character - u'А' + 0xC0);
+  const auto sign = std::ranges::find(kCp1251Signs, character);
+  return sign == kCp1251Signs.end() ? '?' : static_cast<char>(sign - kCp1251Signs.begin() + 0x80);
+}
+
+bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
+
+}  // namespace
+
+std::string Format(const char* pattern, ...) {
+  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
+  const locale_t previous = uselocale(c_locale);
+  std::va_list arguments;
+  va_start(arguments, pattern);
+  std::string text(std::max(0, std::vsnprintf(nullptr, 0, pattern, arguments)), '\0');
+  va_end(arguments);
+  va_start(arguments, pattern);
+  std::vsnprintf(text.data(), text.size() + 1, pattern, arguments);
+  va_end(arguments);
+  uselocale(previous);
+  return text;
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+  std::string digits(Trimmed(text));
+  std::ranges::replace(digits, ',', '.');
+  if (digits.starts_with('+') && !digits.starts_with("+-")) digits.erase(0, 1);
+  double value = 0;
+  const char* end = digits.data() + digits.size();
+  const auto [stop, error] = std::from_chars(digits.data(), end, value);
+  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<int> ParseInteger(std::string_view text) {
+  const auto value = ParseNumber(text);
+  if (!value || *value != std::trunc(*value) || std::abs(*value) > std::numeric_limits<int>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int>(*value);
+}
+
+std::string ToCp1251(std::string_view utf8) {
+  std::string bytes;
+  for (const char32_t character : QString::fromUtf8(utf8).toUcs4()) bytes += Cp1251Byte(character);
+  return bytes;
+}
+
+std::string FromCp1251(std::string_view cp1251) {
+  QString text;
+  for (const unsigned char byte : cp1251) {
+    text += QChar(byte < 0x80 ? byte : byte < 0xC0 ? kCp1251Signs[byte - 0x80] : u'А' + (byte - 0xC0));
+  }
+  return text.toStdString();
+}
+
+std::string ToLower(std::string_view text) { return QString::fromUtf8(text).toLower().toStdString(); }
+
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::size_t CharacterCount(std::string_view text) { return std::ranges::count_if(text, StartsCharacter); }
+
+std::string FirstCharacters(std::string_view text, std::size_t count) {
+  const auto end =
+      std::ranges::find_if(text, [&](char byte) { return StartsCharacter(byte) && count-- == 0; });
+  return {text.begin(), end};
+}
+
+std::string PlainLabel(std::string_view text) {
+  std::string label(Trimmed(text.substr(0, text.find('\t'))));
+  std::erase(label, '&');
+  if (label.ends_with("..")) label.erase(label.find_last_not_of(". ") + 1);
+  return label;
+}
+
+}  // namespace kalvo

@@ -1,0 +1,33 @@
+// Text and numbers. All text in memory is UTF-8; numbers have a decimal point in every locale.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kalvo {
+
+// printf into a string.
+[[gnu::format(printf, 1, 2)]] std::string Format(const char* pattern, ...);
+
+// The number that the whole text spells, blanks around it aside. A decimal comma reads as a point;
+// "nan", "inf" and what overflows a double are not numbers.
+std::optional<double> ParseNumber(std::string_view text);
+// As ParseNumber, for a number without a fraction that an int can hold.
+std::optional<int> ParseInteger(std::string_view text);
+
+// What cp1251 cannot hold becomes "?".
+std::string ToCp1251(std::string_view utf8);
+std::string FromCp1251(std::string_view cp1251);
+
+std::string ToLower(std::string_view text);
+std::string_view Trimmed(std::string_view text);
+// Counted in characters, not bytes.
+std::size_t CharacterCount(std::string_view text);
+std::string FirstCharacters(std::string_view text, std::size_t count);
+
+// A menu text without its mnemonic mark, ellipsis and shortcut: "&Сетка...\tCtrl+G" gives "Сетка".
+std::string PlainLabel(std::string_view text);
+
+}  // namespace kalvo

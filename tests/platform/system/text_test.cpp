@@ -1,0 +1,45 @@
+// Number text and cp1251.
+#include "platform/system/text.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+
+#include "tests/support/temp_folder.h"
+
+namespace kalvo {
+namespace {
+
+TEST(Text, OnlyAWholeFiniteNumberIsRead) {
+  EXPECT_EQ(ParseNumber(" -1.23457e-05 "), -1.23457e-05);
+  EXPECT_EQ(ParseNumber("+1,5"), 1.5);
+  for (const char* text : {"", "1.5x", "1 5", "nan", "inf", "1e999", "+-1", "0x10"}) {
+    EXPECT_FALSE(ParseNumber(text)) << text;
+  }
+  EXPECT_FALSE(ParseInteger("1.5"));
+  EXPECT_FALSE(ParseInteger("1e10"));
+}
+
+TEST(Text, NumbersKeepTheirPointUnderARussianLocale) {
+  const TempFolder folder;
+  ASSERT_EQ(std::system("localedef -i ru_RU -f UTF-8 ./ru_RU.UTF-8"), 0);
+  setenv("LOCPATH", folder.Path("").c_str(), 1);
+  ASSERT_NE(std::setlocale(LC_ALL, "ru_RU.UTF-8"), nullptr);
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+  EXPECT_EQ(Format("%g", 1.5), "1.5");
+  EXPECT_EQ(ParseNumber("1.5"), 1.5);
+  std::setlocale(LC_ALL, "C");
+}
+
+TEST(Text, Cp1251GoesBothWays) {
+  EXPECT_EQ(ToCp1251("Ёж №1 σ😀"),
+            "\xA8\xE6 \xB9"
+            "1 ??");
+  std::string all;
+  for (int byte = 1; byte < 256; ++byte) all += static_cast<char>(byte);
+  EXPECT_EQ(ToCp1251(FromCp1251(all)), all);
+}
+
+}  // namespace
+}  // namespace kalvo
