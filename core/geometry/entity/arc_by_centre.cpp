@@ -19,7 +19,7 @@ std::optional<ArcShape> ArcByCentre(Point2D centre, Point2D first, Point2D towar
     second = centre + (towards - centre) * circle.radius / reach;
   }
   if (Distance(first, second) <= kRounding * circle.radius || circle.radius == 0) return std::nullopt;
-  return direction > 0 ? ArcBetween(circle, second, first) : ArcBetween(circle, first, second);
+  return direction > 0 ? ArcShapeBetween(circle, second, first) : ArcShapeBetween(circle, first, second);
 }
 
 int TrackArcDirection(Point2D centre, Point2D first, Point2D from, Point2D to, int direction) {

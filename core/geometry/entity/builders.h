@@ -23,7 +23,7 @@ EntityHandle BuildLineThroughPoints(Drawing& drawing, const Line2D& points, cons
 EntityHandle BuildPerpendicularToLine(Drawing& drawing, const Line2D& points, EntityHandle line);
 EntityHandle BuildParallelToLine(Drawing& drawing, const Line2D& points, EntityHandle line);
 EntityHandle BuildPerpendicularToCircle(Drawing& drawing, const Line2D& points, EntityHandle circle);
-// From a point outside the circle to the first of its tangent points.
+// The line of TangentFromPoint.
 EntityHandle BuildLineTangentToCircle(Drawing& drawing, Point2D from, EntityHandle circle);
 // The outer common tangent on the side of the point.
 EntityHandle BuildLineTangentToTwoCircles(Drawing& drawing, EntityFlags flags, Point2D side, EntityHandle a,
@@ -71,6 +71,9 @@ EntityHandle BuildArcEndsCentre(Drawing& drawing, const Line2D& ends, Point2D gu
 // The circle that touches both lines and has its centre at the foot of the point on the bisector of the
 // angle that holds the point's feet; between parallel lines, the one at the point. Its radius may be 0.
 std::optional<Circle2D> CircleBetweenLines(const Line2D& a, const Line2D& b, Point2D near);
+
+// The line from a point outside the circle to the first of its tangent points.
+std::optional<Line2D> TangentFromPoint(const Circle2D& circle, Point2D from);
 
 // Counter-clockwise from the first end to the second, around the foot of `guide` on the perpendicular
 // bisector of the ends. Nothing when the ends coincide.

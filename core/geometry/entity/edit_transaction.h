@@ -12,6 +12,6 @@ HandleList CollectDependants(const Drawing& drawing, EntityHandle entity);
 // Gives the entity the state of `edited` (a CloneEntity of it with a new shape) and recomputes its
 // dependants. Any result but kApplied is that of the first rule that failed and leaves the drawing as it
 // was. The surface is the caller's to drop.
-EditResult ApplyEntityEdit(Drawing& drawing, EntityHandle entity, Entity edited);
+EditResult ApplyEntityEdit(Drawing& drawing, EntityHandle entity, const Entity& edited);
 
 }  // namespace kalvo

@@ -22,6 +22,9 @@ inline constexpr EntityFlags kSelected = 1 << 1;
 inline constexpr EntityFlags kMarked = 1 << 3;    // held by a tool
 inline constexpr EntityFlags kEditMark = 1 << 4;  // under the edit tool
 
+// How far apart, in millimetres, the two points of an infinite line are put when nothing else settles it.
+inline constexpr double kAuxLineSpan = 10;
+
 // Contours match ends exactly, so an arc keeps its end points beside the angles they lie at.
 struct ArcShape {
   Arc2D arc;
@@ -77,7 +80,7 @@ Entity NewPolylineEntity(std::vector<Point2D> vertices);
 Entity NewSplineEntity(std::vector<Point2D> vertices);  // with its moments computed
 
 // The arc that runs counter-clockwise from `start` to `end`, its angles in [0, 2 pi).
-ArcShape ArcBetween(const Circle2D& circle, Point2D start, Point2D end);
+ArcShape ArcShapeBetween(const Circle2D& circle, Point2D start, Point2D end);
 
 // A copy with the same construction that is not selected.
 Entity CloneEntity(const Entity& entity);

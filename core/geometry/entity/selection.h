@@ -1,4 +1,4 @@
-// Selecting entities by a click or a window, and deleting what is selected.
+// Selecting entities by a click or a window.
 #pragma once
 
 #include "core/geometry/entity/drawing.h"
@@ -19,14 +19,5 @@ void DeselectAll(Drawing& drawing);
 
 // The entities selected as a whole, the main list's first.
 HandleList CollectSelectedEntities(const Drawing& drawing);
-
-struct Deletion {
-  bool removed = false;
-  // An entity of a contour went and the surface with it: the caller drops the loads and fixings.
-  bool surface_cleared = false;
-};
-
-// Deletes the selected entities of both lists; polylines and splines lose only their selected parts.
-Deletion DeleteSelectedEntities(Drawing& drawing);
 
 }  // namespace kalvo
