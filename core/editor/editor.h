@@ -6,6 +6,7 @@
 #include "core/editor/editor_host.h"
 #include "core/editor/editor_settings.h"
 #include "core/editor/tool_context.h"
+#include "core/editor/view/symbol_sizes.h"
 #include "core/geometry/entity/construction_input.h"
 #include "core/geometry/entity/drawing.h"
 #include "core/geometry/view/editor_colors.h"
@@ -21,13 +22,6 @@ inline constexpr Readout kShowLength = 1;
 inline constexpr Readout kShowRadius = 2;
 inline constexpr Readout kShowStartAngle = 4;
 inline constexpr Readout kShowAngle = 8;
-
-// In world millimetres; they follow the zoom and the size of the surface.
-struct SymbolSizes {
-  double load_arrow_length = 8;
-  double fixing_tick_length = 3;
-  double point_fixing_size = 4;
-};
 
 // Whether the clicks of these tools go to the nearest node.
 struct NodeSnap {

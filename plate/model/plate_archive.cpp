@@ -1,0 +1,29 @@
+#include "plate/model/plate_archive.h"
+
+#include "core/analysis/archive/archive_header.h"
+#include "platform/system/files.h"
+
+namespace kalvo::plate {
+
+bool WriteArchiveFile(const std::string& path, const Drawing& drawing, const Analysis& analysis,
+                      const StoredView& view) {
+  ByteWriter out;
+  WriteArchiveHeader(out, kPlateMagic, static_cast<int>(analysis.task));
+  return WriteArchiveBody(out, drawing, analysis, view) && ReplaceFile(path, out.Data());
+}
+
+LoadedArchive ReadArchiveFile(const std::string& path) {
+  const std::optional<Bytes> bytes = ReadFile(path);
+  if (!bytes) return {ArchiveStatus::kUnreadable};
+
+  ByteReader in(*bytes);
+  int task_type = 0;
+  if (!ReadArchiveHeader(in, kPlateMagic, &task_type)) return {ArchiveStatus::kInvalid};
+  if (task_type == kHeaderOnlyTask) return {ArchiveStatus::kHeaderOnly};
+
+  std::optional<ArchiveBody> body = ReadArchiveBody(in, task_type);
+  if (!body) return {ArchiveStatus::kInvalid};
+  return {ArchiveStatus::kLoaded, std::move(*body)};
+}
+
+}  // namespace kalvo::plate

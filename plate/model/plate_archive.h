@@ -1,0 +1,23 @@
+// The plate program's archive file: its header around the body that the analysis writes and reads.
+#pragma once
+
+#include <string>
+
+#include "core/analysis/archive/archive_body.h"
+
+namespace kalvo::plate {
+
+// False when the document does not fit the format or the file cannot be written; an old file then stays.
+[[nodiscard]] bool WriteArchiveFile(const std::string& path, const Drawing& drawing, const Analysis& analysis,
+                                    const StoredView& view);
+
+enum class ArchiveStatus { kLoaded, kHeaderOnly, kUnreadable, kInvalid };
+
+struct LoadedArchive {
+  ArchiveStatus status = ArchiveStatus::kInvalid;
+  ArchiveBody body = {};  // only with kLoaded
+};
+
+LoadedArchive ReadArchiveFile(const std::string& path);
+
+}  // namespace kalvo::plate
