@@ -59,6 +59,10 @@ bool ByteReader::CanHold(std::int64_t count, std::size_t record_size) {
                  static_cast<std::size_t>(count) <= Remaining() / std::max<std::size_t>(record_size, 1));
 }
 
+void ByteWriter::Magic(std::string_view text) {
+  for (char letter : text) U8(static_cast<unsigned char>(letter));
+}
+
 void ByteWriter::Put(std::uint64_t bits, std::size_t size) {
   for (; size > 0; --size, bits >>= 8) data_.push_back(static_cast<std::uint8_t>(bits));
 }

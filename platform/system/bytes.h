@@ -86,7 +86,7 @@ class ByteWriter {
   void FiniteF64(double value);
   // At most size - 1 characters in cp1251, then zeros.
   void Text(std::string_view text, std::size_t size);
-  void Magic(std::string_view text) { data_.insert(data_.end(), text.begin(), text.end()); }
+  void Magic(std::string_view text);
   void Raw(std::span<const std::uint8_t> bytes) { data_.insert(data_.end(), bytes.begin(), bytes.end()); }
   void Zeros(std::size_t size) { data_.resize(data_.size() + size); }
 

@@ -1,0 +1,115 @@
+// The field lists of the archive, for reading and writing alike, and the checks of what was read.
+#include "truss/model/archive.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "platform/system/bytes.h"
+#include "platform/system/files.h"
+
+namespace kalvo::truss {
+namespace {
+
+template <typename Io>
+void CountField(Io& io, auto& records, size_t record_size) {
+  auto count = std::ssize(records);
+  io.S16(count);
+  if constexpr (Io::kReading) {
+    if (io.Require(count >= 0) && io.CanHold(count, record_size)) records.resize(count);
+  }
+}
+
+template <typename Io>
+void ForceNodeField(Io& io, auto& node) {
+  double number = node;
+  io.FiniteF32(number);
+  if constexpr (Io::kReading) {
+    if (io.Require(number >= 0 && number <= kMaxElementCount && number == std::trunc(number))) {
+      node = static_cast<int>(number);
+    }
+  }
+}
+
+void TrussFields(auto& io, auto& model) {
+  io.Magic("dgx");
+  CountField(io, model.nodes, 8);
+  for (auto& node : model.nodes) {
+    io.FiniteF32(node.x);
+    io.FiniteF32(node.y);
+  }
+  CountField(io, model.rods, 4);
+  for (auto& rod : model.rods) {
+    io.S16(rod.first);
+    io.S16(rod.second);
+  }
+  CountField(io, model.supports, 4);
+  for (auto& support : model.supports) {
+    io.S16(support.node);
+    io.S16(support.kind);
+  }
+  CountField(io, model.forces, 12);
+  for (auto& force : model.forces) {
+    ForceNodeField(io, force.node);
+    io.FiniteF32(force.fx);
+    io.FiniteF32(force.fy);
+  }
+  for (auto& rod : model.rods) io.FiniteF32(rod.parameters.area);
+  for (auto& rod : model.rods) io.FiniteF32(rod.parameters.modulus);
+}
+
+bool IsNode(const TrussModel& model, int index) { return index >= 0 && index < model.NodeCount(); }
+
+bool SitOnDifferentNodes(const TrussModel& model, const auto& elements) {
+  std::set<int> taken;
+  return std::ranges::all_of(elements, [&](const auto& element) {
+    return IsNode(model, element.node) && taken.insert(element.node).second;
+  });
+}
+
+bool IsSound(const TrussModel& model) {
+  std::set<std::pair<int, int>> joined;
+  const auto is_sound_rod = [&](const TrussRod& rod) {
+    return IsNode(model, rod.first) && IsNode(model, rod.second) && rod.first != rod.second &&
+           joined.insert(std::minmax(rod.first, rod.second)).second && rod.parameters.area > 0 &&
+           rod.parameters.modulus > 0;
+  };
+  const auto has_known_kind = [](const TrussSupport& support) {
+    return support.kind >= SupportKind::kFixedX && support.kind <= SupportKind::kFixedXY;
+  };
+  return std::ranges::all_of(model.rods, is_sound_rod) &&
+         std::ranges::all_of(model.supports, has_known_kind) && SitOnDifferentNodes(model, model.supports) &&
+         SitOnDifferentNodes(model, model.forces);
+}
+
+}  // namespace
+
+std::optional<TrussModel> ParseTrussArchive(std::span<const std::uint8_t> bytes) {
+  ByteReader reader(bytes);
+  TrussModel model;
+  TrussFields(reader, model);
+  if (!reader.Ok() || !IsSound(model)) return std::nullopt;
+  return model;
+}
+
+bool ReadTrussArchive(const std::string& path, TrussModel& model) {
+  const std::optional<Bytes> bytes = ReadFile(path);
+  std::optional<TrussModel> content = bytes ? ParseTrussArchive(*bytes) : std::nullopt;
+  if (!content) return false;
+  ReplaceTruss(model, std::move(*content));
+  return true;
+}
+
+bool CheckDiskForSave(const std::string& path, const TrussModel& model) {
+  const size_t size = 11 + 8 * model.nodes.size() + 12 * model.rods.size() + 4 * model.supports.size() +
+                      12 * model.forces.size();
+  return GetFreeDiskSpace(path) > size;
+}
+
+bool WriteTrussArchive(const std::string& path, const TrussModel& model) {
+  ByteWriter writer;
+  TrussFields(writer, model);
+  return writer.Ok() && ReplaceFile(path, writer.Data());
+}
+
+}  // namespace kalvo::truss

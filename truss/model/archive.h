@@ -1,0 +1,32 @@
+// The .dgx archive: the input of a truss, without results or view settings.
+//
+//   "dgx"
+//   s16 n, then n nodes      f32 x, f32 y
+//   s16 m, then m rods       s16 first node, s16 second node
+//   s16 s, then s supports   s16 node, s16 kind
+//   s16 f, then f forces     f32 node, f32 Fx, f32 Fy
+//   m areas, then m moduli   f32 each
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "truss/model/truss_model.h"
+
+namespace kalvo::truss {
+
+// Nothing unless the bytes hold a whole truss that keeps the rules of TrussModel.
+std::optional<TrussModel> ParseTrussArchive(std::span<const std::uint8_t> bytes);
+
+// A file that cannot be used gives false and leaves the model as it was.
+[[nodiscard]] bool ReadTrussArchive(const std::string& path, TrussModel& model);
+
+// Whether the disk that would hold the file has room for it.
+bool CheckDiskForSave(const std::string& path, const TrussModel& model);
+
+// A failure leaves an existing file as it was.
+[[nodiscard]] bool WriteTrussArchive(const std::string& path, const TrussModel& model);
+
+}  // namespace kalvo::truss
