@@ -1,0 +1,76 @@
+// A dialog made from a template. Its controls are addressed by their ids; an unknown id is a fault of the
+// program and stops it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/dialog_template.h"
+#include "platform/ui/window.h"
+
+namespace kalvo {
+
+// Sized to its content and centred over its owner.
+class Dialog : public Widget {
+ public:
+  Dialog(Owner owner, const DialogTemplate& dialog_template);
+  ~Dialog() override;
+
+  // Shows it modally and returns what End was given. Show() instead leaves the other windows usable.
+  int Run();
+  void End(int result);
+
+  // The command of a control: a click on a button, check box or radio button, or the user's choice in a
+  // list. Without a handler, kOk and kCancel end the dialog with their id.
+  void OnCommand(int id, std::function<void()> handler);
+  // The user has changed the text of an Edit.
+  void OnEdit(int id, std::function<void()> handler);
+  // Acts as if the control had sent its command.
+  void Command(int id);
+
+  bool Has(int id) const;
+  void Enable(int id, bool enabled);
+  void ShowItem(int id, bool shown);
+  // Selects an Edit's text too.
+  void Focus(int id);
+
+  // Of a label, edit, value, button or group. No setter calls a handler.
+  void SetText(int id, std::string_view text);
+  std::string Text(int id) const;
+  // The whole text as a number; what is no number reads as 0.
+  double Number(int id) const;
+  void LimitText(int id, int characters);
+
+  void SetChecked(int id, bool checked = true);
+  bool IsChecked(int id) const;
+
+  // Of a Combo or a List. Positions count from 0; -1 is no selection, as after setting the items.
+  void SetItems(int id, const std::vector<std::string>& items);
+  // Gives the items of a Combo a picture each.
+  void SetItemPictures(int id, const std::vector<Picture>& pictures);
+  void Select(int id, int position);
+  int Selection(int id) const;
+
+  void SetPicture(int id, const Picture& picture);
+  void SetPercent(int id, int percent);
+  // It has its size once the dialog shows: place children in its on_resize.
+  Window& Area(int id);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// Runs a modal dialog after `procedure` has filled it and connected its handlers. The procedure's own
+// locals are gone by then: handlers must not capture them by reference.
+int RunDialog(Owner owner, const DialogTemplate& dialog_template,
+              const std::function<void(Dialog&)>& procedure);
+
+// "%g" out, the whole text in.
+void SetDlgItemDouble(Dialog& dialog, int id, double value);
+inline double GetDlgItemDouble(const Dialog& dialog, int id) { return dialog.Number(id); }
+
+}  // namespace kalvo
