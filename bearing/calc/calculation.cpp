@@ -1,0 +1,44 @@
+#include "bearing/calc/calculation.h"
+
+#include "bearing/calc/fluid_bearing.h"
+#include "bearing/calc/semi_fluid_bearing.h"
+#include "bearing/calc/spread.h"
+#include "bearing/calc/thrust_bearing.h"
+
+namespace kalvo::bearing {
+namespace {
+
+std::vector<Finding> Solve(Document& document, auto& bearing, auto calculate, const SampleArray& samples) {
+  const auto outcome = calculate(bearing.geometry, bearing.conditions, document.oil);
+  if (outcome.results) {
+    bearing.results = *outcome.results;
+    document.samples = samples;
+    SetInputState(document, InputEvent::kResults);
+  }
+  return outcome.findings;
+}
+
+}  // namespace
+
+std::vector<Finding> Calculate(Document& document, RandomSequence& random, Progress& progress) {
+  const auto sample = [&](double first_tolerance, double second_tolerance) {
+    return GenerateSamples(first_tolerance, second_tolerance, document.fluid.conditions.clearance, random,
+                           progress);
+  };
+  if (document.kind == BearingKind::kFluid) {
+    const FluidGeometry& geometry = document.fluid.geometry;
+    return Solve(document, document.fluid, CalcFluidRadialBearing,
+                 sample(geometry.shaft_non_cylindricity, geometry.bore_non_cylindricity));
+  }
+  if (document.kind == BearingKind::kThrust) {
+    const ThrustGeometry& geometry = document.thrust.geometry;
+    return Solve(document, document.thrust, CalcThrustBearing,
+                 sample(geometry.non_perpendicularity_a, geometry.non_perpendicularity_b));
+  }
+  progress.SetPercent(0);
+  auto findings = Solve(document, document.semi_fluid, CalcSemiFluidRadialBearing, {});
+  progress.SetPercent(100);
+  return findings;
+}
+
+}  // namespace kalvo::bearing

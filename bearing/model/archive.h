@@ -1,0 +1,22 @@
+// The .lbk archive: "LB", a word of flags for the sections present, the kind of bearing, and the sections
+// geometry, conditions, oil and results.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "bearing/model/document.h"
+#include "platform/system/bytes.h"
+
+namespace kalvo::bearing {
+
+// The document must have a kind.
+Bytes WriteBearingArchive(const Document& document);
+
+enum class ReadStatus { kRead, kForeign, kDamaged };
+
+// Replaces `document` only when the whole archive is sound. The input is finite but may be out of range.
+// Stored results that are not finite are left out; the critical film, which is not stored, is recomputed.
+ReadStatus ReadBearingArchive(std::span<const std::uint8_t> data, Document& document);
+
+}  // namespace kalvo::bearing

@@ -1,0 +1,26 @@
+// Round tick values for an axis.
+#pragma once
+
+namespace kalvo {
+
+struct AxisTicks {
+  double first = 0;
+  double last = 0;
+  double step = 0;
+  int count = 0;
+
+  double At(int index) const { return first + step * index; }
+};
+
+// At most `limit` (3 or more) ticks, the first not above `start` and the last beyond `end`. The step is
+// 1, 2, 2.5 or 5 times a power of ten. A range that is empty or not finite has no ticks.
+AxisTicks ComputeAxisTicks(double start, double end, int limit);
+
+// value = mantissa * 10^exponent with 0.1 <= |mantissa| < 1; both are 0 for 0.
+struct Decimal {
+  double mantissa = 0;
+  int exponent = 0;
+};
+Decimal SplitDecimal(double value);
+
+}  // namespace kalvo

@@ -1,0 +1,217 @@
+// The three calculations against reference figures, physical laws and hostile input.
+#include "bearing/calc/calculation.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "bearing/calc/semi_fluid_bearing.h"
+#include "bearing/calc/spread.h"
+#include "bearing/model/input_checks.h"
+#include "platform/system/statistics.h"
+#include "platform/system/text.h"
+#include "tests/bearing/reference_cases.h"
+
+namespace kalvo::bearing {
+namespace {
+
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Ge;
+using testing::IsEmpty;
+using testing::Le;
+
+MATCHER_P(ToFourDigits, expected, "") { return Format("%.3e", arg) == Format("%.3e", expected); }
+
+std::vector<Finding> Solve(Document& document) {
+  RandomSequence random = NewSpreadSequence();
+  Progress progress;
+  return Calculate(document, random, progress);
+}
+
+TEST(FluidBearing, MatchesTheReferenceCase) {
+  Document document = FluidCase();
+  EXPECT_THAT(Solve(document), IsEmpty());
+  ASSERT_TRUE(document.has.results);
+  const FluidResults& results = document.fluid.results;
+  EXPECT_THAT(results.min_film, ToFourDigits(0.02679));
+  EXPECT_THAT(results.critical_film, ToFourDigits(0.0082));
+  EXPECT_THAT(results.recommended_clearance, ToFourDigits(0.06696));
+  EXPECT_THAT(results.max_temperature, ToFourDigits(75.50));
+  EXPECT_THAT(results.mean_temperature, ToFourDigits(64.63));
+  EXPECT_THAT(results.friction_power, ToFourDigits(0.4531));
+  EXPECT_THAT(results.oil_flow, ToFourDigits(1.285e-5));
+}
+
+TEST(FluidBearing, LightlyLoadedFrictionApproachesPetroffsLaw) {
+  Document document = FluidCase();
+  document.fluid.conditions.force = 10;
+  document.fluid.conditions.clearance = 0.1;
+  document.oil = {OilMode::kTwoPoints, 0, 20, 0.020001, 80, 0.02, 1900, 880};
+  Solve(document);
+  const double omega = 50 * std::numbers::pi;
+  const double petroff_kw =
+      2 * std::numbers::pi * 0.02 * omega * omega * std::pow(0.05, 3) * 0.075 / 1e-4 / 1000;
+  EXPECT_NEAR(document.fluid.results.friction_power / petroff_kw, 1, 0.07);
+  EXPECT_THAT(document.fluid.results.min_film, ToFourDigits(0.07));
+  EXPECT_THAT(document.fluid.results.recommended_clearance, ToFourDigits(0.06696));
+}
+
+TEST(FluidBearing, SupplyIntoTheWorkingZoneRunsCooler) {
+  Document document = FluidCase();
+  document.fluid.conditions.supply_zone = SupplyZone::kWorking;
+  Solve(document);
+  EXPECT_LT(document.fluid.results.mean_temperature, 62);
+}
+
+TEST(FluidBearing, OverloadWarnsTwiceAndKeepsTheResults) {
+  Document document = FluidCase();
+  document.fluid.conditions.force = 100000;
+  document.fluid.conditions.inlet_temperature = 85;
+  EXPECT_THAT(Solve(document), ElementsAre(Finding::kRadialOilTooHot, Finding::kFilmTooThin));
+  EXPECT_TRUE(document.has.results);
+}
+
+TEST(SemiFluidBearing, MatchesTheReferenceCase) {
+  Document document = SemiFluidCase();
+  EXPECT_THAT(Solve(document), IsEmpty());
+  const SemiFluidResults& results = document.semi_fluid.results;
+  EXPECT_THAT(results.friction, ToFourDigits(0.1));
+  EXPECT_THAT(results.relative_clearance, ToFourDigits(0.0005036));
+  EXPECT_THAT(results.liner_diameter, ToFourDigits(50.03));
+  EXPECT_THAT(results.mean_temperature, ToFourDigits(24.01));
+  EXPECT_THAT(results.mean_pressure, ToFourDigits(1.667));
+}
+
+TEST(SemiFluidBearing, FrictionFallsLinearlyWithASlowSpeed) {
+  const auto relief = [](double speed) {
+    Document document = SemiFluidCase();
+    document.semi_fluid.conditions.clearance = 0.05;
+    document.semi_fluid.conditions.speed = speed;
+    Solve(document);
+    EXPECT_DOUBLE_EQ(document.semi_fluid.results.liner_diameter, 50.1);
+    return 0.1 - document.semi_fluid.results.friction;
+  };
+  EXPECT_GT(relief(10), 0.01);
+  EXPECT_NEAR(relief(20), 2 * relief(10), 1e-12);
+}
+
+TEST(SemiFluidBearing, CharacteristicInterpolatesAndLevelsOff) {
+  for (auto [x, y] : {std::pair{4.0, 0.54}, {5, 0.57}, {0.05, 0.052}, {150, 0.96}}) {
+    EXPECT_DOUBLE_EQ(SemiFluidCharacteristic(x), y) << x;
+  }
+}
+
+TEST(ThrustBearing, MatchesTheReferenceCase) {
+  Document document = ThrustCase();
+  EXPECT_THAT(Solve(document), IsEmpty());
+  const ThrustResults& results = document.thrust.results;
+  EXPECT_THAT(results.slope_angle, ToFourDigits(0.07145));
+  EXPECT_THAT(results.mean_temperature, ToFourDigits(42.55));
+  EXPECT_THAT(results.min_film, ToFourDigits(0.04540));
+  EXPECT_THAT(results.oil_flow, ToFourDigits(1.097e-4));
+  EXPECT_THAT(results.horizontal_angle, ToFourDigits(9.549));
+  EXPECT_THAT(results.inclined_angle, ToFourDigits(27.81));
+}
+
+TEST(ThrustBearing, RefusesAForceThatLeavesNoIncline) {
+  Document document = ThrustCase();
+  document.thrust.conditions.force = 40000;
+  EXPECT_THAT(Solve(document), ElementsAre(Finding::kAxialForceTooLarge));
+  EXPECT_FALSE(document.has.results);
+}
+
+TEST(ThrustBearing, FrictionHeatCanOverheatOilThatEntersBelowTheLimit) {
+  Document document = ThrustCase();
+  document.thrust.conditions.inlet_temperature = 89;
+  EXPECT_THAT(Solve(document), ElementsAre(Finding::kThrustOilTooHot));
+  EXPECT_TRUE(document.has.results);
+}
+
+TEST(HeatBalance, RunsOnceHoweverHotTheInlet) {
+  Document fluid = FluidCase();
+  Document thrust = ThrustCase();
+  fluid.fluid.conditions.inlet_temperature = thrust.thrust.conditions.inlet_temperature = 400;
+  Solve(fluid);
+  Solve(thrust);
+  EXPECT_GT(fluid.fluid.results.mean_temperature, 400);
+  EXPECT_GT(thrust.thrust.results.mean_temperature, 400);
+}
+
+TEST(HeatBalance, GivesUpOnOilThatCannotCarryTheHeat) {
+  for (auto [document, finding] :
+       {std::pair{FluidCase(), Finding::kRadialOilTooHot}, {ThrustCase(), Finding::kThrustOilTooHot}}) {
+    document.oil.heat_capacity = 1e-12;
+    EXPECT_THAT(Solve(document), ElementsAre(finding));
+    EXPECT_FALSE(document.has.results);
+  }
+}
+
+TEST(Spread, SamplesLieAroundTheClearanceInMicrometres) {
+  Document document = FluidCase();
+  document.fluid.conditions.clearance = 0.05;
+  Solve(document);
+  EXPECT_THAT(document.samples, Each(AllOf(Ge(50 - 3.5), Le(50 + 3.5))));
+  EXPECT_NEAR(StandardDeviation(document.samples), 6.5 / std::sqrt(12), 0.3);
+}
+
+TEST(Spread, FactorFollowsTheDensityOfTheSum) {
+  // Alone, u1 fills the width 1; the middle of u1 + u2 has about three quarters of that density.
+  EXPECT_NEAR(EstimateSpreadFactor(10, 1e-9), 10, 1.01);
+  EXPECT_NEAR(EstimateSpreadFactor(10, 1), 13, 1.01);
+}
+
+TEST(Spread, EveryCalculationDrawsNewSamples) {
+  RandomSequence random = NewSpreadSequence();
+  Progress progress;
+  const SampleArray first = GenerateSamples(0.005, 0.01, 0, random, progress);
+  EXPECT_NE(GenerateSamples(0.005, 0.01, 0, random, progress), first);
+  EXPECT_THAT(GenerateSamples(0, 0, 0.02, random, progress), Each(20));
+}
+
+// Evenly over the range, or down towards its lower end by up to `decades` orders of magnitude.
+double RandomValue(const FieldRule& rule, double decades, RandomSequence& random) {
+  const double share = random.Next() < 0.3 ? random.Next() : std::pow(10, -decades * random.Next());
+  return rule.min + (rule.max - rule.min) * share;
+}
+
+Document RandomDocument(int trial, RandomSequence& random) {
+  Document document = CaseOf(static_cast<BearingKind>(1 + trial % 3), trial / 3 % kOilBrandCount);
+  const double decades = trial % 5 == 0 ? 300 : 9;
+  const auto fill = [&](auto& record) {
+    for (const auto& field : FieldsOf(record))
+      record.*field.member = RandomValue(field.rule, decades, random);
+  };
+  if (random.Next() < 0.5) document.oil.mode = OilMode::kTwoPoints;
+  fill(document.oil);
+  VisitBearing(document, [&](auto& bearing) {
+    fill(bearing.geometry);
+    fill(bearing.conditions);
+  });
+  document.fluid.conditions.contact_angle = 360 * random.Next();
+  if (random.Next() < 0.5) {
+    document.fluid.conditions.clearance = document.semi_fluid.conditions.clearance =
+        RandomValue(kClearanceRule, decades, random);
+  }
+  return document;
+}
+
+TEST(Calculation, AnyAllowedInputEndsInFiniteResultsOrAFinding) {
+  RandomSequence random(1, 2);
+  int solved = 0;
+  for (int trial = 0; trial < 4000; ++trial) {
+    Document document = RandomDocument(trial, random);
+    if (CheckDocumentInput(document)) continue;
+    const auto findings = Solve(document);
+    EXPECT_TRUE(document.has.results || !findings.empty()) << trial;
+    VisitBearing(document, [&](const auto& bearing) { EXPECT_TRUE(IsFinite(bearing.results)) << trial; });
+    EXPECT_TRUE(std::isfinite(Variance(document.samples))) << trial;
+    solved += document.has.results;
+  }
+  EXPECT_GT(solved, 1000);
+}
+
+}  // namespace
+}  // namespace kalvo::bearing
