@@ -1,0 +1,111 @@
+// Crossing the contours with the grid lines.
+#include "core/analysis/mesh/boundary_grid.h"
+
+#include <algorithm>
+
+#include "core/geometry/plane/intersections.h"
+
+namespace kalvo {
+namespace {
+
+constexpr double kSnapDistance = 1e-6;  // in steps
+
+enum class Direction { kHorizontal, kVertical };
+
+// A segment that lies on the line gives both its ends.
+Crossings CrossGridLine(const Entity& entity, Direction direction, double position) {
+  const bool horizontal = direction == Direction::kHorizontal;
+  if (const auto* line = entity.As<Line2D>()) {
+    const auto crossing =
+        horizontal ? IntersectHorizontalSegment(position, *line) : IntersectVerticalSegment(position, *line);
+    if (!crossing) return {};
+    return crossing->along ? Crossings{2, {line->p1, line->p2}} : Crossings{1, {crossing->point}};
+  }
+  if (const auto* circle = entity.As<Circle2D>()) {
+    return horizontal ? IntersectHorizontalCircle(position, *circle)
+                      : IntersectVerticalCircle(position, *circle);
+  }
+  if (const auto* shape = entity.As<ArcShape>()) {
+    return horizontal ? IntersectHorizontalArc(position, shape->arc, shape->start, shape->end)
+                      : IntersectVerticalArc(position, shape->arc);
+  }
+  return {};
+}
+
+struct MarkedEntity {
+  const Entity* entity;
+  int marker;
+};
+
+// The outer contours first, so that a point shared with a hole counts as outer.
+std::vector<MarkedEntity> ContourEntities(const Drawing& drawing) {
+  std::vector<MarkedEntity> entities;
+  const auto add = [&](const Contour& contour, int marker) {
+    for (EntityHandle handle : contour) {
+      if (const Entity* entity = drawing.Find(handle)) entities.push_back({entity, marker});
+    }
+  };
+  for (const Contour& contour : drawing.surface.outer) add(contour, kOuterMarker);
+  int marker = kFirstHoleMarker;
+  for (const Contour& contour : drawing.surface.inner) add(contour, marker++);
+  return entities;
+}
+
+}  // namespace
+
+std::vector<double> GridPositions(double min, double max, double step) {
+  std::vector<double> positions = {min};
+  while (positions.back() < max) positions.push_back(positions.back() + step);
+  return positions;
+}
+
+BoundaryGrid::BoundaryGrid(const Drawing& drawing, const Box2D& box, double step)
+    : step_(step),
+      columns_{GridPositions(box.left, box.right, step)},
+      rows_{GridPositions(box.bottom, box.top, step)} {
+  columns_.nodes.resize(xs().size());
+  rows_.nodes.resize(ys().size());
+  const std::vector<MarkedEntity> entities = ContourEntities(drawing);
+  for (Direction direction : {Direction::kHorizontal, Direction::kVertical}) {
+    for (double position : direction == Direction::kHorizontal ? ys() : xs()) {
+      for (const auto& [entity, marker] : entities) {
+        for (Point2D point : CrossGridLine(*entity, direction, position)) Add({point, marker});
+      }
+    }
+  }
+}
+
+int BoundaryGrid::MarkerAt(int column, int row) const {
+  for (const MeshNode& node : rows_.nodes[row]) {
+    if (node.point.x == xs()[column]) return node.marker;
+  }
+  return kInteriorMarker;
+}
+
+void BoundaryGrid::GatherAlongRow(int column, int row, std::vector<MeshNode>& nodes) const {
+  for (const MeshNode& node : rows_.nodes[row]) {
+    if (xs()[column] <= node.point.x && node.point.x <= xs()[column + 1]) nodes.push_back(node);
+  }
+}
+
+void BoundaryGrid::GatherAlongColumn(int column, int row, std::vector<MeshNode>& nodes) const {
+  for (const MeshNode& node : columns_.nodes[column]) {
+    if (ys()[row] <= node.point.y && node.point.y <= ys()[row + 1]) nodes.push_back(node);
+  }
+}
+
+void BoundaryGrid::Add(MeshNode node) {
+  for (std::vector<MeshNode>* line : {Snap(columns_, node.point.x), Snap(rows_, node.point.y)}) {
+    if (line && std::ranges::count(*line, node.point, &MeshNode::point) == 0) line->push_back(node);
+  }
+}
+
+std::vector<MeshNode>* BoundaryGrid::Snap(Lines& lines, double& coordinate) const {
+  const double tolerance = kSnapDistance * step_;
+  const auto line = std::ranges::lower_bound(lines.positions, coordinate - tolerance);
+  if (line == lines.positions.end() || !(*line <= coordinate + tolerance)) return nullptr;
+  coordinate = *line;
+  return &lines.nodes[line - lines.positions.begin()];
+}
+
+}  // namespace kalvo

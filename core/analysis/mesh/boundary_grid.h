@@ -1,0 +1,45 @@
+// The lines of the mesh's grid, and the nodes where the contours cross them.
+#pragma once
+
+#include <vector>
+
+#include "core/analysis/mesh/mesh.h"
+#include "core/geometry/entity/drawing.h"
+
+namespace kalvo {
+
+// min, min + step, ... by repeated addition, up to the first position at or beyond max.
+std::vector<double> GridPositions(double min, double max, double step);
+
+// Column i is the vertical line at xs()[i], row j the horizontal line at ys()[j].
+class BoundaryGrid {
+ public:
+  BoundaryGrid(const Drawing& drawing, const Box2D& box, double step);
+
+  const std::vector<double>& xs() const { return columns_.positions; }
+  const std::vector<double>& ys() const { return rows_.positions; }
+
+  // That of the boundary node exactly at the grid point; kInteriorMarker when there is none.
+  int MarkerAt(int column, int row) const;
+
+  // Append the boundary nodes on the edge that runs right, or up, from the grid point; its ends included.
+  void GatherAlongRow(int column, int row, std::vector<MeshNode>& nodes) const;
+  void GatherAlongColumn(int column, int row, std::vector<MeshNode>& nodes) const;
+
+ private:
+  struct Lines {
+    std::vector<double> positions;
+    std::vector<std::vector<MeshNode>> nodes;  // by line
+  };
+
+  void Add(MeshNode node);
+  // The nodes of the line that the coordinate lies on, null when it lies on none. A coordinate that misses
+  // a line by a rounding error is moved onto it, or it would leave a sliver between itself and the line.
+  std::vector<MeshNode>* Snap(Lines& lines, double& coordinate) const;
+
+  double step_;
+  Lines columns_;
+  Lines rows_;
+};
+
+}  // namespace kalvo

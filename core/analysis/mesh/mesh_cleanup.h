@@ -1,0 +1,18 @@
+// Mends what pulling corners onto the boundary leaves in a mesh.
+#pragma once
+
+#include "core/analysis/mesh/mesh.h"
+
+namespace kalvo {
+
+// Where several corners were pulled onto one point, lets all their triangles use the first of them.
+void WeldCoincidentNodes(Mesh& mesh);
+
+// Removes the triangles without area, closing the crack that each would leave, and those that only smooth
+// a contour: three nodes on contours with an angle above 177 degrees.
+void RemoveDegenerateTriangles(Mesh& mesh, double step);
+
+// The remaining nodes keep their order.
+void RemoveUnusedNodes(Mesh& mesh);
+
+}  // namespace kalvo

@@ -1,0 +1,24 @@
+// The messages of failed calculations.
+#include "core/analysis/solver/failure.h"
+
+#include "resources/common/analysis_strings.h"
+
+namespace kalvo {
+
+std::string_view FailureText(AnalysisFailure failure) {
+  using namespace analysis_text;
+  // In the order of AnalysisFailure.
+  constexpr std::string_view kTexts[] = {kNoSurface,
+                                         kZeroArea,
+                                         kNoForces,
+                                         kNoFixings,
+                                         kNoTemperatures,
+                                         kNoTriangles,
+                                         kLooselyFixed,
+                                         kTemperatureUndefined,
+                                         kNoTorsionalStiffness,
+                                         kNotFinite};
+  return kTexts[static_cast<int>(failure)];
+}
+
+}  // namespace kalvo

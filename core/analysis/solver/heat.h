@@ -1,0 +1,20 @@
+// Steady heat conduction in a plate of one material.
+#pragma once
+
+#include "core/analysis/loads/boundary_conditions.h"
+#include "core/analysis/mesh/mesh.h"
+#include "core/analysis/solver/band_matrix.h"
+#include "core/analysis/solver/failure.h"
+
+namespace kalvo {
+
+// The system of lap(T) = 0. A contour node within a quarter of the mesh step of a temperature piece takes
+// its value; the rest of the boundary is insulated. Nothing when that leaves a piece of the mesh undefined.
+std::optional<BandSystem> AssembleHeatSystem(const Mesh& mesh, const Drawing& drawing,
+                                             const BoundaryLoadList& temperatures, double step);
+
+// The temperature of every node.
+Solved<Vector> SolveHeat(const Mesh& mesh, const Drawing& drawing, const BoundaryLoadList& temperatures,
+                         double step, Progress& progress);
+
+}  // namespace kalvo

@@ -1,0 +1,34 @@
+// Shape functions and the assembly of the Laplace matrix.
+#include "core/analysis/solver/linear_triangle.h"
+
+namespace kalvo {
+
+LinearTriangle::LinearTriangle(const TriangleCorners& corners) : area(TriangleArea(corners)) {
+  const double twice_signed_area = 2 * SignedArea(corners);
+  for (int i = 0; i < 3; ++i) {
+    const Point2D opposite = corners[(i + 2) % 3] - corners[(i + 1) % 3];
+    shape_gradients[i] = Point2D{-opposite.y, opposite.x} / twice_signed_area;
+  }
+}
+
+BandSystem AssembleLaplaceMatrix(const Mesh& mesh) {
+  BandSystem system(std::ssize(mesh.nodes), MeshHalfBandwidth(mesh));
+  for (const MeshTriangle& triangle : mesh.triangles) {
+    const auto [area, gradients] = LinearTriangle(mesh.Corners(triangle));
+    for (int p = 0; p < 3; ++p) {
+      for (int q = 0; q < 3; ++q) {
+        system.matrix(triangle[p], triangle[q]) += Dot2(gradients[p], gradients[q]) * area;
+      }
+    }
+  }
+  return system;
+}
+
+Vector ElementMeanValues(const Mesh& mesh, const Vector& nodal) {
+  Vector means;
+  means.reserve(mesh.triangles.size());
+  for (const auto& [a, b, c] : mesh.triangles) means.push_back((nodal[a] + nodal[b] + nodal[c]) / 3);
+  return means;
+}
+
+}  // namespace kalvo

@@ -1,0 +1,28 @@
+// A field that is linear over a triangle, and the Laplace equation on a mesh of such triangles.
+#pragma once
+
+#include "core/analysis/mesh/mesh.h"
+#include "core/analysis/solver/band_matrix.h"
+
+namespace kalvo {
+
+struct LinearTriangle {
+  explicit LinearTriangle(const TriangleCorners& corners);
+
+  // Of the field with these values at the corners.
+  Point2D Gradient(double first, double second, double third) const {
+    return shape_gradients[0] * first + shape_gradients[1] * second + shape_gradients[2] * third;
+  }
+
+  double area;
+  // Of the function that is 1 at one corner and 0 at the others; the same for either sense of rotation.
+  std::array<Point2D, 3> shape_gradients;
+};
+
+// K(i, j) = integral of grad N_i . grad N_j, with a right side of zeros.
+BandSystem AssembleLaplaceMatrix(const Mesh& mesh);
+
+// The mean of the nodal values, by triangle.
+Vector ElementMeanValues(const Mesh& mesh, const Vector& nodal);
+
+}  // namespace kalvo

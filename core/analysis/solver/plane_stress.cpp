@@ -1,0 +1,132 @@
+// Stiffness, loads, supports and stresses of a plate. Node i has the unknowns 2i (along x) and 2i + 1.
+#include "core/analysis/solver/plane_stress.h"
+
+#include "core/analysis/solver/linear_triangle.h"
+#include "core/analysis/solver/support_check.h"
+
+namespace kalvo {
+namespace {
+
+double PlateModulus(const ElasticConstants& material) {
+  return material.young / (1 - material.poisson * material.poisson);
+}
+
+BandSystem AssembleStiffness(const Mesh& mesh, const ElasticConstants& material, double thickness) {
+  BandSystem system(2 * std::ssize(mesh.nodes), 2 * MeshHalfBandwidth(mesh) + 1);
+  const double nu = material.poisson;
+  const double shear = (1 - nu) / 2;
+  for (const MeshTriangle& triangle : mesh.triangles) {
+    const auto [area, gradients] = LinearTriangle(mesh.Corners(triangle));
+    const double f = PlateModulus(material) * thickness * area;
+    for (int j = 0; j < 3; ++j) {
+      for (int k = 0; k < 3; ++k) {
+        const Point2D a = gradients[j];
+        const Point2D b = gradients[k];
+        const int row = 2 * triangle[j];
+        const int column = 2 * triangle[k];
+        system.matrix(row, column) += f * (a.x * b.x + shear * a.y * b.y);
+        system.matrix(row, column + 1) += f * (nu * a.x * b.y + shear * a.y * b.x);
+        system.matrix(row + 1, column) += f * (nu * a.y * b.x + shear * a.x * b.y);
+        system.matrix(row + 1, column + 1) += f * (a.y * b.y + shear * a.x * b.x);
+      }
+    }
+  }
+  return system;
+}
+
+void AddForce(Vector& forces, int node, Point2D force) {
+  forces[2 * node] += force.x;
+  forces[2 * node + 1] += force.y;
+}
+
+// Every triangle loads its own contour edges, so an edge that cuts a corner inside the plate gets two
+// opposite loads.
+void AddPressure(Vector& forces, const Mesh& mesh, const Drawing& drawing, const BoundaryLoadRun& run,
+                 double step) {
+  std::vector<std::optional<double>> pressure(mesh.nodes.size());
+  for (std::size_t node = 0; node < mesh.nodes.size(); ++node) {
+    if (!mesh.nodes[node].OnContour()) continue;
+    const auto nearest = NearestLoadPieceInRun(drawing, run, mesh.nodes[node].point);
+    if (nearest && nearest->distance < step / 2) pressure[node] = run[nearest->piece].value;
+  }
+  for (const MeshTriangle& triangle : mesh.triangles) {
+    for (int corner = 0; corner < 3; ++corner) {
+      const int from = triangle[corner];
+      const int to = triangle[(corner + 1) % 3];
+      if (!pressure[from] || !pressure[to] || !IsContourEdge(mesh.nodes[from], mesh.nodes[to])) continue;
+      const Point2D edge = mesh.nodes[to].point - mesh.nodes[from].point;
+      const Point2D outward =
+          Point2D{edge.y, -edge.x} * std::copysign(1.0, SignedArea(mesh.Corners(triangle)));
+      for (int node : {from, to}) AddForce(forces, node, outward * (*pressure[to] / 2));
+    }
+  }
+}
+
+std::vector<bool> FixedFreedoms(const Mesh& mesh, const Drawing& drawing, const Loading& loading,
+                                double step) {
+  std::vector<bool> fixed(2 * mesh.nodes.size());
+  const auto fix = [&](int node, FixingKind kind) {
+    if (kind != FixingKind::kY) fixed[2 * node] = true;
+    if (kind != FixingKind::kX) fixed[2 * node + 1] = true;
+  };
+  for (const PointFixing& fixing : loading.point_fixings) {
+    fix(*FindNearestNode(mesh.nodes, fixing.point), fixing.kind);
+  }
+  const BoundaryFixingList& runs = loading.boundary_fixings;
+  for (int node = 0; node < std::ssize(mesh.nodes); ++node) {
+    if (!mesh.nodes[node].OnContour()) continue;
+    const auto nearest = FindNearestBoundaryFixing(drawing, runs, mesh.nodes[node].point);
+    if (nearest && nearest->distance < step / 3) fix(node, runs[nearest->run][nearest->piece].kind);
+  }
+  return fixed;
+}
+
+PlateSolution Stresses(const Mesh& mesh, const ElasticConstants& material, const Vector& u) {
+  PlateSolution solution;
+  for (std::size_t i = 0; i < u.size(); i += 2) solution.displacements.push_back({u[i], u[i + 1]});
+
+  const double g = PlateModulus(material);
+  const double nu = material.poisson;
+  for (const MeshTriangle& triangle : mesh.triangles) {
+    const LinearTriangle element(mesh.Corners(triangle));
+    const auto [a, b, c] = triangle;
+    const Point2D du = element.Gradient(u[2 * a], u[2 * b], u[2 * c]);
+    const Point2D dv = element.Gradient(u[2 * a + 1], u[2 * b + 1], u[2 * c + 1]);
+    solution.stresses.insert(solution.stresses.end(), {g * (du.x + nu * dv.y), g * (dv.y + nu * du.x),
+                                                       g * (1 - nu) / 2 * (du.y + dv.x)});
+  }
+  return solution;
+}
+
+}  // namespace
+
+Solved<PlateSolution> SolvePlaneStressBanded(const Mesh& mesh, const Drawing& drawing, const Loading& loading,
+                                             const ElasticConstants& material, double thickness, double step,
+                                             Progress& progress) {
+  if (mesh.triangles.empty()) return AnalysisFailure::kNoTriangles;
+  const std::vector<bool> fixed = FixedFreedoms(mesh, drawing, loading, step);
+  if (!EveryPieceIsHeld(mesh, fixed, 1e-3 * step)) return AnalysisFailure::kLooselyFixed;
+
+  BandSystem system = AssembleStiffness(mesh, material, thickness);
+  for (const Force& force : loading.tangential_forces) {
+    AddForce(system.right_side, *FindNearestNode(mesh.nodes, force.point), force.max_components);
+  }
+  for (const BoundaryLoadRun& run : loading.boundary_loads) {
+    AddPressure(system.right_side, mesh, drawing, run, step);
+  }
+  for (int freedom = 0; freedom < std::ssize(fixed); ++freedom) {
+    if (fixed[freedom]) system.PrescribeValue(freedom, 0);
+  }
+
+  const std::optional<Vector> displacements = SolveBanded(std::move(system), {progress});
+  if (!displacements) return AnalysisFailure::kNotFinite;
+  return Stresses(mesh, material, *displacements);
+}
+
+double PlaneStressEquivalent(double sigma_x, double sigma_y, double tau_xy) {
+  const double difference = sigma_x - sigma_y;
+  return std::sqrt((difference * difference + sigma_x * sigma_x + sigma_y * sigma_y + 6 * tau_xy * tau_xy) /
+                   2);
+}
+
+}  // namespace kalvo

@@ -1,0 +1,26 @@
+// A thin plate loaded in its plane, as constant-strain triangles.
+#pragma once
+
+#include "core/analysis/loads/loading.h"
+#include "core/analysis/mesh/mesh.h"
+#include "core/analysis/solver/elastic_constants.h"
+#include "core/analysis/solver/failure.h"
+#include "platform/system/progress.h"
+
+namespace kalvo {
+
+struct PlateSolution {
+  std::vector<Point2D> displacements;  // per node, in millimetres
+  std::vector<double> stresses;        // sigma_x, sigma_y, tau_xy per triangle, in MPa; tension is positive
+};
+
+// A force or point fixing acts at its nearest node. A pressure loads the contour edges whose ends are within
+// half the mesh step of it, a boundary fixing holds the contour nodes within a third.
+Solved<PlateSolution> SolvePlaneStressBanded(const Mesh& mesh, const Drawing& drawing, const Loading& loading,
+                                             const ElasticConstants& material, double thickness, double step,
+                                             Progress& progress);
+
+// The von Mises stress.
+double PlaneStressEquivalent(double sigma_x, double sigma_y, double tau_xy);
+
+}  // namespace kalvo

@@ -1,0 +1,89 @@
+// The checks and steps of the three tasks.
+#include "core/analysis/task/run_task.h"
+
+#include "core/analysis/section/boundary_stress.h"
+#include "core/analysis/task/mesh_tasks.h"
+#include "resources/common/analysis_strings.h"
+
+namespace kalvo {
+namespace {
+
+std::optional<AnalysisFailure> FindMissingInput(TaskType task, const Loading& loading) {
+  if (task == TaskType::kHeat) {
+    if (loading.boundary_loads.empty()) return AnalysisFailure::kNoTemperatures;
+  } else if (task == TaskType::kPlaneStress) {
+    if (loading.tangential_forces.empty() && loading.boundary_loads.empty())
+      return AnalysisFailure::kNoForces;
+    if (loading.point_fixings.empty() && loading.boundary_fixings.empty()) return AnalysisFailure::kNoFixings;
+  } else if (loading.normal_forces.empty() && loading.tangential_forces.empty()) {
+    return AnalysisFailure::kNoForces;
+  }
+  return std::nullopt;
+}
+
+// Without a twisting moment the stress has a closed form, and there is no mesh.
+Solved<ValueRange> SolveTorsionBending(const Drawing& drawing, Analysis& analysis, Progress& progress) {
+  const Resultants& forces = analysis.parameters.resultants;
+  if (forces.mz != 0) {
+    progress.SetPhase(analysis_text::kStressPhase);
+    const Solved<TorsionResult> result = RunTorsionStress(
+        drawing, analysis.section, forces, analysis.parameters.material, analysis.mesh, {progress});
+    if (!result) return result.failure();
+    return result->stress.range;
+  }
+  FreeMesh(analysis.mesh);
+  ValueRange range = *BoundaryStressRange(drawing, analysis.section, forces);
+  range.min = std::min(range.min, StressAtExtremeFibres(drawing, analysis.section, forces).at_least_normal);
+  if (!std::isfinite(range.max - range.min)) return AnalysisFailure::kNotFinite;
+  return range;
+}
+
+Solved<ValueRange> Solve(const Drawing& drawing, Analysis& analysis, Progress& progress) {
+  const double area = analysis.section.area;
+  if (analysis.task == TaskType::kHeat) {
+    progress.SetPhase(analysis_text::kTemperaturePhase);
+    return RunHeatConduction(drawing, area, analysis.loading.boundary_loads, analysis.mesh, progress);
+  }
+  if (analysis.task == TaskType::kPlaneStress) {
+    progress.SetPhase(analysis_text::kStressPhase);
+    return RunPlaneStress(drawing, area, analysis.loading, analysis.parameters, analysis.mesh, progress);
+  }
+  return SolveTorsionBending(drawing, analysis, progress);
+}
+
+void SetSafetyFactors(TaskParameters& parameters) {
+  if (parameters.max_result != 0) {
+    parameters.strength_safety = parameters.ultimate_strength / parameters.max_result;
+    parameters.yield_safety = parameters.yield_strength / parameters.max_result;
+  }
+  parameters.strength_safety = std::abs(parameters.strength_safety);
+  parameters.yield_safety = std::abs(parameters.yield_safety);
+}
+
+}  // namespace
+
+std::optional<AnalysisFailure> RunTask(const Drawing& drawing, Analysis& analysis, Progress& progress) {
+  if (!drawing.surface.exists()) return AnalysisFailure::kNoSurface;
+  const Loading& loading = analysis.loading;
+  if (const auto missing = FindMissingInput(analysis.task, loading)) return missing;
+
+  analysis.section = ComputeSectionProperties(drawing, progress);
+  if (analysis.section.area == 0) return AnalysisFailure::kZeroArea;
+
+  TaskParameters& parameters = analysis.parameters;
+  if (analysis.task != TaskType::kHeat) {
+    parameters.resultants =
+        ForceResultants(loading.normal_forces, loading.tangential_forces, analysis.section.Centroid());
+  }
+  const bool is_section = analysis.task == TaskType::kTorsionBending;
+  if (is_section && parameters.resultants == Resultants{}) return AnalysisFailure::kNoForces;
+
+  const Solved<ValueRange> range = Solve(drawing, analysis, progress);
+  parameters.min_result = range ? range->min : 0;
+  parameters.max_result = range ? range->max : 0;
+  if (!range) return range.failure();
+  if (is_section) SetSafetyFactors(parameters);
+  return std::nullopt;
+}
+
+}  // namespace kalvo

@@ -1,0 +1,29 @@
+// The texts of the section analysis, the same in every program.
+#pragma once
+
+#include <string_view>
+
+namespace kalvo::analysis_text {
+
+// The phases of a calculation.
+inline constexpr std::string_view kGeometryPhase = "Расчёт геометрии";
+inline constexpr std::string_view kStressPhase = "Расчёт напряжений";
+inline constexpr std::string_view kTemperaturePhase = "Расчёт температур";
+
+// Why it stops.
+inline constexpr std::string_view kNoSurface = "Не определена поверхность";
+inline constexpr std::string_view kZeroArea = "Ошибка: нулевая площадь";
+inline constexpr std::string_view kNoForces = "Ошибка: нет внешних сил";
+inline constexpr std::string_view kNoFixings = "Ошибка: не заданы закрепления";
+inline constexpr std::string_view kNoTemperatures = "Ошибка: не задана температура на границе";
+inline constexpr std::string_view kNoTriangles = "Ошибка: не удалось построить сетку конечных элементов";
+inline constexpr std::string_view kLooselyFixed =
+    "Ошибка: закреплений недостаточно, пластина или её часть может сдвинуться или повернуться";
+inline constexpr std::string_view kTemperatureUndefined =
+    "Ошибка: на границе пластины или её отдельной части нет узлов с заданной температурой";
+inline constexpr std::string_view kNoTorsionalStiffness =
+    "Ошибка: не удалось определить жёсткость сечения на кручение";
+inline constexpr std::string_view kNotFinite =
+    "Ошибка: решение не найдено, проверьте нагрузки и параметры материала";
+
+}  // namespace kalvo::analysis_text

@@ -1,0 +1,241 @@
+// The plate archive against bytes put together by hand, whole and damaged.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/analysis/archive/archive_body.h"
+#include "core/analysis/archive/archive_header.h"
+#include "core/analysis/archive/mesh_block.h"
+#include "tests/core/analysis/samples.h"
+#include "tests/support/damage.h"
+
+namespace kalvo {
+namespace {
+
+using namespace samples;
+
+constexpr int kPlaneStress = 2;
+
+// A triangular plate with a round hole, an auxiliary line, one of every load and a one-triangle result.
+class HandMadeBody {
+ public:
+  HandMadeBody() {
+    AddDrawing();
+    AddLoads();
+    AddRawBlocks();
+    AddMesh();
+  }
+
+  const Bytes& bytes() const { return out_.Data(); }
+
+  // A copy with the 16-bit word, or the double, at a named place replaced.
+  Bytes With(const std::string& place, auto value) const {
+    ByteWriter field;
+    if constexpr (std::is_integral_v<decltype(value)>) {
+      field.S16(value);
+    } else {
+      field.F64(value);
+    }
+    Bytes copy = bytes();
+    std::ranges::copy(field.Data(), copy.begin() + places_.at(place));
+    return copy;
+  }
+
+ private:
+  HandMadeBody& At(const std::string& place) {
+    places_[place] = bytes().size();
+    return *this;
+  }
+  HandMadeBody& Words(std::initializer_list<int> words) {
+    for (int word : words) out_.S16(word);
+    return *this;
+  }
+  HandMadeBody& Doubles(std::initializer_list<double> values, std::size_t padded_to = 0) {
+    for (double value : values) out_.F64(value);
+    if (padded_to > 0) out_.Zeros(8 * (padded_to - values.size()));
+    return *this;
+  }
+
+  void AddDrawing() {
+    At("aux count").Words({1}).Words({2}).At("aux flags").Words({0}).Doubles({0, 0, 10, 0}, 9).Words({3, 0});
+    Words({6});
+    At("type").Words({1, 1}).At("x").Doubles({90, 0}, 9).At("code").Words({16, 1}).At("parent").Words({1});
+    Words({2, 1}).Doubles({90, 0, 0, 0}, 9).Words({21, 2, 2, 0});
+    Words({2, 1}).Doubles({0, 0, 0, 60}, 9).Words({21, 2, 3, 1});
+    Words({2, 1}).Doubles({0, 60, 90, 0}, 9).Words({22, 4, 4, 1, 2, 0});
+    Words({4, 1}).Doubles({20, 20}).At("radius").Doubles({8}, 7).At("code without slots").Words({0, 0});
+    Words({5, 1}).Doubles({0, 0, 5, 0, kPi / 2, 5, 0, 0, 5}).Words({23, 4, 0, 0, 3, 1});
+    Words({1, 3}).At("contour item").Words({1, 2, 3}).Words({1}).At("contour size").Words({1, 4});
+  }
+
+  void AddLoads() {
+    Words({1, 0}).At("force kind").Words({0}).Doubles({1, 2, 0, -500, 0, -500, 7}, 11);
+    At("designation");
+    out_.Text("Сила", 64);
+    out_.Text("1", 16);
+    Words({1, 1, 1}).Doubles({3, 4, 0, 5, 0.9, 0, 0, 3, 4, 8, 9});
+    out_.Zeros(80);
+    Words({1}).At("run size").Words({1}).At("piece entity").Words({3}).Doubles({0, 60, 90, 0, 12.5});
+    Words({1, 1}).At("fixing kind").Words({3, 2}).Doubles({0, 0, 0, 60});
+    Words({1, 2}).Doubles({90, 0});
+  }
+
+  void AddRawBlocks() {
+    for (int field = 1; field <= 22; ++field) Doubles({field * 1.0});
+    Doubles({2, 0.25, 70000}).Words({26});
+    for (int field = 0; field < 20; ++field) Doubles({100.0 + field});
+    Doubles({-1, -2}).Words({1}).Doubles({5, 0.5}).Words({3}).At("zoom").Doubles({2, 4, -30, -40});
+  }
+
+  void AddMesh() {
+    Words({3});
+    for (const auto& [point, marker] : {MeshNode{{0, 0}, 1}, MeshNode{{90, 0}, 0}, MeshNode{{0, 60}, 200}}) {
+      At("node x").Doubles({point.x, point.y});
+      out_.U8(marker);
+    }
+    At("displacement count").Words({6}).Doubles({0, 0, 0.1, 0.2, 0, 0});
+    Words({1}).At("node index").Words({0, 1, 2}).At("element value").Doubles({42}).Words({0});
+    At("task count").Words({3}).Doubles({40, 5, 6}).Doubles({0.22});
+  }
+
+  ByteWriter out_;
+  std::map<std::string, std::size_t> places_;
+};
+
+std::optional<ArchiveBody> Load(const Bytes& bytes, int task = kPlaneStress) {
+  ByteReader in(bytes);
+  return ReadArchiveBody(in, task);
+}
+
+std::optional<Bytes> Save(const ArchiveBody& body) {
+  ByteWriter out;
+  if (!WriteArchiveBody(out, body.drawing, body.analysis, body.view)) return std::nullopt;
+  return out.Data();
+}
+
+TEST(Archive, AHandMadeBodyLoadsAndIsWrittenBackByteForByte) {
+  const HandMadeBody file;
+  ArchiveBody body = Load(file.bytes()).value();
+  const auto& [drawing, analysis, view] = body;
+  const HandleList& main = drawing.MainEntityList();
+  EXPECT_EQ(drawing[main[0]].links[0].entity, drawing.AuxEntityList()[0]);
+  EXPECT_EQ(drawing[main[3]].links, (Links{Link{main[2], 1}, Link{main[0], 0}}));
+  EXPECT_EQ(drawing.surface, (Surface{.inner = {{main[4]}}, .outer = {{main[1], main[2], main[3]}}}));
+
+  const Loading& loading = analysis.loading;
+  EXPECT_EQ(loading.normal_forces[0].designation, "Сила");
+  EXPECT_EQ(loading.normal_forces[0].max_value, -500);
+  EXPECT_EQ(loading.tangential_forces[0].max_components, (Point2D{3, 4}));
+  EXPECT_EQ(loading.boundary_loads[0][0], (BoundaryLoad{{main[3], {0, 60}, {90, 0}}, 12.5}));
+  EXPECT_EQ(loading.boundary_fixings[0][0].entity, main[2]);
+  EXPECT_EQ(loading.point_fixings[0], (PointFixing{FixingKind::kY, {90, 0}}));
+  EXPECT_EQ(analysis.parameters, (TaskParameters{.resultants = {1, 2, 3, 4, 5, 6},
+                                                 .material = {70000, 0.25},
+                                                 .yield_strength = 11,
+                                                 .ultimate_strength = 12,
+                                                 .thickness = 2,
+                                                 .max_result = 18,
+                                                 .min_result = 19,
+                                                 .strength_safety = 14,
+                                                 .yield_safety = 22,
+                                                 .reserved_inputs = {7, 8, 9, 10, 13},
+                                                 .reserved_results = {15, 16, 17, 20, 21},
+                                                 .reserved_flag = 26}));
+  EXPECT_EQ(analysis.section, (SectionProperties{100, 101, 102, 103, 104, 105, 106, 107, 108, 109,
+                                                 110, 111, 112, 113, 114, 115, 116, 117, 118, 119}));
+  EXPECT_EQ(view, (StoredView{true, 5, 0.5, 3, 2, 4, {-30, -40}}));
+  EXPECT_EQ(analysis.mesh.nodes[2].marker, 200);
+  EXPECT_EQ(analysis.mesh.displacements[1], (Point2D{0.1, 0.2}));
+
+  SetEntitySelected(body.drawing[main[1]], true);
+  EXPECT_EQ(Save(body), file.bytes());
+}
+
+TEST(Archive, RefusesWhatNoDocumentCanHold) {
+  const HandMadeBody file;
+  const std::pair<const char*, int> words[] = {{"aux count", -1},
+                                               {"aux flags", 1},
+                                               {"type", 0},
+                                               {"type", 3},
+                                               {"type", 6},
+                                               {"code", 30},
+                                               {"parent", 8},
+                                               {"parent", -1},
+                                               {"code without slots", 13},
+                                               {"contour item", 0},
+                                               {"contour item", 6},
+                                               {"contour size", 0},
+                                               {"force kind", 2},
+                                               {"run size", 0},
+                                               {"piece entity", -1},
+                                               {"fixing kind", 0},
+                                               {"displacement count", 4},
+                                               {"node index", 3},
+                                               {"task count", 2}};
+  for (const auto& [place, word] : words) EXPECT_FALSE(Load(file.With(place, word))) << place << " " << word;
+  const std::pair<const char*, double> numbers[] = {
+      {"x", NAN}, {"radius", -1}, {"zoom", 0}, {"zoom", INFINITY}, {"node x", NAN}};
+  for (const auto& [place, number] : numbers) EXPECT_FALSE(Load(file.With(place, number))) << place;
+  EXPECT_FALSE(Load(file.bytes(), 4));
+  ForEachTruncation(file.bytes(), [](const Bytes& cut) { EXPECT_FALSE(Load(cut)) << cut.size(); });
+}
+
+TEST(Archive, SurvivesOddButHarmlessContents) {
+  const HandMadeBody file;
+  EXPECT_TRUE(Load(file.With("element value", NAN)));
+
+  ArchiveBody cyclic = Load(file.With("parent", 3)).value();
+  EXPECT_TRUE(cyclic.drawing.RemoveEntity(cyclic.drawing.MainEntityList()[0]));
+
+  ForEachCorruption(file.bytes(), 3000, [](const Bytes& damaged) {
+    const std::optional<ArchiveBody> body = Load(damaged);
+    if (body) {
+      EXPECT_TRUE(Load(Save(*body).value()));
+    }
+  });
+}
+
+TEST(Archive, KeepsTheResultsOfEveryTask) {
+  const Drawing plate = Rectangle(100, 50);
+  for (Analysis analysis : {Twisted(1e6), PulledAtOneEnd(plate, 100), HeatedAtTheEnds(plate, 100, 20)}) {
+    const int task = static_cast<int>(analysis.task);
+    EXPECT_EQ(Load(Save({plate, analysis}).value(), task).value().analysis, analysis) << "not yet calculated";
+    ASSERT_EQ(Calculate(plate, analysis), std::nullopt);
+    EXPECT_EQ(Load(Save({plate, analysis}).value(), task).value().analysis, analysis);
+
+    ByteWriter block;
+    WriteMeshResults(block, analysis.mesh);
+    EXPECT_EQ(block.Data().size(), MeshResultsBlockSize(analysis.mesh));
+  }
+  EXPECT_EQ(Save({}).value().size(), 9 * 2 + 430u);
+}
+
+TEST(Archive, IsNotWrittenWhenItCouldNotBeReadBack) {
+  ArchiveBody many;
+  many.analysis.loading.point_fixings.resize(32768);
+  EXPECT_FALSE(Save(many));
+  ArchiveBody curved;
+  curved.drawing.Add(NewPolylineEntity({{0, 0}, {1, 1}}));
+  EXPECT_FALSE(Save(curved));
+}
+
+TEST(ArchiveHeader, ChecksTheSignatureAndTheVersionOnly) {
+  ByteWriter out;
+  WriteArchiveHeader(out, kPlateMagic, 2);
+  WriteArchiveHeader(out, kBeamMagic);
+  EXPECT_EQ(out.Data(), (Bytes{'K', 'X', 'D', 'F', 1, 0, 2, 0, 3, 0, 'M', 'R', 'V', 'F', 1, 0, 3, 0}));
+
+  int task = 0;
+  const auto accepts = [&](const Bytes& bytes) {
+    ByteReader in(bytes);
+    return ReadArchiveHeader(in, kPlateMagic, &task);
+  };
+  EXPECT_TRUE(accepts({'K', 'X', 'D', 'F', 1, 0, 3, 0, 9, 9}));
+  EXPECT_EQ(task, 3);
+  EXPECT_FALSE(accepts({'K', 'X', 'D', 'F', 2, 0, 3, 0, 3, 0}));
+  EXPECT_FALSE(accepts({'M', 'R', 'V', 'F', 1, 0, 3, 0, 3, 0}));
+  EXPECT_FALSE(accepts({'K', 'X', 'D', 'F', 1, 0, 3, 0, 3}));
+}
+
+}  // namespace
+}  // namespace kalvo

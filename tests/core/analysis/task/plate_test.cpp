@@ -1,0 +1,124 @@
+// Plane stress and heat conduction against exact solutions, and the inputs that they refuse.
+#include <gtest/gtest.h>
+
+#include "tests/core/analysis/samples.h"
+
+namespace kalvo {
+namespace {
+
+using namespace samples;
+
+Point2D DisplacementAt(const Mesh& mesh, Point2D point) {
+  return mesh.displacements[*FindNearestNode(mesh.nodes, point)];
+}
+
+TEST(PlaneStress, AUniformPullIsExactInEveryTriangle) {
+  const Drawing plate = WithHole(Rectangle(150, 66), {{75, 33}, 18});
+  Analysis analysis = PulledAllAround(plate, 100);
+  ASSERT_EQ(Calculate(plate, analysis), std::nullopt);
+  const std::vector<double>& stresses = analysis.mesh.task_array;
+  ASSERT_EQ(stresses.size(), 3 * analysis.mesh.triangles.size());
+  for (std::size_t i = 0; i < stresses.size(); ++i) ASSERT_NEAR(stresses[i], i % 3 == 2 ? 0 : 100, 1e-6) << i;
+}
+
+TEST(PlaneStress, APulledPlateIsInTensionAndStretches) {
+  const Drawing plate = Rectangle(100, 50);
+  Analysis analysis = PulledAtOneEnd(plate, 100);
+  ASSERT_EQ(Calculate(plate, analysis), std::nullopt);
+  const Mesh& mesh = analysis.mesh;
+  EXPECT_NEAR(mesh.task_array[3 * *FindTriangleWithNode(mesh, *FindNearestNode(mesh.nodes, {50, 25}))], 100,
+              5);
+  EXPECT_NEAR(DisplacementAt(mesh, {100, 25}).x / 0.05, 1, 0.05);
+
+  const double thin = mesh.largest_displacement;
+  analysis.parameters.thickness = 2;
+  ASSERT_EQ(Calculate(plate, analysis), std::nullopt);
+  EXPECT_NEAR(mesh.largest_displacement, thin / 2, 1e-9);
+}
+
+TEST(PlaneStress, ACantileverBendsAsABeam) {
+  const Drawing beam = Rectangle(200, 20);
+  Analysis analysis = PulledAtOneEnd(beam, 0);
+  analysis.loading.tangential_forces = {TangentialForce({200, 10}, {0, -100})};
+  ASSERT_EQ(Calculate(beam, analysis), std::nullopt);
+  EXPECT_NEAR(DisplacementAt(analysis.mesh, {200, 10}).y / -2.016, 1, 0.05);
+}
+
+TEST(PlaneStress, ARingUnderPressureHasNoCracks) {
+  const Drawing ring = Ring(60, 16);
+  Analysis analysis{.task = TaskType::kPlaneStress};
+  analysis.loading.boundary_loads = {AllAround(ring, ring.surface.inner[0], -10)};
+  analysis.loading.point_fixings = LeastSupports(ring);
+  ASSERT_EQ(Calculate(ring, analysis), std::nullopt);
+  EXPECT_NEAR(analysis.parameters.max_result / 18.7, 1, 0.15);
+}
+
+// The largest difference between the nodal temperatures and the exact field.
+double TemperatureError(const Mesh& mesh, auto exact) {
+  double error = 0;
+  for (std::size_t i = 0; i < mesh.nodes.size(); ++i) {
+    error = std::max(error, std::abs(mesh.task_array[i] - exact(mesh.nodes[i].point)));
+  }
+  return error;
+}
+
+TEST(Heat, FallsLinearlyAlongASlab) {
+  const Drawing slab = Rectangle(100, 50);
+  Analysis analysis = HeatedAtTheEnds(slab, 100, 20);
+  ASSERT_EQ(Calculate(slab, analysis), std::nullopt);
+  EXPECT_LT(TemperatureError(analysis.mesh, [](Point2D p) { return 100 - 0.8 * p.x; }), 1);
+
+  analysis = HeatedAtTheEnds(slab, -50, 10);
+  ASSERT_EQ(Calculate(slab, analysis), std::nullopt);
+  EXPECT_NEAR(analysis.parameters.min_result, -50, 1);
+  EXPECT_NEAR(analysis.parameters.max_result, 10, 1);
+}
+
+TEST(Heat, FallsLogarithmicallyThroughARing) {
+  const Drawing ring = Ring(50, 25);
+  Analysis analysis{.task = TaskType::kHeat};
+  analysis.loading.boundary_loads = {AllAround(ring, ring.surface.inner[0], 100),
+                                     AllAround(ring, ring.surface.outer[0], 20)};
+  ASSERT_EQ(Calculate(ring, analysis), std::nullopt);
+  EXPECT_LT(TemperatureError(analysis.mesh, [](Point2D p) { return 100 - 80 * std::log2(Length(p) / 25); }),
+            0.3);
+}
+
+TEST(Tasks, RefuseMissingInputAndSingularSystems) {
+  const Drawing plate = Rectangle(100, 50);
+  Drawing two_plates = plate;
+  two_plates.surface.outer.push_back(AddPolygon(two_plates, {{120, 0}, {150, 0}, {150, 50}, {120, 50}}));
+  const Analysis pulled = PulledAtOneEnd(plate, 100);
+  const auto fixed_at = [&](PointFixingList fixings) {
+    Analysis analysis = pulled;
+    analysis.loading.boundary_fixings.clear();
+    analysis.loading.point_fixings = std::move(fixings);
+    return analysis;
+  };
+  using enum AnalysisFailure;
+  struct {
+    Drawing drawing;
+    Analysis analysis;
+    AnalysisFailure failure;
+  } cases[] = {
+      {Drawing{}, Twisted(1), kNoSurface},
+      {Rectangle(100, 1e-13), Twisted(1), kZeroArea},
+      {plate, {.task = TaskType::kTorsionBending}, kNoForces},
+      {plate, Twisted(0), kNoForces},
+      {plate, {.task = TaskType::kPlaneStress, .loading = {.normal_forces = {Force{}}}}, kNoForces},
+      {plate, {.task = TaskType::kHeat}, kNoTemperatures},
+      {plate, fixed_at({}), kNoFixings},
+      {plate, fixed_at({{FixingKind::kBoth, {0, 0}}}), kLooselyFixed},
+      {plate, fixed_at({{FixingKind::kBoth, {0, 0}}, {FixingKind::kX, {90, 0}}}), kLooselyFixed},
+      {two_plates, pulled, kLooselyFixed},
+      {two_plates, HeatedAtTheEnds(plate, 100, 20), kTemperatureUndefined},
+      {plate, PulledAtOneEnd(plate, 1e308), kNotFinite},
+  };
+  for (auto& c : cases) {
+    EXPECT_EQ(Calculate(c.drawing, c.analysis), c.failure) << "case " << &c - cases;
+    EXPECT_EQ(c.analysis.mesh, Mesh{});
+  }
+}
+
+}  // namespace
+}  // namespace kalvo
