@@ -30,6 +30,7 @@ class Region {
   enum class Operation { kUnite, kIntersect, kSubtract, kXor };
   struct Node;
 
+  static Region Shape(Node node);
   Region Combined(Operation operation, const Region& other) const;
 
   std::shared_ptr<const Node> node_;
