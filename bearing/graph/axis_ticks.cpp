@@ -1,10 +1,10 @@
-#include "platform/system/axis_ticks.h"
+#include "bearing/graph/axis_ticks.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-namespace kalvo {
+namespace kalvo::bearing {
 namespace {
 
 constexpr std::array kMantissas{0.1, 0.2, 0.25, 0.5};
@@ -60,4 +60,4 @@ AxisTicks ComputeAxisTicks(double start, double end, int limit) {
   }
 }
 
-}  // namespace kalvo
+}  // namespace kalvo::bearing
