@@ -11,6 +11,7 @@
 namespace kalvo {
 
 class Frame;
+class Widget;
 
 class EditorHost {
  public:
@@ -18,7 +19,7 @@ class EditorHost {
 
   // The window that the editor fills, and the owner of its dialogs.
   virtual Frame& EditorFrame() = 0;
-  virtual void ShowHelp(int context) = 0;
+  virtual void ShowHelp(const Widget& owner, int context) = 0;
   // An error box under the program's own caption.
   virtual void ShowError(std::string_view text) = 0;
 
@@ -35,5 +36,10 @@ class EditorHost {
   // Drops the boundary loads and fixings that lie on a contour which is about to be unmarked.
   virtual void ClearLoadsOn(const Contour& /*contour*/) {}
 };
+
+// What a dialog's Help button does: see ConnectHelp.
+inline auto HostHelp(EditorHost& host, int context) {
+  return [&host, context](const Widget& dialog) { host.ShowHelp(dialog, context); };
+}
 
 }  // namespace kalvo

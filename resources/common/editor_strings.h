@@ -11,8 +11,6 @@ inline constexpr int kZeroRadius = 203;
 inline constexpr int kDependantsFail = 218;
 inline constexpr int kUndefinedLine = 219;
 inline constexpr int kZeroSweep = 220;
-inline constexpr int kFilletRadius = 229;
-inline constexpr int kChamferLength = 230;
 inline constexpr int kCoordinates = 237;
 }  // namespace editor_string
 
@@ -22,8 +20,6 @@ inline constexpr StringEntry kEditorStrings[] = {
     {editor_string::kDependantsFail, "Редактирование ведёт к ошибке в связанных объектах"},
     {editor_string::kUndefinedLine, "Неопределённое положение прямой"},
     {editor_string::kZeroSweep, "Ошибка: дуга нулевого угла"},
-    {editor_string::kFilletRadius, "Радиус скругления, [%s]"},
-    {editor_string::kChamferLength, "Длина, [%s]"},
     {editor_string::kCoordinates, "Координаты, [%s]"},
 };
 

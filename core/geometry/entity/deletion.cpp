@@ -109,6 +109,7 @@ Deletion DeleteSelectedEntities(Drawing& drawing) {
         deletion.removed |= drawing.RemoveEntity(*handle);
       }
     }
+    if (deletion.removed) break;
   }
   if (deletion.surface_cleared) ClearSurface(drawing.surface);
   return deletion;

@@ -11,7 +11,8 @@ struct Deletion {
   bool surface_cleared = false;
 };
 
-// Deletes the selected entities of both lists; polylines and splines lose only their selected parts.
+// Deletes the selected entities of the main list or, when it has none, those of the auxiliary list.
+// Polylines and splines lose only their selected parts.
 Deletion DeleteSelectedEntities(Drawing& drawing);
 
 }  // namespace kalvo

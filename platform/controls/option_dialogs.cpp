@@ -1,0 +1,100 @@
+#include "platform/controls/option_dialogs.h"
+
+#include <cmath>
+
+#include "platform/system/length_units.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialog.h"
+#include "resources/common/option_dialogs.h"
+
+namespace kalvo {
+namespace {
+
+// Beyond these a view's size and scroll range lose all precision or overflow.
+constexpr double kSmallestZoom = 1e-9;
+constexpr double kLargestZoom = 1e12;
+
+// The position of the checked one among `count` radio buttons with consecutive ids.
+int CheckedRadio(const Dialog& dialog, int first, int count) {
+  for (int i = 1; i < count; ++i) {
+    if (dialog.IsChecked(first + i)) return i;
+  }
+  return 0;
+}
+
+void SET_SCALE_DLG_PROC(Dialog& dialog, double& zoom) {
+  using namespace scale_dialog;
+  const auto accept = [&dialog, &zoom](double value) {
+    if (value < kSmallestZoom || value > kLargestZoom) {
+      Beep();
+      dialog.Focus(kScale);
+      return;
+    }
+    zoom = value;
+    dialog.End(kOk);
+  };
+  SetDlgItemDouble(dialog, kScale, zoom);
+  dialog.OnCommand(kOk, [&dialog, accept] { accept(GetDlgItemDouble(dialog, kScale)); });
+  for (int i = 0; i < std::ssize(kPresets); ++i) {
+    dialog.OnCommand(kFirstPreset + i, [accept, i] { accept(kPresets[i].zoom); });
+  }
+}
+
+}  // namespace
+
+void ConnectHelp(Dialog& dialog, const HelpHandler& help) {
+  if (help) {
+    dialog.OnCommand(kHelp, [&dialog, help] { help(dialog); });
+  } else {
+    dialog.ShowItem(kHelp, false);
+  }
+}
+
+bool AskUnits(Owner owner, int& units_index, const HelpHandler& help) {
+  using namespace units_dialog;
+  Dialog dialog(owner, Template());
+  ConnectHelp(dialog, help);
+  dialog.SetChecked(kFirstUnit + ValidUnitsIndex(units_index));
+  dialog.Focus(kFirstUnit + ValidUnitsIndex(units_index));
+  if (dialog.Run() != kOk) return false;
+  units_index = CheckedRadio(dialog, kFirstUnit, kLengthUnits.size());
+  return true;
+}
+
+bool AskScale(Owner owner, double& zoom, const HelpHandler& help) {
+  Dialog dialog(owner, scale_dialog::Template());
+  ConnectHelp(dialog, help);
+  SET_SCALE_DLG_PROC(dialog, zoom);
+  return dialog.Run() == kOk;
+}
+
+bool AskGrid(Owner owner, double& step, int& type, int units_index, const HelpHandler& help) {
+  using namespace grid_dialog;
+  const LengthUnit& unit = LengthUnitAt(units_index);
+  Dialog dialog(owner, Template(unit.name));
+  ConnectHelp(dialog, help);
+  SetDlgItemDouble(dialog, kStep, step / unit.millimetres);
+  dialog.SetChecked(kFirstType + type);
+  if (dialog.Run() != kOk) return false;
+  ReadLength(dialog, kStep, unit.millimetres, step);
+  type = CheckedRadio(dialog, kFirstType, kTypeCount);
+  return true;
+}
+
+bool AskCursorStep(Owner owner, double& step, int units_index, const HelpHandler& help) {
+  using namespace cursor_step_dialog;
+  const LengthUnit& unit = LengthUnitAt(units_index);
+  Dialog dialog(owner, Template(unit.name));
+  ConnectHelp(dialog, help);
+  SetDlgItemDouble(dialog, kStep, step / unit.millimetres);
+  if (dialog.Run() != kOk) return false;
+  if (GetDlgItemDouble(dialog, kStep) > 0) ReadLength(dialog, kStep, unit.millimetres, step);
+  return true;
+}
+
+void ReadLength(const Dialog& dialog, int id, double mm_per_unit, double& length) {
+  const double entered = std::abs(GetDlgItemDouble(dialog, id)) * mm_per_unit;
+  if (std::isnormal(entered)) length = entered;
+}
+
+}  // namespace kalvo
