@@ -12,8 +12,8 @@ inline constexpr int kRadiusLabel = 131;
 inline DialogTemplate Template(const char* unit) {
   using namespace layout;
   const Field radius{Label{Format("Радиус скругления, [%s]", unit), kRadiusLabel}, Edit{kRadius}};
-  return {"Скругление", Column{Row{Illustration{Picture("common/fillet")}, Column{radius, Stretch{}}},
-                               StandardButtons()}};
+  return {"Скругление",
+          Column{Row{Illustration{Picture("common/fillet")}, Column{radius, Stretch{}}}, StandardButtons()}};
 }
 
 }  // namespace kalvo::fillet_dialog

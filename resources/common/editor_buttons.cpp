@@ -10,7 +10,8 @@ using namespace cmd;
 
 // A button with the text of its menu item.
 ToolButton MenuButton(int command, const std::string& picture) {
-  static const Menu menu{SettingsMenu(0), EditMenu(), AuxiliaryMenu(), ConstructionMenu(), {"", ContourItems()}};
+  static const Menu menu{
+      SettingsMenu(0), EditMenu(), AuxiliaryMenu(), ConstructionMenu(), {"", ContourItems()}};
   return {command, Picture("common/" + picture), MenuText(menu, command)};
 }
 
@@ -49,7 +50,8 @@ std::vector<Palette> ShapePalettes() {
       {"arc_tools",
        {kArcPalette,
         "Дуга",
-        {{Tool(kArc, "arc_centre_ends"), Tool(kArcByEnds, "arc_ends_centre"), Tool(kArcNodeSnap, "arc_nodes")}}}},
+        {{Tool(kArc, "arc_centre_ends"), Tool(kArcByEnds, "arc_ends_centre"),
+          Tool(kArcNodeSnap, "arc_nodes")}}}},
   };
 }
 

@@ -8,7 +8,9 @@ using namespace cmd;
 
 MenuItem ViewMenu() {
   return {"&Вид",
-          {{"&Панель инструментов", kToggleToolbar}, {"&Линейки", kToggleRulers}, {"&Окно статуса", kToggleStatusBar}}};
+          {{"&Панель инструментов", kToggleToolbar},
+           {"&Линейки", kToggleRulers},
+           {"&Окно статуса", kToggleStatusBar}}};
 }
 
 MenuItem SettingsMenu(int crosshair_command) {
@@ -50,7 +52,8 @@ MenuItem AuxiliaryMenu() {
                      {"&Диаметр", kAuxDiameterCircle},
                      {"Касательная к &линии", kAuxCircleToLine},
                      {"Касательная к &окружности", kAuxCircleToCircle}};
-  return {"&Инструменты", {{"&Линия", lines}, {"&Окружность", circles}, kSeparator, {"Удалить &всё", kDeleteAllAux}}};
+  return {"&Инструменты",
+          {{"&Линия", lines}, {"&Окружность", circles}, kSeparator, {"Удалить &всё", kDeleteAllAux}}};
 }
 
 MenuItem ConstructionMenu() {
@@ -59,8 +62,9 @@ MenuItem ConstructionMenu() {
                     {"На &линии", kPointOnLine},
                     {"На &окружности", kPointOnCircle}};
   const Menu segments{{"&Свободные концы", kSegmentFreeEnds}, {"&Выбрать узел", kSegmentNodeSnap}};
-  const Menu rectangles{
-      {"&Диагональ", kRectangle}, {"1/&2Диагонали", kHalfDiagonalRectangle}, {"Выбрать &Узел", kRectangleNodeSnap}};
+  const Menu rectangles{{"&Диагональ", kRectangle},
+                        {"1/&2Диагонали", kHalfDiagonalRectangle},
+                        {"Выбрать &Узел", kRectangleNodeSnap}};
   const Menu circles{{"&Центр&&Радиус", kCircle},
                      {"3 &Точки", kThreePointCircle},
                      {"&Диаметр", kDiameterCircle},
@@ -91,8 +95,8 @@ std::vector<MenuItem> ContourItems() {
 }
 
 std::vector<Accelerator> EditorAccelerators(int crosshair_command) {
-  return {{'N', kNew},  {'L', kLoad},       {'S', kSave}, {'U', kUnits},           {'C', kScale},
-          {'E', kColorSchemes}, {'G', kGrid}, {'T', kCursorStep}, {'Z', kZoom}, {'R', crosshair_command}};
+  return {{'N', kNew},          {'L', kLoad}, {'S', kSave},       {'U', kUnits}, {'C', kScale},
+          {'E', kColorSchemes}, {'G', kGrid}, {'T', kCursorStep}, {'Z', kZoom},  {'R', crosshair_command}};
 }
 
 }  // namespace kalvo

@@ -25,9 +25,9 @@ DialogTemplate scale_dialog::Template() {
     for (int i = first; i < first + kHalf; ++i) buttons.push_back(Button{kFirstPreset + i, kPresets[i].text});
     return Grid{2, buttons};
   };
-  return {"Выбор масштаба",
-          Column{Field{"Установить масштаб 1 к :", Edit{kScale}},
-                 Row{Group{"Уменьшение", presets(0)}, Group{"Увеличение", presets(kHalf)}}, StandardButtons()}};
+  return {"Выбор масштаба", Column{Field{"Установить масштаб 1 к :", Edit{kScale}},
+                                   Row{Group{"Уменьшение", presets(0)}, Group{"Увеличение", presets(kHalf)}},
+                                   StandardButtons()}};
 }
 
 DialogTemplate grid_dialog::Template(const char* unit) {
@@ -38,19 +38,20 @@ DialogTemplate grid_dialog::Template(const char* unit) {
 }
 
 DialogTemplate cursor_step_dialog::Template(const char* unit) {
-  return {"Шаг курсора",
-          Column{Field{Label{Format("Шаг курсора, [%s]", unit), kStepLabel}, Edit{kStep}}, StandardButtons()}};
+  return {"Шаг курсора", Column{Field{Label{Format("Шаг курсора, [%s]", unit), kStepLabel}, Edit{kStep}},
+                                StandardButtons()}};
 }
 
 DialogTemplate scheme_dialog::Template(int element_count) {
-  const Group schemes{"Цветовые схемы", Grid{3,
-                                             {"С&хема", Combo{kSchemes, 30}, Button{kRemove, "&Удалить"},
-                                              "&Новая схема", Edit{kNewName, 30}, Button{kAdd, "&Добавить"}}}};
+  const Group schemes{"Цветовые схемы",
+                      Grid{3,
+                           {"С&хема", Combo{kSchemes, 30}, Button{kRemove, "&Удалить"}, "&Новая схема",
+                            Edit{kNewName, 30}, Button{kAdd, "&Добавить"}}}};
   const Group elements{"Элементы",
                        Column{List{kElements, 26, element_count},
                               Row{Area{kSwatch, {48, 24}}, Button{kChangeColor, "&Изменить цвет..."}}}};
   return {kCaption, Column{schemes, Row{elements, Group{"Образец", Area{kSample, {210, 180}}}},
-                            Buttons{Button{kOk, "O&k"}, Button{kCancel, "&Отмена"}}}};
+                           Buttons{Button{kOk, "O&k"}, Button{kCancel, "&Отмена"}}}};
 }
 
 }  // namespace kalvo

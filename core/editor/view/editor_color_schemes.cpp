@@ -64,8 +64,8 @@ void EditColorSchemes(Owner owner, const EditorColorStore& store, EditorColors& 
     ApplyColorScheme(store, scheme, example);
     DrawLatticeSample(canvas, rect, example.background, example.active, example.object);
   };
-  const ColorScheme chosen =
-      EditStoredColorSchemes(owner, Settings(store.settings_file), kSection, SchemeColors(store), draw_example);
+  const ColorScheme chosen = EditStoredColorSchemes(owner, Settings(store.settings_file), kSection,
+                                                    SchemeColors(store), draw_example);
   ApplyColorScheme(store, chosen, colors);
 }
 

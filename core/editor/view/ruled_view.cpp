@@ -17,13 +17,27 @@ constexpr Point kCursorHotSpot{10, 10};
 double ScrolledOrigin(double origin, double visible, const ViewExtents& extents, RulerScroll scroll,
                       double target) {
   switch (scroll) {
-    case RulerScroll::kLineForward: origin += extents.line_step; break;
-    case RulerScroll::kLineBack: origin -= extents.line_step; break;
-    case RulerScroll::kPageForward: origin += extents.page_step; break;
-    case RulerScroll::kPageBack: origin -= extents.page_step; break;
-    case RulerScroll::kMoveTo: origin = target; break;
-    case RulerScroll::kToEnd: origin = extents.maximum; break;
-    case RulerScroll::kToStart: origin = extents.minimum; break;
+    case RulerScroll::kLineForward:
+      origin += extents.line_step;
+      break;
+    case RulerScroll::kLineBack:
+      origin -= extents.line_step;
+      break;
+    case RulerScroll::kPageForward:
+      origin += extents.page_step;
+      break;
+    case RulerScroll::kPageBack:
+      origin -= extents.page_step;
+      break;
+    case RulerScroll::kMoveTo:
+      origin = target;
+      break;
+    case RulerScroll::kToEnd:
+      origin = extents.maximum;
+      break;
+    case RulerScroll::kToStart:
+      origin = extents.minimum;
+      break;
   }
   return std::max(extents.minimum, std::min(origin, extents.maximum - visible));
 }
@@ -31,7 +45,10 @@ double ScrolledOrigin(double origin, double visible, const ViewExtents& extents,
 }  // namespace
 
 RuledView::RuledView(Window& parent, ViewTransform& view)
-    : view_(view), top_ruler_(parent, Axis::kHorizontal), left_ruler_(parent, Axis::kVertical), window_(parent) {
+    : view_(view),
+      top_ruler_(parent, Axis::kHorizontal),
+      left_ruler_(parent, Axis::kVertical),
+      window_(parent) {
   FitViewToClient(view_, {}, ScreenSize());
   top_ruler_.on_scroll = [this](RulerScroll scroll, double to) { Scroll(Axis::kHorizontal, scroll, to); };
   left_ruler_.on_scroll = [this](RulerScroll scroll, double to) { Scroll(Axis::kVertical, scroll, to); };
@@ -56,7 +73,8 @@ RuledView::RuledView(Window& parent, ViewTransform& view)
 void RuledView::Move(Rect area, bool rulers_shown) {
   const int thickness = rulers_shown ? Ruler::kThickness : 0;
   const Point corner{area.left + thickness, area.top + thickness};
-  const Rect inner{corner.x, corner.y, std::max(area.right, corner.x + 1), std::max(area.bottom, corner.y + 1)};
+  const Rect inner{corner.x, corner.y, std::max(area.right, corner.x + 1),
+                   std::max(area.bottom, corner.y + 1)};
   top_ruler_.Move({inner.left, area.top, inner.right, inner.top});
   left_ruler_.Move({area.left, inner.top, inner.left, inner.bottom});
   top_ruler_.Show(rulers_shown);
@@ -83,9 +101,13 @@ Canvas RuledView::GetCanvas() {
   return canvas;
 }
 
-Point2D RuledView::ToWorld(Point pixel) const { return DeviceToWorld(view_, EditorMapping().ToLogical(pixel)); }
+Point2D RuledView::ToWorld(Point pixel) const {
+  return DeviceToWorld(view_, EditorMapping().ToLogical(pixel));
+}
 
-Point RuledView::ToPixel(Point2D world) const { return EditorMapping().ToDevice(WorldToDevice(view_, world)); }
+Point RuledView::ToPixel(Point2D world) const {
+  return EditorMapping().ToDevice(WorldToDevice(view_, world));
+}
 
 void RuledView::SetCursor(std::string_view name) {
   if (cursor_name_ == name) return;

@@ -29,7 +29,8 @@ void OpenGridDialog(RuledView& area, GridSettings& grid, const HelpHandler& help
 }
 
 void OpenCursorStepDialog(RuledView& area, double& cursor_step, const HelpHandler& help) {
-  if (AskCursorStep(area.window(), cursor_step, area.view().units_index, help)) area.cursor_step = cursor_step;
+  if (AskCursorStep(area.window(), cursor_step, area.view().units_index, help))
+    area.cursor_step = cursor_step;
 }
 
 }  // namespace kalvo

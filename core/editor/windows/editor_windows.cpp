@@ -109,17 +109,32 @@ bool EditorWindows::OpenSettingsDialog(int command) {
   const auto help = [this](int context) { return HostHelp(editor_.host, context); };
   EditorSettings& settings = editor_.settings;
   switch (command) {
-    case cmd::kColorSchemes: EditColorSchemes(frame_, color_store_, editor_.colors); return true;
-    case cmd::kUnits: OpenUnitsDialog(area(), help(editor_help::kUnits)); return true;
-    case cmd::kScale: OpenScaleDialog(area(), help(editor_help::kScale)); return true;
-    case cmd::kGrid: OpenGridDialog(area(), settings.grid, help(editor_help::kGrid)); return true;
+    case cmd::kColorSchemes:
+      EditColorSchemes(frame_, color_store_, editor_.colors);
+      return true;
+    case cmd::kUnits:
+      OpenUnitsDialog(area(), help(editor_help::kUnits));
+      return true;
+    case cmd::kScale:
+      OpenScaleDialog(area(), help(editor_help::kScale));
+      return true;
+    case cmd::kGrid:
+      OpenGridDialog(area(), settings.grid, help(editor_help::kGrid));
+      return true;
     case cmd::kCursorStep:
       OpenCursorStepDialog(area(), settings.cursor_step, help(editor_help::kCursorStep));
       return true;
-    case cmd::kFilletRadius: OpenFilletRadiusDialog(editor_); return true;
-    case cmd::kChamferSize: OpenChamferDialog(editor_); return true;
-    case cmd::kPointByCoordinates: ShowCoordDialog(editor_, [this] { Refresh(); }); return true;
-    default: return false;
+    case cmd::kFilletRadius:
+      OpenFilletRadiusDialog(editor_);
+      return true;
+    case cmd::kChamferSize:
+      OpenChamferDialog(editor_);
+      return true;
+    case cmd::kPointByCoordinates:
+      ShowCoordDialog(editor_, [this] { Refresh(); });
+      return true;
+    default:
+      return false;
   }
 }
 
