@@ -95,4 +95,23 @@ EditResult ApplyEntityEdit(Drawing& drawing, EntityHandle entity, const Entity& 
   return EditResult::kApplied;
 }
 
+EditResult ApplyReversingArcEdit(Drawing& drawing, EntityHandle arc, Entity edited) {
+  const auto reverse = [&] {
+    ArcShape& shape = std::get<ArcShape>(drawing[arc].shape);
+    std::swap(shape.start, shape.end);
+    SwapDependantEnds(drawing, arc);
+  };
+  std::swap(edited.links[0], edited.links[1]);
+  reverse();
+  const EditResult result = ApplyEntityEdit(drawing, arc, edited);
+  if (result != EditResult::kApplied) reverse();
+  return result;
+}
+
+bool HasSoundConstruction(const Drawing& drawing, const Entity& entity) {
+  if (LinkLayoutOf(entity.code).roles == 0) return true;
+  Entity trial = entity;
+  return RecomputeEntity(trial, Replacements(drawing, {}).ChangesOf(entity)) != EditResult::kWrongType;
+}
+
 }  // namespace kalvo

@@ -14,4 +14,12 @@ HandleList CollectDependants(const Drawing& drawing, EntityHandle entity);
 // was. The surface is the caller's to drop.
 EditResult ApplyEntityEdit(Drawing& drawing, EntityHandle entity, const Entity& edited);
 
+// The same for an arc whose ends change places in the edit: its nodes and its dependants stay with the
+// ends they were on.
+EditResult ApplyReversingArcEdit(Drawing& drawing, EntityHandle arc, Entity edited);
+
+// Whether the entity and its parents have the types that its construction requires. Only a damaged file
+// can break this.
+bool HasSoundConstruction(const Drawing& drawing, const Entity& entity);
+
 }  // namespace kalvo

@@ -15,7 +15,7 @@ using Parents = const ParentChanges&;
 
 const Point2D& PointOf(const Entity* entity) { return std::get<Point2D>(entity->shape); }
 const Line2D& LineOf(const Entity* entity) { return std::get<Line2D>(entity->shape); }
-Circle2D CircleOf(const Entity* entity) { return *GetEntityCircle(*entity); }
+const Circle2D& CircleOf(const Entity* entity) { return std::get<Circle2D>(entity->shape); }
 
 Point2D NodeBefore(const Entity& entity, Parents parents, int role) {
   return *GetEntityEndPoint(*parents[role].before, entity.links[role].end);
@@ -257,7 +257,7 @@ bool ArcWithOneNode(Entity& entity, Parents parents) {
 bool ArcBetweenNodes(Entity& entity, Parents parents) {
   const Line2D before{NodeBefore(entity, parents, 0), NodeBefore(entity, parents, 1)};
   const Line2D after{NodeAfter(entity, parents, 0), NodeAfter(entity, parents, 1)};
-  const auto circle = CircleOverChord(CircleOf(&entity), before, after);
+  const auto circle = CircleOverChord(*GetEntityCircle(entity), before, after);
   if (!circle) return false;
   const ArcShape arc = ArcShapeBetween(*circle, after.p1, after.p2);
   entity.shape = arc;
@@ -271,7 +271,7 @@ bool Meets(const Entity* parent, Need need, int end) {
   if (!parent) return need == Need::kNothing || need == Need::kNodeOrNothing;
   if (need == Need::kPoint) return parent->As<Point2D>() != nullptr;
   if (need == Need::kLine) return parent->As<Line2D>() != nullptr;
-  if (need == Need::kCircle) return GetEntityCircle(*parent).has_value();
+  if (need == Need::kCircle) return parent->As<Circle2D>() != nullptr;
   return need != Need::kNothing && GetEntityEndPoint(*parent, end).has_value();
 }
 
