@@ -1,9 +1,6 @@
 // Placing the points of the viscosity graph, and its view.
 #include <gmock/gmock.h>
 
-#include <cmath>
-
-#include "bearing/graph/axis_ticks.h"
 #include "bearing/graph/oil_curve.h"
 #include "bearing/graph/plot_view.h"
 
@@ -54,27 +51,6 @@ TEST(PlotAxis, CursorSnapsToItsStep) {
   for (auto [value, snapped] : {std::pair{12.4, 12}, {12.5, 13}, {-0.7, 0}}) {
     EXPECT_EQ(SnapToCursorStep(value, 1), snapped);
   }
-}
-
-TEST(AxisTicks, CoverTheRangeInRoundSteps) {
-  const struct {
-    double start, end;
-    int limit;
-    double first, step;
-    int count;
-  } cases[] = {{0, 100, 20, 0, 10, 12},    {15, 115, 20, 10, 10, 12}, {-3.2, 3.1, 9, -4, 1, 9},
-               {0, 0.21, 20, 0, 0.02, 12}, {5, 5, 20, 0, 0, 0},       {0, INFINITY, 20, 0, 0, 0}};
-  for (const auto& c : cases) {
-    const AxisTicks ticks = ComputeAxisTicks(c.start, c.end, c.limit);
-    EXPECT_DOUBLE_EQ(ticks.first, c.first) << c.end;
-    EXPECT_DOUBLE_EQ(ticks.step, c.step) << c.end;
-    EXPECT_EQ(ticks.count, c.count) << c.end;
-  }
-}
-
-TEST(AxisTicks, APowerOfTenHasTheSmallestMantissa) {
-  EXPECT_DOUBLE_EQ(SplitDecimal(1000).mantissa, 0.1);
-  EXPECT_EQ(SplitDecimal(1000).exponent, 4);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "bearing/graph/axis_ticks.h"
+#include "platform/system/axis_ticks.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-namespace kalvo::bearing {
+namespace kalvo {
 namespace {
 
 constexpr std::array kMantissas{0.1, 0.2, 0.25, 0.5};
@@ -60,4 +60,4 @@ AxisTicks ComputeAxisTicks(double start, double end, int limit) {
   }
 }
 
-}  // namespace kalvo::bearing
+}  // namespace kalvo

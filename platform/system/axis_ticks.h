@@ -1,7 +1,7 @@
 // Round tick values for an axis.
 #pragma once
 
-namespace kalvo::bearing {
+namespace kalvo {
 
 struct AxisTicks {
   double first = 0;
@@ -23,4 +23,4 @@ struct Decimal {
 };
 Decimal SplitDecimal(double value);
 
-}  // namespace kalvo::bearing
+}  // namespace kalvo
