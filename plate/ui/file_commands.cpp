@@ -1,0 +1,53 @@
+#include "plate/ui/file_commands.h"
+
+#include "plate/model/plate_archive.h"
+#include "platform/system/files.h"
+#include "platform/ui/boxes.h"
+#include "resources/sevrin/strings.h"
+
+namespace kalvo::plate {
+namespace {
+
+constexpr FileType kArchiveType{"Kestrix archive (*.kxm)", "kxm"};
+
+void ShowFileError(Owner owner, int text_id, const std::string& path) {
+  ShowMessage(owner, LoadString(kStrings, text_id) + path, LoadString(kStrings, text::kErrorCaption));
+}
+
+}  // namespace
+
+std::optional<std::string> SaveArchiveFile(Owner owner, const Drawing& drawing, const Analysis& analysis,
+                                           const StoredView& view) {
+  const std::optional<std::string> path = AskFileToSave(owner, kArchiveType, "Save archive file");
+  if (!path) return std::nullopt;
+  if (ArchiveBodySize(drawing, analysis.mesh) > GetFreeDiskSpace(*path) &&
+      !MessageBoxById(owner, kStrings, text::kDiskFull, text::kWarningCaption, MessageIcon::kQuestion,
+                      MessageButtons::kOkCancel)) {
+    return std::nullopt;
+  }
+  if (WriteArchiveFile(*path, drawing, analysis, view)) return path;
+  ShowFileError(owner, text::kCannotSave, *path);
+  return std::nullopt;
+}
+
+std::optional<OpenedArchive> LoadArchiveFile(Owner owner) {
+  const std::optional<std::string> path = AskFileToOpen(owner, kArchiveType, "Load archive file");
+  if (!path) return std::nullopt;
+  LoadedArchive archive = ReadArchiveFile(*path);
+  switch (archive.status) {
+    case ArchiveStatus::kLoaded:
+      return OpenedArchive{*path, std::move(archive.body)};
+    case ArchiveStatus::kUnreadable:
+      ShowFileError(owner, text::kCannotRead, *path);
+      break;
+    case ArchiveStatus::kInvalid:
+      ShowMessage(owner, *path + " is not a valid Kestrix archive file", "Load archive file error",
+                  MessageIcon::kWarning);
+      break;
+    case ArchiveStatus::kHeaderOnly:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace kalvo::plate
