@@ -1,0 +1,59 @@
+#include "beam/calc/statics/axial_and_torsion.h"
+
+#include <cmath>
+#include <optional>
+
+namespace kalvo::beam {
+namespace {
+
+// The reaction of the left end; nothing when the loads neither balance nor meet a clamp. `rigidity` is
+// the section value that resists them.
+std::optional<double> LeftReaction(const StaticLoadModel& model, const std::vector<PointLoad>& loads,
+                                   double SectionValues::*rigidity) {
+  if (model.clamped_left && model.clamped_right) {
+    // The right end does not move against the left one: the sum of (loads + reaction) / rigidity is 0.
+    double displacement = 0;
+    double compliance = 0;
+    for (int k = 0; k < kIntervals; ++k) {
+      displacement += SumUpTo(loads, model.GridPoint(k)) / model.sections[k].*rigidity;
+      compliance += 1 / model.sections[k].*rigidity;
+    }
+    return -displacement / compliance;
+  }
+  double sum = 0;
+  double magnitude = 0;
+  for (const PointLoad& load : loads) {
+    sum += load.value;
+    magnitude += std::abs(load.value);
+  }
+  if (model.clamped_left) return -sum;
+  if (model.clamped_right || std::abs(sum) <= 1e-9 * magnitude) return 0;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void ComputeAxialDiagrams(const StaticLoadModel& model, ResultDiagrams& results) {
+  const std::optional<double> reaction = LeftReaction(model, model.axial_forces, &SectionValues::area);
+  if (!reaction) return;
+  double deformation = 0;
+  for (int k = 0; k < kIntervals; ++k) {
+    const double force = 0.0 - (SumUpTo(model.axial_forces, model.GridPoint(k)) + *reaction);
+    deformation += force * model.Step() / (model.material.young * model.sections[k].area);
+    results[DiagramType::kAxialForce][k] = force;
+    results[DiagramType::kAxialDeformation][k] = deformation;
+  }
+}
+
+void ComputeTorsionDiagram(const StaticLoadModel& model, ResultDiagrams& results) {
+  const std::optional<double> reaction =
+      LeftReaction(model, model.torsion_moments, &SectionValues::torsion_constant);
+  if (!reaction) return;
+  // On a free shaft a moment that lies on a grid point shows from the next one on.
+  const auto sum = model.clamped_left || model.clamped_right ? SumUpTo : SumBefore;
+  for (int k = 0; k < kIntervals; ++k) {
+    results[DiagramType::kTorsionMoment][k] = sum(model.torsion_moments, model.GridPoint(k)) + *reaction;
+  }
+}
+
+}  // namespace kalvo::beam

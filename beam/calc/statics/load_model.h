@@ -1,0 +1,48 @@
+// The beam reduced to the grid of the static calculation. Units: mm and N.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "beam/calc/beam_layout.h"
+#include "beam/calc/results.h"
+
+namespace kalvo::beam {
+
+struct PointLoad {
+  double position = 0;  // from the left end
+  double value = 0;
+};
+
+// The sum of the loads strictly to the left of x, and of those at x as well.
+double SumBefore(const std::vector<PointLoad>& loads, double x);
+double SumUpTo(const std::vector<PointLoad>& loads, double x);
+
+struct PlaneLoads {
+  std::vector<PointLoad> forces;  // one for each interval, at its middle
+  std::vector<PointLoad> moments;
+};
+
+// The loads carry the signs of the force method: against what the user entered, all moments and the
+// vertical forces are reversed.
+struct StaticLoadModel {
+  double length = 0;
+  Material material;
+  bool clamped_left = false;
+  bool clamped_right = false;
+  // Ascending, all of them rigid. A clamp is a pair of supports a thousandth of the length apart.
+  std::vector<double> supports;
+  PlaneLoads vertical;
+  PlaneLoads horizontal;
+  std::vector<PointLoad> torsion_moments;
+  std::vector<PointLoad> axial_forces;
+  std::array<SectionValues, kIntervals> sections;
+
+  double Step() const { return length / kIntervals; }
+  double GridPoint(int k) const { return k * length / kIntervals; }
+};
+
+// The beam must have a segment.
+StaticLoadModel BuildStaticLoads(const Beam& beam);
+
+}  // namespace kalvo::beam

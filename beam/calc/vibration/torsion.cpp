@@ -1,0 +1,83 @@
+#include "beam/calc/vibration/torsion.h"
+
+#include <cmath>
+
+#include "beam/calc/vibration/state_vector.h"
+
+namespace kalvo::beam {
+namespace {
+
+enum Component { kTwist, kTorque };
+using State = StateVector<2>;
+
+constexpr int kWantedModes = 5;
+// Half a radian of the wave to a step: beyond it the integration is too coarse.
+constexpr double kLastWaveNumber = 50;
+// Reached by a shaft some 100 000 times as long as it is thick; the scan's time grows with it.
+constexpr double kLambdaLimit = 3000;
+
+bool IsClamp(const GridSupport* support) { return support && support->kind == SupportKind::kClamped; }
+
+class TorsionShooter {
+ public:
+  explicit TorsionShooter(const VibrationModel& model) : model_(model) {
+    for (int line = 0; line < kGridLines; ++line) {
+      const double ratio = model.rows[line].torsion_constant / model.i0;
+      rows_[line] = {2 * (1 + model.material.poisson) / ratio, ratio * model.RotaryInertiaFactor()};
+    }
+  }
+
+  double TorsionResidual(double lambda) const {
+    const State end = IntegrateTorsionBasis(lambda, nullptr);
+    return end[IsClamp(model_.RightSupport()) ? kTwist : kTorque];
+  }
+
+  ModeShape Mode(double lambda) const {
+    ModeShape shape;
+    IntegrateTorsionBasis(lambda, &shape);
+    return shape;
+  }
+
+ private:
+  struct Row {
+    double compliance;
+    double inertia;
+  };
+
+  // The right end's state of the one solution that meets the condition of the left end.
+  State IntegrateTorsionBasis(double lambda, ModeShape* shape) const {
+    const double p0 = std::pow(lambda, 4);
+    const auto derivative = [&](int line, const State& y) {
+      return State{rows_[line].compliance * y[kTorque], -rows_[line].inertia * p0 * y[kTwist]};
+    };
+    const auto observer = [&](int line, State& y) {
+      // A disc's polar moment of inertia is twice the diametral one that the user enters.
+      y[kTorque] -= 2 * model_.lumped[line].inertia * p0 * y[kTwist];
+      if (shape) (*shape)[line] = y[kTwist];
+    };
+    State start = IsClamp(model_.LeftSupport()) ? State{0, 1} : State{1, 0};
+    observer(0, start);
+    return IntegrateStateVector(0, kIntervals, start, derivative, observer);
+  }
+
+  const VibrationModel& model_;
+  std::array<Row, kGridLines> rows_;
+};
+
+}  // namespace
+
+std::optional<VibrationSolution> TorsionalVibrations(const VibrationModel& model, Progress& progress) {
+  // The wave number is lambda^2 sqrt(2 (1 + nu) p1).
+  const double last_lambda =
+      std::sqrt(kLastWaveNumber / std::sqrt(2 * (1 + model.material.poisson) * model.RotaryInertiaFactor()));
+  if (!(last_lambda < kLambdaLimit)) return std::nullopt;
+  const TorsionShooter shooter(model);
+  return FindModes(model,
+                   {.residual = [&](double lambda) { return shooter.TorsionResidual(lambda); },
+                    .mode = [&](double lambda) { return shooter.Mode(lambda); },
+                    .last_lambda = last_lambda,
+                    .max_sign_changes = kWantedModes},
+                   progress);
+}
+
+}  // namespace kalvo::beam

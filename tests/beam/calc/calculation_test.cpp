@@ -1,0 +1,117 @@
+#include "beam/calc/calculation.h"
+
+#include <gmock/gmock.h>
+
+#include "beam/calc/statics/section_stresses.h"
+#include "platform/system/files.h"
+#include "tests/beam/calc/sample_beams.h"
+#include "tests/support/temp_folder.h"
+
+namespace kalvo::beam {
+namespace {
+
+class Calculation : public testing::Test {
+ protected:
+  CalcError Run(Beam& beam, CalcType calc_type) {
+    return RunCalculations(beam, calc_type, results_, silent_);
+  }
+
+  TempFolder folder_;
+  Progress silent_;
+  BeamResults results_;
+};
+
+SampleBeam WithAxialForces(int count) {
+  SampleBeam sample = Shaft().ClampLeft();
+  for (int i = 0; i < count; ++i) sample.Item(ItemKind::kAxialForce, 10 * i, 1);
+  return sample;
+}
+
+SampleBeam WithSupports(int count) {
+  SampleBeam sample = Shaft().Force(5, 1);
+  for (int i = 0; i < count; ++i) sample.Supports({19.0 * i});
+  return sample;
+}
+
+TEST_F(Calculation, RefusesWhatCannotBeCalculated) {
+  using enum CalcError;
+  const SampleBeam strip = SampleBeam().Segment(1000, ExactRectangle(100, 10)).ClampLeft().Force(500, 1);
+  const struct {
+    const char* name;
+    Beam beam;
+    CalcType calc_type;
+    CalcError error;
+  } cases[] = {
+      {"no segment", {}, kCalcStatic, kNoBeam},
+      {"two supports in one place", Shaft().Supports({300, 300}).Force(1, 1), kCalcStatic, kTooFewSupports},
+      {"no load", SimplySupported(), kCalcStatic, kNoLoad},
+      {"vibrations need no load", SimplySupported(), kCalcTorsion, kNone},
+      {"50 items", WithAxialForces(50), kCalcStatic, kNone},
+      {"51 items", WithAxialForces(51), kCalcStatic, kTooManyItems},
+      {"50 supports", WithSupports(50), kCalcStatic, kNone},
+      {"51 supports", WithSupports(51), kCalcVerticalBending, kTooManyItems},
+      {"no section", SampleBeam().Segment(100, {}).ClampLeft(), kCalcVerticalBending, kNoSection},
+      {"no stiffness", strip, kCalcStatic, kNoTorsionalStiffness},
+      {"no stiffness", strip, kCalcVerticalBending | kCalcTorsion, kNoTorsionalStiffness},
+      {"a support beside a clamp", Shaft().ClampLeft().Supports({5, 1000}).Force(500, 1), kCalcStatic,
+       kSupportsTooClose},
+      {"three supports in an interval", Shaft().Supports({0, 501, 504, 507}).Force(1, 1), kCalcStatic,
+       kSupportsTooClose},
+      {"overflow", SimplySupported().Force(500, 1e308), kCalcStatic, kOutOfRange},
+      {"a spring without stiffness", SimplySupported().Spring(500, 0), kCalcVerticalBending, kOutOfRange},
+  };
+  for (auto c : cases) {
+    results_ = {};
+    EXPECT_EQ(Run(c.beam, c.calc_type), c.error) << c.name;
+    EXPECT_EQ(results_ == BeamResults{}, c.error != kNone) << c.name;
+  }
+}
+
+TEST_F(Calculation, TouchesOnlyTheRequestedResults) {
+  Beam beam = SimplySupported().Force(500, -1000);
+  ASSERT_EQ(Run(beam, kCalcStatic | kCalcHorizontalBending | kCalcTorsion), CalcError::kNone);
+  BeamResults expected = results_;
+  EXPECT_EQ(expected.vibrations.vertical.count, 0);
+
+  AddBeamItem(beam, {.position = 100, .vertical = 1e308});
+  EXPECT_EQ(Run(beam, kCalcStatic | kCalcTorsion), CalcError::kOutOfRange);
+  expected.statics = {};
+  expected.vibrations.torsion = {};
+  EXPECT_EQ(results_, expected);
+
+  const std::string scan = ReadTextFile("Out.dat").value();
+  EXPECT_THAT(scan,
+              testing::StartsWith("|   X     |     Y     |\r\n|0.010000  | -0.000000 |\r\n|0.010200  |"));
+  EXPECT_THAT(scan, testing::EndsWith(" |\r\n|_____________________|\r\n"));
+}
+
+TEST_F(Calculation, GoesFromDrawnSectionsToStresses) {
+  Beam beam = SampleBeam()
+                  .Segment(400, DrawnRound(40))
+                  .Segment(600, DrawnRound(60))
+                  .Supports({0, 1000})
+                  .Force(500, -1000)
+                  .Torque(700, 1000)
+                  .Torque(900, -1000);
+  EXPECT_FALSE(ComputeSectionStressAt(200, beam, results_.statics));
+  ASSERT_EQ(Run(beam, kCalcStatic), CalcError::kNone);
+  const auto modulus = [](double diameter) { return std::numbers::pi * std::pow(diameter, 3) / 32; };
+  const Diagram& stress = results_.statics[DiagramType::kStress];
+  EXPECT_NEAR(stress[39] * modulus(40) / (495 * 390), 1, 0.05);
+  EXPECT_NEAR(stress[40] * modulus(60) / (495 * 400), 1, 0.05);
+  EXPECT_NEAR(stress[80] * modulus(60) / std::hypot(505 * 200, std::sqrt(0.75) * 1e6), 1, 0.05);
+  EXPECT_NEAR(results_.statics[DiagramType::kTwist][99] * ExactRound(60).torsional_stiffness / (-1e6 * 200),
+              1, 0.02);
+
+  // The thin segment's worst section is its own last interval, not the first one past the shoulder.
+  EXPECT_EQ(ComputeWorstSectionStress(beam.segments.front(), beam, results_.statics).value().range.max,
+            stress[39]);
+
+  // A torsion run between the static one and a click must leave the stress map what it needs.
+  ASSERT_EQ(Run(beam, kCalcTorsion), CalcError::kNone);
+  EXPECT_EQ(ComputeSectionStressAt(805, beam, results_.statics).value().range.max, stress[80]);
+  EXPECT_FALSE(ComputeSectionStressAt(1001, beam, results_.statics));
+}
+
+}  // namespace
+}  // namespace kalvo::beam
