@@ -1,0 +1,29 @@
+// The topics of the bearing program's help file.
+#pragma once
+
+#include "platform/ui/dialog.h"
+#include "platform/ui/help.h"
+
+namespace kalvo::bearing {
+
+enum class HelpTopic {
+  kContents = 256,
+  kKind = 4896,
+  kGeometry = 4897,
+  kConditions = 4899,
+  kOil = 4900,
+  kResults = 4912,
+  kSamples = 4928,
+  kHistogram = 4944,
+  kAbout = 5136,
+};
+
+inline void ShowHelp(Owner owner, HelpTopic topic) {
+  ShowHelpTopic(owner, {"lisbrok.hlp"}, static_cast<int>(topic));
+}
+
+inline void ConnectHelp(Dialog& dialog, HelpTopic topic) {
+  dialog.OnCommand(kHelp, [&dialog, topic] { ShowHelp(dialog, topic); });
+}
+
+}  // namespace kalvo::bearing

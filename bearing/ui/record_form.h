@@ -1,0 +1,36 @@
+// Between an input record and the edit controls of its dialog.
+#pragma once
+
+#include "bearing/model/input_checks.h"
+#include "platform/ui/dialog.h"
+#include "resources/lisbrok/dialogs.h"
+
+namespace kalvo::bearing {
+
+// The number in an edit that was filled with `shown`. An untouched text gives that value unrounded.
+double ReadEdit(const Dialog& dialog, int id, double shown);
+
+void ShowInputError(Owner owner, const InputError& error);
+
+// True when the check found nothing; otherwise tells the user and selects the edit at fault.
+bool Accepts(Dialog& dialog, const InputCheck& check);
+
+// Fills the edits from the record's field `first` on.
+void ShowFields(Dialog& dialog, const auto& record, auto fields, int first = 0) {
+  for (int position = first; position < std::ssize(fields); ++position) {
+    SetDlgItemDouble(dialog, kFirstEdit + position, record.*fields[position].member);
+  }
+}
+
+// Stores the edits into the record only if they pass its checks.
+bool AcceptFields(Dialog& dialog, auto& record) {
+  auto typed = record;
+  int id = kFirstEdit;
+  for (const auto& field : FieldsOf(record))
+    typed.*field.member = ReadEdit(dialog, id++, record.*field.member);
+  if (!Accepts(dialog, CheckInput(typed))) return false;
+  record = typed;
+  return true;
+}
+
+}  // namespace kalvo::bearing

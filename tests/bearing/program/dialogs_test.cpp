@@ -1,0 +1,165 @@
+// What the input dialogs store and when, the viscosity graph, and the help.
+#include "bearing/ui/look.h"
+#include "bearing/ui/oil_graph_dialog.h"
+#include "resources/lisbrok/commands.h"
+#include "tests/bearing/program/program_fixture.h"
+#include "tests/bearing/reference_cases.h"
+
+namespace kalvo::bearing {
+namespace {
+
+using testing::HasSubstr;
+
+TEST_F(Lisbrok, RefusedInputKeepsTheDialogOpenAtTheField) {
+  Load(ThrustCase());
+  driver.Menu(kConditionsMenu);
+  EXPECT_THAT(driver.Texts(), HasSubstr("Макс. допустимая нагрузка, МПа"));
+  Enter({"20000", "fast"});
+  EXPECT_THAT(driver.TakeMessage(), HasSubstr("Скорость вращения  должна лежать между"));
+  EXPECT_TRUE(driver.HasFocus(kFirstEdit + 1));
+  driver.Press(kCancel);
+  EXPECT_EQ(Current().thrust.conditions.force, 10000);
+}
+
+TEST_F(Lisbrok, LongNumbersSurviveASecondOk) {
+  Load(FluidCase());
+  for (const std::vector<const char*>& typed : {std::vector{"1234500", "1234.56789"}, {}}) {
+    driver.Menu(kConditionsMenu);
+    Enter(typed);
+    EXPECT_EQ(Current().fluid.conditions.force, 1234500);
+    EXPECT_EQ(Current().fluid.conditions.speed, 1234.56789);
+  }
+}
+
+TEST_F(Lisbrok, ChoosingTheSameKindAgainClearsTheInput) {
+  Load(ThrustCase());
+  driver.Menu(kKindMenu);
+  driver.Screenshot("lisbrok-kind");
+  driver.Press(kOk);
+  EXPECT_EQ(Current().kind, BearingKind::kThrust);
+  EXPECT_FALSE(driver.IsMenuEnabled("Расчет"));
+}
+
+TEST_F(Lisbrok, AValueStoredAtOnceDiscardsTheResultsDespiteCancel) {
+  Load(FluidCase());
+  const auto keeps_results = [&](const char* menu, ControlId button, const char* text) {
+    driver.Menu("Расчет");
+    driver.CloseModals();
+    driver.Menu(menu);
+    driver.Press(button);
+    if (text) Enter({text});
+    driver.Press(kCancel);
+    return driver.IsMenuEnabled("Результаты");
+  };
+  EXPECT_TRUE(keeps_results(kGeometryMenu, kMoreButton, "0"));
+  EXPECT_FALSE(keeps_results(kGeometryMenu, kMoreButton, "0.07"));
+  EXPECT_FALSE(keeps_results(kConditionsMenu, kMoreButton, "150"));
+  EXPECT_FALSE(keeps_results(kOilMenu, kWorkingZoneRadio, nullptr));
+  EXPECT_EQ(Current().fluid.conditions.clearance, 0.07);
+}
+
+class LisbrokGraph : public Lisbrok {
+ protected:
+  LisbrokGraph() {
+    Load(FluidCase());
+    driver.Menu(kOilMenu);
+    driver.Press(kTwoPointsRadio);
+    driver.Press(kGraphButton);
+  }
+
+  Window& Plane() { return driver.FindWindow(kOilPlaneTitle); }
+
+  // At shares of the plane's width and height, from its lower left corner.
+  void ClickAt(double x, double y) {
+    const Size size = Plane().ClientSize();
+    driver.Click(Plane(),
+                 {ToCoordinate(x * size.width + 0.5), size.height - 1 - ToCoordinate(y * size.height + 0.5)});
+  }
+};
+
+TEST_F(LisbrokGraph, TwoPointsBecomeTheOilInOrderOfTemperature) {
+  ClickAt(0.8, 0.05);
+  ClickAt(0.4, 0.02);
+  EXPECT_THAT(driver.Texts(), HasSubstr("Вязкость должна убывать с температурой."));
+  ClickAt(0.4, 0.25);
+  driver.Screenshot("lisbrok-graph");
+  driver.PressKey(Key::kEnter);
+  driver.Press(kOk);
+  const OilData& oil = Current().oil;
+  EXPECT_EQ(oil.mode, OilMode::kTwoPoints);
+  EXPECT_EQ(oil.temperature_1, 40);
+  EXPECT_DOUBLE_EQ(oil.viscosity_1, 0.05);
+  EXPECT_EQ(oil.temperature_2, 80);
+  EXPECT_DOUBLE_EQ(oil.viscosity_2, 0.01);
+}
+
+TEST_F(LisbrokGraph, CancelKeepsTheModeAndThePointsOfTheOil) {
+  ClickAt(0.4, 0.25);
+  ClickAt(0.8, 0.05);
+  driver.Press(kAcceptGraph);
+  EXPECT_EQ(driver.Number(kFirstEdit + 2), 0.05);
+  driver.Press(kCancel);
+  EXPECT_EQ(Current().oil, FluidCase().oil);
+}
+
+TEST_F(LisbrokGraph, DrawsASteepCurveInTheScrolledAndScaledRange) {
+  driver.Scroll(Plane().GetScrollBar(Axis::kHorizontal), ScrollAction::kDrag, 100);
+  driver.Press(kScaleGraph);
+  driver.Screenshot("lisbrok-scale");
+  driver.Press(kScaleChoices[3].x_button);
+  ClickAt(0.2, 0.9);
+  EXPECT_THAT(driver.Texts(), HasSubstr("Температура =302"));
+  ClickAt(0.3, 0.005);
+  driver.Screenshot("lisbrok-graph-scrolled");
+  EXPECT_GT(driver.Capture(Plane()).Count(kRed), 50);
+}
+
+TEST_F(LisbrokGraph, RefusesAGridStepOfZeroAndSurvivesATinyOne) {
+  driver.Press(kGridGraph);
+  driver.Screenshot("lisbrok-grid");
+  Enter({"5", "0"});
+  EXPECT_EQ(driver.TakeMessage(), "Шаг сетки должен быть больше нуля.");
+  Enter({"1e-300", "1e-300"});
+  EXPECT_EQ(driver.Capture(Plane()).Count(kCyan), 0);
+}
+
+TEST_F(Lisbrok, OkStoresTheSupplyZoneThatIsShown) {
+  ChooseKind(kFluidRadio);
+  driver.Menu(kOilMenu);
+  Enter({"1900", "880", "0.05", "0.01", "40", "80"});
+  EXPECT_EQ(Current().fluid.conditions.supply_zone, SupplyZone::kWorking);
+}
+
+TEST_F(Lisbrok, EveryHelpButtonFindsItsTopic) {
+  driver.Screenshot("lisbrok-empty");
+  driver.Shortcut('H');
+  EXPECT_EQ(driver.TakeHelpContext(), 256);
+  Load(FluidCase());
+  driver.Menu("Расчет");
+  const struct {
+    const char* menu;
+    const char* button;
+    int context;
+  } cases[] = {{kKindMenu, nullptr, 4896},       {kGeometryMenu, nullptr, 4897},
+               {kConditionsMenu, nullptr, 4899}, {kOilMenu, nullptr, 4900},
+               {"Результаты", nullptr, 4912},    {"Результаты", "Массив", 4928},
+               {"Результаты", "Гисто", 4944},    {"Помощь/О программе", nullptr, 5136}};
+  for (const auto& c : cases) {
+    driver.Menu(c.menu);
+    if (c.button) driver.Press(c.button);
+    driver.Press(kHelp);
+    EXPECT_EQ(driver.TakeHelpContext(), c.context);
+    driver.CloseModals();
+  }
+}
+
+TEST_F(Lisbrok, TheShaftOfTheAboutBoxTurns) {
+  driver.Shortcut('U');
+  const Image first = driver.Capture(driver.FindWindow(kDrawingArea));
+  driver.Advance(50);
+  driver.Screenshot("lisbrok-about");
+  EXPECT_FALSE(driver.Capture(driver.FindWindow(kDrawingArea)) == first);
+}
+
+}  // namespace
+}  // namespace kalvo::bearing

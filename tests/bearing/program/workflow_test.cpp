@@ -1,0 +1,190 @@
+// Each kind of bearing from an empty window to the printed page, and the file commands.
+#include "tests/bearing/program/program_fixture.h"
+#include "tests/bearing/reference_cases.h"
+
+namespace kalvo::bearing {
+namespace {
+
+using testing::HasSubstr;
+
+struct Workflow {
+  std::string name;
+  ControlId kind;
+  std::vector<const char*> geometry;
+  std::vector<const char*> conditions;
+  const char* brand;
+  std::vector<std::pair<ResultId, double>> results;
+  const char* samples_title;
+  std::vector<const char*> printed;
+};
+
+void PrintTo(const Workflow& workflow, std::ostream* out) { *out << workflow.name; }
+
+class LisbrokWorkflow : public Lisbrok, public testing::WithParamInterface<Workflow> {
+ protected:
+  void Shoot(const char* window) { driver.Screenshot("lisbrok-" + GetParam().name + "-" + window); }
+
+  void EnterInput(const Workflow& workflow) {
+    const bool fluid = workflow.kind == kFluidRadio;
+    ChooseKind(workflow.kind);
+    driver.Menu(kGeometryMenu);
+    Shoot("geometry");
+    Enter(workflow.geometry);
+    driver.Menu(kConditionsMenu);
+    Shoot("conditions");
+    if (fluid) {
+      driver.Press(kMoreButton);
+      Shoot("angle");
+      Enter({"180"});
+    }
+    Enter(workflow.conditions);
+    EXPECT_FALSE(driver.IsMenuEnabled("Расчет"));
+    driver.Menu(kOilMenu);
+    driver.Press(kBrandRadio);
+    driver.Choose(kBrandCombo, workflow.brand);
+    EXPECT_EQ(driver.IsEnabled(kNonWorkingZoneRadio), fluid);
+    if (fluid) driver.Press(kNonWorkingZoneRadio);
+    Shoot("oil");
+    Enter({"1900", "880"});
+  }
+
+  // Returns the lines of the list of samples.
+  std::vector<std::string> ViewResults(const Workflow& workflow) {
+    driver.Menu("Результаты");
+    Shoot("results");
+    for (auto [id, value] : workflow.results) EXPECT_NEAR(driver.Number(id) / value, 1, 5e-4) << id;
+    std::vector<std::string> samples;
+    if (workflow.samples_title) {
+      driver.Press("Массив");
+      Shoot("samples");
+      EXPECT_EQ(driver.Title(), workflow.samples_title);
+      EXPECT_NEAR(driver.Number(kSampleDeviation), 1.85, 0.3);
+      samples = driver.Items(kSampleList);
+      driver.Press(kOk);
+      driver.Press("Гисто");
+      Shoot("histogram");
+      EXPECT_GT(driver.Capture(driver.FindWindow(kDrawingArea)).Count(kAccentColor), 10000);
+      driver.Press(kOk);
+    }
+    driver.Press(kOk);
+    return samples;
+  }
+};
+
+TEST_P(LisbrokWorkflow, EntersCalculatesSavesLoadsAndPrints) {
+  const Workflow& workflow = GetParam();
+  EnterInput(workflow);
+  EXPECT_FALSE(driver.IsMenuEnabled("Результаты"));
+  driver.Menu("Расчет");
+  Shoot("main");
+  const auto samples = ViewResults(workflow);
+  Save(driver.Path("bearing.lbk"));
+
+  Restart();
+  Load(driver.Path("bearing.lbk"));
+  EXPECT_EQ(ViewResults(workflow), samples);
+  const std::string page = PrintedPage("lisbrok-" + workflow.name);
+  for (const char* text : workflow.printed) EXPECT_THAT(page, HasSubstr(text));
+}
+
+const Workflow kWorkflows[] = {
+    {"fluid",
+     kFluidRadio,
+     {"100", "75", "1.6", "1,6", "0.005", "0.005"},
+     {"10000", "1500", "40", "1e5"},
+     "T30",
+     {{kFluidFilmValue, 0.02679},
+      {kCriticalFilmValue, 0.0082},
+      {kClearanceValue, 0.06696},
+      {kMaxTemperatureValue, 75.50},
+      {kMeanTemperatureValue, 64.63},
+      {kFrictionPowerValue, 0.4531},
+      {kOilFlowValue, 1.285e-5}},
+     "Колебания зазора",
+     {"Радиальный подшипник жидкостного трения", "не определен", "T30", "0.0082"}},
+    {"semi_fluid",
+     kSemiFluidRadio,
+     {"50", "60"},
+     {"5000", "60", "20", "0.1", "1e5", "60", "0.1", "0.005"},
+     "I40",
+     {{kFrictionValue, 0.1},
+      {kRelativeClearanceValue, 0.0005036},
+      {kLinerDiameterValue, 50.03},
+      {kMeanTemperatureValue, 24.01},
+      {kMeanPressureValue, 1.667}},
+     nullptr,
+     {"полу-жидкостного трения", "0.10000", "1.66667"}},
+    {"thrust",
+     kThrustRadio,
+     {"100", "200", "10", "0.005", "0.005", "1.6", "1.6"},
+     {"10000", "1000", "40", "8", "2", "2"},
+     "T30",
+     {{kSlopeValue, 0.07145},
+      {kMeanTemperatureValue, 42.55},
+      {kThrustFilmValue, 0.04540},
+      {kCriticalFilmValue, 0.0082},
+      {kOilFlowValue, 1.097e-4},
+      {kHorizontalAngleValue, 9.549},
+      {kInclinedAngleValue, 27.81}},
+     "Осевые биения",
+     {"Упорный подшипник", "9.5493"}},
+};
+INSTANTIATE_TEST_SUITE_P(Kinds, LisbrokWorkflow, testing::ValuesIn(kWorkflows),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(Lisbrok, OpensTheExample) {
+  Load(KALVO_SOURCE_DIR "/examples/bearing.lbk");
+  driver.Menu("Результаты");
+  EXPECT_NEAR(driver.Number(kMeanTemperatureValue), 64.63, 0.005);
+}
+
+TEST_F(Lisbrok, PrintsTheInputBeforeAnyCalculation) {
+  Load(ThrustCase());
+  EXPECT_THAT(PrintedPage("lisbrok-input"), HasSubstr("Вычисления не производились."));
+}
+
+TEST_F(Lisbrok, ShowsTheWarningsOfACalculationInOrder) {
+  Document overloaded = FluidCase();
+  overloaded.fluid.conditions.force = 100000;
+  overloaded.fluid.conditions.inlet_temperature = 85;
+  Load(overloaded);
+  driver.Menu("Расчет");
+  EXPECT_EQ(driver.TakeMessage(), "Температура маслянного слоя слишком велика.");
+  EXPECT_EQ(driver.TakeMessage(), "Минимальная толщина маслянного слоя меньше критической.");
+  EXPECT_TRUE(driver.IsMenuEnabled("Результаты"));
+}
+
+TEST_F(Lisbrok, ChecksLoadedInputBeforeCalculating) {
+  Document document = ThrustCase();
+  document.thrust.conditions.speed = -1;
+  Load(document);
+  driver.Menu("Расчет");
+  EXPECT_THAT(driver.TakeMessage(), HasSubstr("Скорость вращения"));
+  EXPECT_FALSE(driver.IsMenuEnabled("Результаты"));
+}
+
+TEST_F(Lisbrok, ReportsASaveThatCannotBeDone) {
+  driver.Shortcut('S');
+  EXPECT_EQ(driver.TakeMessage(), "Необходимо выбрать тип перед записью в файл.");
+  ChooseKind(kThrustRadio);
+  driver.Shortcut('S');
+  EXPECT_EQ(driver.TakeMessage(), "Необходимо ввести данные перед записью в файл.");
+  Load(ThrustCase());
+  Save("/proc/bearing.lbk");
+  EXPECT_NE(driver.TakeMessage(), "");
+}
+
+TEST_F(Lisbrok, ReportsABadFileAndKeepsTheDocument) {
+  Load(ThrustCase());
+  const std::string path = driver.Path("bad.lbk");
+  for (auto [content, message] :
+       {std::pair{"text", " не является файлом системы."}, {"LB\x0F", " повреждён"}}) {
+    ASSERT_TRUE(ReplaceTextFile(path, content));
+    Load(path);
+    EXPECT_THAT(driver.TakeMessage(), HasSubstr(path + message));
+    EXPECT_EQ(WriteBearingArchive(Current()), WriteBearingArchive(ThrustCase()));
+  }
+}
+
+}  // namespace
+}  // namespace kalvo::bearing
