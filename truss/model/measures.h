@@ -18,6 +18,7 @@ struct Bounds {
   double Width() const { return max.x - min.x; }
   double Height() const { return max.y - min.y; }
   Position Centre() const { return {min.x + Width() / 2, min.y + Height() / 2}; }
+  bool Contains(Position p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
   void Include(Position point);
 };
 

@@ -100,6 +100,11 @@ std::optional<int> FindForceOfNode(const TrussModel& model, int node) {
   return IndexOf(model.forces, [node](const TrussForce& force) { return force.node == node; });
 }
 
+TrussForce ForceAt(const TrussModel& model, int node) {
+  const std::optional<int> index = FindForceOfNode(model, node);
+  return index ? model.forces[*index] : TrussForce{node};
+}
+
 double FitToArchive(double value) {
   using Limits = std::numeric_limits<float>;
   if (std::abs(value) < Limits::denorm_min()) return 0;

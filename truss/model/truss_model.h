@@ -95,6 +95,8 @@ void ReplaceTruss(TrussModel& model, TrussModel content);
 std::optional<int> FindRod(const TrussModel& model, int a, int b);
 std::optional<int> FindSupportOfNode(const TrussModel& model, int node);
 std::optional<int> FindForceOfNode(const TrussModel& model, int node);
+// Zero at a node without a force.
+TrussForce ForceAt(const TrussModel& model, int node);
 
 // The nearest value in the range of the archive's 32-bit numbers: too small a value becomes 0.
 double FitToArchive(double value);

@@ -31,6 +31,11 @@ int DecimalsOf(double value) {
   return static_cast<int>(text.find_last_not_of('0') - text.find('.'));
 }
 
+std::string FixedText(double value, int decimals) {
+  const std::string text = Format("%1.*f", decimals, value);
+  return text.find_first_not_of("-0.") == std::string::npos ? Format("%1.*f", decimals, 0.0) : text;
+}
+
 std::string FixedFormat(int decimals) { return Format("%%1.%uf", static_cast<unsigned>(decimals)); }
 
 std::string FormatForValue(double value) {
@@ -41,6 +46,11 @@ std::string FormatForValue(double value) {
   const size_t first_digit = text.find_first_not_of('0', point + 1);
   if (first_digit == std::string::npos) return FixedFormat(0);
   return FixedFormat(static_cast<int>(std::min(first_digit + 2, text.size() - 1) - point));
+}
+
+std::string ShortText(double value) {
+  const std::string text = Format(FormatForValue(value).c_str(), value);
+  return text == "-0" ? "0" : text;
 }
 
 std::string MakeCoordinateFormat(int decimals) {

@@ -23,11 +23,17 @@ double RoundDownToStep(double value, double step);
 // The decimals needed to show the value, six at most.
 int DecimalsOf(double value);
 
+// The value with that many decimals; what rounds to zero has no sign.
+std::string FixedText(double value, int decimals);
+
 // The printf format with the given number of decimals.
 std::string FixedFormat(int decimals);
 
 // A printf format that shows about three significant digits of the value.
 std::string FormatForValue(double value);
+
+// The value in that format.
+std::string ShortText(double value);
 
 // The printf format of a pair of coordinates.
 std::string MakeCoordinateFormat(int decimals);

@@ -104,7 +104,8 @@ void CentreTrussInView(TrussModel& model, const TrussView& view) {
 
 RulerScale RulerStep(const TrussView& view) {
   constexpr double kFractions[] = {0.1, 0.2, 0.25, 0.5, 1};
-  const DecimalParts centimetre = DecimalExponent(10 * view.scale);
+  const double logical = std::trunc(10 * view.horizontal.LogicalPerDisplayMm());
+  const DecimalParts centimetre = DecimalExponent(view.LogicalToModelX(logical) / view.UnitFactor());
   const auto distance = [&](double fraction) { return std::abs(fraction - centimetre.mantissa); };
   return {std::ranges::min(kFractions, {}, distance), centimetre.exponent};
 }

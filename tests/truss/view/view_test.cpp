@@ -46,7 +46,7 @@ TEST(TrussView, RulerTicksAreAboutACentimetreApart) {
   const struct {
     double scale, fraction;
     int exponent;
-  } cases[] = {{0.37, 0.25, 1}, {1, 0.1, 2}, {0.2, 0.2, 1}, {0.08, 1, 0}, {0.005, 0.5, -1}};
+  } cases[] = {{0.37, 0.25, 1}, {1.2, 0.1, 2}, {0.2, 0.2, 1}, {0.08, 1, 0}, {0.005, 0.5, -1}};
   for (const auto& [scale, fraction, exponent] : cases) {
     EXPECT_EQ(RulerStep(ViewAtScale(scale)).fraction, fraction) << scale;
     EXPECT_EQ(RulerStep(ViewAtScale(scale)).exponent, exponent) << scale;

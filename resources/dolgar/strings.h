@@ -1,0 +1,52 @@
+// The messages of the truss program.
+#pragma once
+
+#include "platform/system/string_table.h"
+
+namespace kalvo::truss {
+
+// 614 to 620 are the values of TrussDefect.
+enum StringId {
+  kDiskFull = 610,
+  kBadFileFormat = 611,
+  kOutOfMemory = 612,
+  kDeleteSupportOnly = 613,
+  kZeroArea = 621,
+  kNegativeArea = 622,
+  kZeroModulus = 623,
+  kNegativeModulus = 624,
+  kTooLargeToSolve = 625,
+  kNothingToSave = 626,
+  kConfirmExit = 628,
+  kErrorCaption = 630,
+  kWarningCaption = 631,
+  kSolverFailed = 632,
+  kWriteFailed = 633,
+};
+
+inline constexpr StringEntry kTrussStrings[] = {
+    {kDiskFull, "Нет места на диске"},
+    {kBadFileFormat, "Неправильный формат файла"},
+    {kOutOfMemory, "Нехватает свободной памяти"},
+    {kDeleteSupportOnly, "Удалить только закрепление?"},
+    {614, "Нет конструкции для расчёта!"},
+    {615, "Неправильная конструкция!\n Количество узлов должно быть не меньше трёх"},
+    {616, "Неправильная конструкция!\n Количество стержней должно быть не меньше двух"},
+    {617, "Неправильная конструкция!\n Нет внешних сил"},
+    {618, "Неправильная конструкция!\n Нехватает закреплений"},
+    {619, "Конструкция статически неустойчива"},
+    {620, "Несвязанная конструкция"},
+    {kZeroArea, "Поперечное сечение не может быть нулевым"},
+    {kNegativeArea, "Поперечное сечение не может быть отрицательным"},
+    {kZeroModulus, "Модуль упругости не может быть нулевым"},
+    {kNegativeModulus, "Модуль упругости не может быть отрицательным"},
+    {kTooLargeToSolve, "Нехватает памяти для расчёта!"},
+    {kNothingToSave, "Нет конструкции для сохранения"},
+    {kConfirmExit, "Выход из Калво Dolgar?"},
+    {kErrorCaption, "Калво Dolgar сообщение об ошибке"},
+    {kWarningCaption, "Калво Dolgar предупреждение"},
+    {kSolverFailed, "Ошибка в вычислениях.\nПроверьте правильность конструкции"},
+    {kWriteFailed, "Не удалось записать файл"},
+};
+
+}  // namespace kalvo::truss

@@ -1,0 +1,126 @@
+// The dialog that turns the pages of the demonstration, and the panel that shows them.
+#include "truss/demo/demonstration.h"
+
+#include "platform/graphics/decoration.h"
+#include "truss/demo/demo_pages.h"
+
+namespace kalvo::truss {
+namespace {
+
+class Demonstration {
+ public:
+  explicit Demonstration(TrussProgram& program)
+      : program_(program),
+        auto_mode_(program.workspace.demo_auto_mode),
+        panel_(program.MainWindow()),
+        manager_(program.MainWindow(), DemoUserDlg()),
+        actor_(program) {
+    DEMOWNDPROC();
+    DEMOMNGWNDPROC();
+  }
+
+  void Run() {
+    Arrive(0, kNextButton);
+    const Rect edit = Rect::At(program_.Editor().ClientToScreen({}), program_.Editor().ClientSize());
+    const Size size = manager_.ClientSize();
+    manager_.Move({edit.right - size.width, edit.bottom - size.height, edit.right, edit.bottom});
+    manager_.Run();
+  }
+
+ private:
+  void DEMOWNDPROC() {
+    panel_.SetTitle("Demo");
+    panel_.on_paint = [this](Canvas& canvas) {
+      if (PagePainter* paint = DemoPages()[page_].painter) paint(canvas, panel_.ClientRect());
+    };
+  }
+
+  void DEMOMNGWNDPROC() {
+    manager_.OnCommand(kNextButton, [this] { Next(); });
+    manager_.OnCommand(kPreviousButton, [this] { Previous(); });
+    manager_.OnCommand(kDemoCancelButton, [this] { Cancel(); });
+    manager_.OnCommand(kCancel, [this] { Cancel(); });
+    manager_.OnCommand(kDemoHelpButton, [this] { ShowHelp(manager_, HelpTopic::kDemo); });
+    SetAutoMenu();
+  }
+
+  void SetAutoMenu() {
+    MenuItem item("&Auto", kAutoItem);
+    item.checked = auto_mode_;
+    manager_.SetContextMenu({item}, [this](int) {
+      auto_mode_ = !auto_mode_;
+      ScheduleAutoStep();
+      SetAutoMenu();
+    });
+  }
+
+  bool RunsByItself() const { return auto_mode_ && stepping_; }
+
+  void Next() {
+    const int count = static_cast<int>(DemoPages().size());
+    if (page_ + 1 == count && !RunsByItself()) return Beep();
+    stepping_ = true;
+    Arrive((page_ + 1) % count, kNextButton);
+  }
+
+  void Previous() {
+    if (page_ == 0) return Beep();
+    stepping_ = true;
+    Arrive(page_ - 1, kPreviousButton);
+  }
+
+  // Between pages the first Cancel only stops the stepping. In the middle of a script it closes the
+  // demonstration, because the later pages could not go on from half a truss.
+  void Cancel() {
+    actor_.RestoreDisplayMode();
+    const bool closing = busy_ || !stepping_;
+    stepping_ = false;
+    ScheduleAutoStep();
+    if (!closing) return;
+    actor_.Clear();
+    manager_.End(kOk);
+  }
+
+  void Arrive(int index, DemoControl button) {
+    page_ = index;
+    const DemoPage& page = DemoPages()[index];
+    const auto [left, right, top, bottom] = page.place;
+    panel_.Move(RelativeRect(program_.MainWindow().ClientRect(), left, right, top, bottom));
+    panel_.Show(page.painter != nullptr);
+    panel_.Invalidate();
+
+    SetBusy(true, kDemoCancelButton);
+    if (page.script) page.script(actor_);
+    actor_.Do([this, button] { SetBusy(false, button); });
+    actor_.Play();
+  }
+
+  void SetBusy(bool busy, DemoControl focused) {
+    busy_ = busy;
+    for (int id : {kNextButton, kPreviousButton, kDemoHelpButton}) manager_.Enable(id, !busy);
+    if (manager_.IsVisible()) manager_.SetFocus();
+    manager_.Focus(focused);
+    ScheduleAutoStep();
+  }
+
+  void ScheduleAutoStep() {
+    if (!RunsByItself() || busy_) return auto_timer_.Stop();
+    auto_timer_.StartOnce(2 * kPeriodMs, [this] { Next(); });
+  }
+
+  TrussProgram& program_;
+  bool& auto_mode_;
+  Window panel_;
+  Dialog manager_;
+  Actor actor_;
+  Timer auto_timer_;
+  int page_ = 0;
+  bool stepping_ = false;  // since Next or Previous, until Cancel
+  bool busy_ = false;      // a script is playing
+};
+
+}  // namespace
+
+void StartDemo(TrussProgram& program) { Demonstration(program).Run(); }
+
+}  // namespace kalvo::truss

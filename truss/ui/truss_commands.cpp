@@ -1,0 +1,131 @@
+// What each command of the main window does.
+#include "platform/ui/printing.h"
+#include "truss/demo/demonstration.h"
+#include "truss/model/archive.h"
+#include "truss/solver/checks.h"
+#include "truss/solver/solver.h"
+#include "truss/ui/dialogs/about_dialog.h"
+#include "truss/ui/dialogs/element_dialogs.h"
+#include "truss/ui/dialogs/print_dialog.h"
+#include "truss/ui/dialogs/settings_dialogs.h"
+#include "truss/ui/input_modes.h"
+#include "truss/ui/truss_program.h"
+
+namespace kalvo::truss {
+namespace {
+
+constexpr FileType kArchiveType{"Dolgar archive (*.dgx)", "dgx"};
+
+void Refuse(Owner owner, StringId reason) {
+  ShowMessageById(owner, reason, kWarningCaption, MessageIcon::kError);
+}
+
+}  // namespace
+
+void TrussProgram::Execute(int command) {
+  if (result_windows_.HandleCommand(command)) return;
+  for (const ModeInfo& each : InputModes()) {
+    if (command == static_cast<int>(each.mode)) return SetInputMode(each.mode);
+  }
+  // clang-format off
+  switch (command) {
+    case kLoad:         return Load();
+    case kSave:         return Save();
+    case kNew:          return New();
+    case kPrint:        return PrintResults(*this, printer_);
+    case kPrinterSetup: return ShowPrinterSetup(frame_, printer_);
+    case kExit:         return Exit();
+    case kZoomOut:      return Zoom(2);
+    case kZoomIn:       return Zoom(0.5);
+    case kUnits:        return ChooseUnits();
+    case kScale:        return OpenDialog(ScaleDlg(), SCALEWNDPROC);
+    case kGrid:         return OpenDialog(GridDlg(), GRIDWNDPROC);
+    case kSameSection:  return OpenDialog(CrossSectionDlg(), SAMECROSSSECTIONWNDPROC);
+    case kSameModulus:  return OpenDialog(YoungModulusDlg(), SAMEYOUNGMODULUSWNDPROC);
+    case kCalculate:    return Calculate();
+    case kResultsMode:  return OpenDialog(ResultsModeDlg(), RESULTSMODEWNDPROC);
+    case kHelpIndex:    return ShowHelp(frame_, HelpTopic::kContents);
+    case kDemo:         return StartDemo(*this);
+    case kAbout:        return ShowAboutDialog(frame_);
+  }
+  // clang-format on
+}
+
+void TrussProgram::OpenDialog(const DialogTemplate& dialog_template, void (*procedure)(Dialog&, TrussHost&)) {
+  OpenDialog(dialog_template, [&](Dialog& dialog) { procedure(dialog, *this); });
+}
+
+void TrussProgram::New() {
+  SetInputMode(workspace.input.mode);
+  workspace.results = {};
+  if (ClearTruss(workspace.model)) ResetViewOrigin(workspace.view);
+  SetTrussTitle({});
+  edit_window_.KeepCursorInView();
+  HideResults();
+}
+
+void TrussProgram::Load() {
+  SetInputMode(workspace.input.mode);
+  const std::optional<std::string> path = AskFileToOpen(frame_, kArchiveType, "Загрузить файл");
+  if (!path) return;
+  workspace.results = {};
+  HideResults();
+  if (!ReadTrussArchive(*path, workspace.model)) {
+    ShowMessageById(frame_, kBadFileFormat, kWarningCaption, MessageIcon::kWarning);
+    return;
+  }
+  SetTrussTitle(*path);
+  SetScale(workspace.view.scale);
+}
+
+void TrussProgram::Save() {
+  if (workspace.model.nodes.empty()) return Refuse(frame_, kNothingToSave);
+  const std::optional<std::string> path = AskFileToSave(frame_, kArchiveType, "Сохранить файл");
+  if (!path) return;
+  if (!CheckDiskForSave(*path, workspace.model)) return Refuse(frame_, kDiskFull);
+  if (!WriteTrussArchive(*path, workspace.model)) return Refuse(frame_, kWriteFailed);
+  SetTrussTitle(*path);
+}
+
+void TrussProgram::Exit() {
+  if (ShowMessageById(frame_, kConfirmExit, kWarningCaption, MessageIcon::kQuestion,
+                      MessageButtons::kOkCancel)) {
+    frame_.Close();
+  }
+}
+
+void TrussProgram::Calculate() {
+  TrussModel& model = workspace.model;
+  if (const std::optional<TrussDefect> defect = CheckTrussForCalculation(model)) {
+    const StringId caption = *defect == TrussDefect::kEmpty ? kWarningCaption : kErrorCaption;
+    ShowMessageById(frame_, static_cast<int>(*defect), caption, MessageIcon::kWarning);
+    return;
+  }
+  if (!CheckMemoryForSolve(model)) return Refuse(frame_, kTooLargeToSolve);
+  if (!SolveTruss(model)) {
+    ShowMessageById(frame_, kSolverFailed, kErrorCaption, MessageIcon::kWarning);
+    return;
+  }
+  workspace.results = {.show_results_in_editor = true,
+                       .displacements_valid = true,
+                       .stress_labels_on_rods = workspace.display_mode.stresses_on_rods,
+                       .max_displacement = MaxAbsDisplacement(model),
+                       .bounds = ComputeStressColourBounds(model)};
+  EnablePrinting(true);
+  result_windows_.ShowAfterCalculation();
+  Repaint();
+}
+
+void TrussProgram::Zoom(double factor) {
+  const double scale = factor * workspace.view.scale;
+  if (scale >= kMinScale && scale <= kMaxScale) SetScale(scale);
+}
+
+void TrussProgram::ChooseUnits() {
+  OpenDialog(UnitsDlg(), UNITSWNDPROC);
+  CentreTrussInView(workspace.model, workspace.view);
+  edit_window_.KeepCursorInView();
+  Repaint();
+}
+
+}  // namespace kalvo::truss

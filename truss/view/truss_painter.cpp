@@ -1,0 +1,130 @@
+// The layers of the edit window's picture, from the bottom up.
+#include "truss/view/truss_painter.h"
+
+#include <string>
+
+#include "truss/view/numbers.h"
+#include "truss/view/picking.h"
+#include "truss/view/symbols.h"
+
+namespace kalvo::truss {
+namespace {
+
+// Logical units.
+constexpr double kSupportSize = 150;
+constexpr double kArrowLength = 350;
+constexpr double kFinestGrid = 2 * kLogicalPerPixel;
+// Pixels.
+constexpr double kRodWidth = 2;
+constexpr double kRodNumberSize = 74.0 / kLogicalPerPixel;
+constexpr double kStressLabelSize = 70.0 / kLogicalPerPixel;
+
+std::optional<Segment> VisiblePart(const TrussScene& scene, const TrussRod& rod) {
+  return ClipSegment(LogicalSegment(scene.model, scene.view, rod));
+}
+
+void DrawNode(Canvas& canvas, Position centre, Color colour) {
+  if (IsDrawable(centre)) FillCircle(canvas, centre, kPickRadius, colour);
+}
+
+void DrawRods(Canvas& canvas, const TrussScene& scene) {
+  const Canvas::Guard guard(canvas);
+  for (const TrussRod& rod : scene.model.rods) {
+    const bool classed = scene.results.show_results_in_editor && rod.result;
+    const Color colour =
+        classed ? StressClassColour(StressClassOfRod(scene.results.bounds, *rod.result)) : kRodColour;
+    canvas.SetPen({colour, kRodWidth});
+    if (const auto segment = VisiblePart(scene, rod)) DrawLine(canvas, *segment);
+  }
+}
+
+void DrawSupportsAndForces(Canvas& canvas, const TrussScene& scene) {
+  for (const TrussSupport& support : scene.model.supports) {
+    const Position node = scene.view.LogicalOf(scene.model.nodes[support.node]);
+    if (IsDrawable(node)) DrawSupport(canvas, support.kind, node, kSupportSize);
+  }
+  for (const TrussForce& force : scene.model.forces) {
+    const Position node = scene.view.LogicalOf(scene.model.nodes[force.node]);
+    if (IsDrawable(node)) DrawArrow(canvas, node, force, kArrowLength, 1);
+  }
+}
+
+// The largest displacement component is drawn a centimetre long.
+void DrawDisplacedTruss(Canvas& canvas, const TrussScene& scene) {
+  const double largest = scene.results.max_displacement;
+  const double factor = largest == 0 ? 0 : 10 * scene.view.horizontal.LogicalPerDisplayMm() / largest;
+  const auto displaced = [&](const TrussNode& node) {
+    const Position at = scene.view.LogicalOf(node);
+    return Position{at.x + factor * node.displacement.u, at.y + factor * node.displacement.v};
+  };
+  const Canvas::Guard guard(canvas);
+  canvas.SetPen({.style = LineStyle::kDashed});
+  const std::vector<TrussNode>& nodes = scene.model.nodes;
+  for (const TrussRod& rod : scene.model.rods) {
+    const auto segment = ClipSegment({displaced(nodes[rod.first]), displaced(nodes[rod.second])});
+    if (rod.result && segment) DrawLine(canvas, *segment);
+  }
+  canvas.SetPen({});
+  for (const TrussNode& node : nodes) DrawNode(canvas, displaced(node), kDarkGray);
+}
+
+void DrawRodNumbers(Canvas& canvas, const TrussScene& scene) {
+  const Canvas::Guard guard(canvas);
+  canvas.SetFont({kRodNumberSize});
+  canvas.SetTextAlign(AlignX::kCenter, AlignY::kBaseline);
+  canvas.SetTextBackground(kWhite);
+  for (int i = 0; i < scene.model.RodCount(); ++i) {
+    const auto segment = VisiblePart(scene, scene.model.rods[i]);
+    if (segment) canvas.Text(PointAt(segment->Middle()), std::to_string(i));
+  }
+}
+
+void DrawStressLabels(Canvas& canvas, const TrussScene& scene) {
+  for (const TrussRod& rod : scene.model.rods) {
+    const auto segment = VisiblePart(scene, rod);
+    if (rod.result && segment)
+      DrawRodLabel(canvas, *segment, ShortText(rod.result->stress), kStressLabelSize);
+  }
+}
+
+}  // namespace
+
+void SetEditMapping(Canvas& canvas, const TrussView& view) {
+  const Position origin = view.LogicalToPixel({});
+  canvas.SetMapping({1.0 / kLogicalPerPixel, -1.0 / kLogicalPerPixel, origin.x, origin.y});
+}
+
+void DrawGrid(Canvas& canvas, const TrussView& view) {
+  const double step = view.grid_step;
+  if (view.ModelToLogicalX(step) < kFinestGrid || view.ModelToLogicalY(step) < kFinestGrid) return;
+  const Canvas::Guard guard(canvas);
+  canvas.SetPen({kGridColour});
+  const auto [low, high] = view.Visible();
+  const Position first = view.LogicalToModel(low);
+  const Position last = view.LogicalToModel(high);
+  for (double x = SnapToGrid(step, first.x); x <= last.x; x += step) {
+    DrawLine(canvas, {{view.ModelToLogicalX(x), low.y}, {view.ModelToLogicalX(x), high.y}});
+  }
+  for (double y = SnapToGrid(step, last.y); y >= first.y; y -= step) {
+    DrawLine(canvas, {{low.x, view.ModelToLogicalY(y)}, {high.x, view.ModelToLogicalY(y)}});
+  }
+}
+
+void PaintTruss(Canvas& canvas, const TrussScene& scene) {
+  const DrawnResults& results = scene.results;
+  DrawRods(canvas, scene);
+  DrawSupportsAndForces(canvas, scene);
+  if (results.show_results_in_editor && results.displacements_valid) DrawDisplacedTruss(canvas, scene);
+  for (int i = 0; i < scene.model.NodeCount(); ++i) {
+    DrawNode(canvas, scene.view.LogicalOf(scene.model.nodes[i]),
+             i == scene.picked_node ? kPickedNodeColour : kNodeColour);
+  }
+  if (!results.show_results_in_editor) return;
+  if (!results.stress_labels_on_rods) {
+    DrawRodNumbers(canvas, scene);
+  } else if (scene.show_stresses) {
+    DrawStressLabels(canvas, scene);
+  }
+}
+
+}  // namespace kalvo::truss
