@@ -16,6 +16,9 @@ struct ToolContext {
   // The entities held, each with its node or piece; see HoldPick.
   std::array<Link, 3> picks = {};
 
+  // The entities being moved or copied.
+  HandleList work_list = {};
+
   // The edit tool's entity and the state whose rules serve it; kNone goes by the entity's type.
   Link edit_entity = {};
   ToolState edit_kind = ToolState::kNone;

@@ -72,13 +72,6 @@ void AuxLineToolPreview(Editor& editor, Canvas& canvas) {
 
 // Lines that the cursor places against a line or a circle.
 
-Line2D PerpendicularAtCursor(const Editor& editor) {
-  const Line2D line = HeldLine(editor, 0);
-  const Point2D along = line.p2 - line.p1;
-  const Point2D foot = FootOnLine(line, editor.input.cursor);
-  return {foot + Point2D{-along.y, along.x}, foot};
-}
-
 void AuxPerpendicularToolClick(Editor& editor) {
   BuildPerpendicularToLine(editor.drawing, PerpendicularAtCursor(editor), HeldEntity(editor, 0));
 }
@@ -87,22 +80,12 @@ void AuxPerpendicularToolPreview(Editor& editor, Canvas& canvas) {
   XorInfiniteRubberLine(AuxBand(editor, canvas), PerpendicularAtCursor(editor));
 }
 
-Line2D RadiusAtCursor(const Editor& editor) {
-  const Circle2D circle = HeldCircle(editor, 0);
-  return {NearestPointOnCircle(circle, editor.input.cursor), circle.centre};
-}
-
 void AuxCirclePerpendicularToolClick(Editor& editor) {
   BuildPerpendicularToCircle(editor.drawing, RadiusAtCursor(editor), HeldEntity(editor, 0));
 }
 
 void AuxCirclePerpendicularToolPreview(Editor& editor, Canvas& canvas) {
   editor.measure = XorInfiniteRubberLine(AuxBand(editor, canvas), RadiusAtCursor(editor));
-}
-
-Line2D ParallelAtCursor(const Editor& editor) {
-  const Line2D line = HeldLine(editor, 0);
-  return {editor.input.cursor, editor.input.cursor + (line.p2 - line.p1)};
 }
 
 void AuxParallelToolClick(Editor& editor) {

@@ -1,6 +1,7 @@
 #include "core/editor/tools/construction_steps.h"
 
 #include "core/geometry/entity/picking.h"
+#include "core/geometry/plane/distances.h"
 
 namespace kalvo {
 namespace {
@@ -47,6 +48,29 @@ Line2D HeldLine(const Editor& editor, int index) {
 
 Circle2D HeldCircle(const Editor& editor, int index) {
   return std::get<Circle2D>(editor.drawing[HeldEntity(editor, index)].shape);
+}
+
+Line2D PerpendicularAtCursor(const Editor& editor) {
+  const Line2D line = HeldLine(editor, 0);
+  const Point2D along = line.p2 - line.p1;
+  const Point2D foot = FootOnLine(line, editor.input.cursor);
+  return {foot + Point2D{-along.y, along.x}, foot};
+}
+
+Line2D RadiusAtCursor(const Editor& editor) {
+  const Circle2D circle = HeldCircle(editor, 0);
+  return {NearestPointOnCircle(circle, editor.input.cursor), circle.centre};
+}
+
+Line2D ParallelAtCursor(const Editor& editor) {
+  const Line2D line = HeldLine(editor, 0);
+  return {editor.input.cursor, editor.input.cursor + (line.p2 - line.p1)};
+}
+
+Point2D CursorOnLine(const Editor& editor) { return FootOnLine(HeldLine(editor, 0), editor.input.cursor); }
+
+Point2D CursorOnCircle(const Editor& editor) {
+  return NearestPointOnCircle(HeldCircle(editor, 0), editor.input.cursor);
 }
 
 RubberBand BandFor(const Editor& editor, Canvas& canvas, EntityFlags flags) {

@@ -23,6 +23,13 @@ EntityHandle HeldEntity(const Editor& editor, int index);
 Line2D HeldLine(const Editor& editor, int index);
 Circle2D HeldCircle(const Editor& editor, int index);
 
+// What the cursor chooses on the line or the circle held as the first pick.
+Point2D CursorOnLine(const Editor& editor);
+Point2D CursorOnCircle(const Editor& editor);
+Line2D PerpendicularAtCursor(const Editor& editor);
+Line2D ParallelAtCursor(const Editor& editor);
+Line2D RadiusAtCursor(const Editor& editor);
+
 // The pen of what will be built with these flags.
 RubberBand BandFor(const Editor& editor, Canvas& canvas, EntityFlags flags);
 

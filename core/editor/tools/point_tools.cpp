@@ -3,19 +3,12 @@
 #include "core/editor/tools/construction_steps.h"
 #include "core/editor/tools/construction_tools.h"
 #include "core/geometry/entity/builders.h"
-#include "core/geometry/plane/distances.h"
 #include "core/geometry/plane/intersections.h"
 
 namespace kalvo {
 namespace {
 
 void PointToolClick(Editor& editor) { editor.drawing.Add(NewPointEntity(editor.input.cursor)); }
-
-Point2D CursorOnLine(const Editor& editor) { return FootOnLine(HeldLine(editor, 0), editor.input.cursor); }
-
-Point2D CursorOnCircle(const Editor& editor) {
-  return NearestPointOnCircle(HeldCircle(editor, 0), editor.input.cursor);
-}
 
 void PointOnLineToolClick(Editor& editor) {
   BuildPointOnLine(editor.drawing, CursorOnLine(editor), HeldEntity(editor, 0));
