@@ -43,7 +43,7 @@ class Widget {
   // Of a top-level window. A child's title is never shown; it names the child to screen readers.
   void SetTitle(std::string_view title);
 
-  // Opened by a right click that nothing else takes. Set it again to change its check marks.
+  // Opened by a right click on it or on a child. Set it again to change its check marks.
   void SetContextMenu(const Menu& menu, std::function<void(int command)> on_command);
 
   // For the rest of the platform layer.

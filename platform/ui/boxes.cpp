@@ -1,0 +1,68 @@
+// The toolkit's message, file and colour dialogs.
+#include "platform/ui/boxes.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "platform/ui/native.h"
+
+namespace kalvo {
+namespace {
+
+std::optional<std::string> AskFile(Owner owner, const FileType& type, std::string_view caption,
+                                   const std::string& initial_path, QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(TopLevel(owner));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  const QString description = ToQt(type.description);
+  const QString pattern = "(*." + ToQt(type.extension) + ")";
+  dialog.setNameFilter(description.endsWith(pattern) ? description : description + " " + pattern);
+  dialog.setDefaultSuffix(ToQt(type.extension));
+  if (!caption.empty()) dialog.setWindowTitle(ToQt(caption));
+  if (!initial_path.empty()) dialog.selectFile(ToQt(initial_path));
+  NativeApplication::Get().RunModal(dialog);
+  if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
+}
+
+}  // namespace
+
+bool ShowMessage(Owner owner, std::string_view text, std::string_view caption, MessageIcon icon,
+                 MessageButtons buttons) {
+  constexpr QMessageBox::Icon kIcons[] = {QMessageBox::NoIcon, QMessageBox::Information,
+                                          QMessageBox::Question, QMessageBox::Warning, QMessageBox::Critical};
+  constexpr QMessageBox::StandardButtons kButtons[] = {QMessageBox::Ok, QMessageBox::Ok | QMessageBox::Cancel,
+                                                       QMessageBox::Yes | QMessageBox::No};
+  QMessageBox box(kIcons[static_cast<int>(icon)], ToQt(caption), ToQt(text),
+                  kButtons[static_cast<int>(buttons)], TopLevel(owner));
+  box.setTextFormat(Qt::PlainText);
+  NativeApplication::Get().RunModal(box);
+  return box.result() == QMessageBox::Ok || box.result() == QMessageBox::Yes;
+}
+
+bool MessageBoxById(Owner owner, StringTable strings, int text_id, int caption_id, MessageIcon icon,
+                    MessageButtons buttons) {
+  return ShowMessage(owner, LoadString(strings, text_id), LoadString(strings, caption_id), icon, buttons);
+}
+
+std::optional<std::string> AskFileToOpen(Owner owner, const FileType& type, std::string_view caption,
+                                         const std::string& initial_path) {
+  return AskFile(owner, type, caption, initial_path, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> AskFileToSave(Owner owner, const FileType& type, std::string_view caption,
+                                         const std::string& initial_path) {
+  return AskFile(owner, type, caption, initial_path, QFileDialog::AcceptSave);
+}
+
+std::optional<Color> AskColor(Owner owner, Color initial) {
+  QColorDialog dialog(ToQt(initial), TopLevel(owner));
+  dialog.setOption(QColorDialog::DontUseNativeDialog);
+  NativeApplication::Get().RunModal(dialog);
+  if (dialog.result() != QDialog::Accepted) return std::nullopt;
+  return FromQt(dialog.selectedColor());
+}
+
+}  // namespace kalvo
