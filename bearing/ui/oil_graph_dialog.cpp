@@ -93,6 +93,11 @@ class OilGraphDialog {
       status_.SetText(kHintPart, hint ? Text(*hint) : "");
       plane_.Invalidate();
     };
+    plane_.on_key = [this](const KeyEvent& event) {
+      if (event.key == Key::kEnter) Execute(kAcceptGraph);
+      return event.key == Key::kEnter;
+    };
+    plane_.SetTabStop();
     ShowReadout({});
   }
 
