@@ -1,0 +1,32 @@
+// The window with the colour map of the stresses over one cross-section of the beam.
+#pragma once
+
+#include <memory>
+
+#include "beam/calc/results.h"
+#include "beam/model/beam.h"
+#include "platform/ui/widget.h"
+
+namespace kalvo::beam {
+
+class StressMap {
+ public:
+  // Hidden at first. The owner must outlive it.
+  explicit StressMap(Owner owner);
+  ~StressMap();
+
+  // Shows the section at an abscissa of the editor. False, changing nothing, off the beam and for a
+  // section that no static calculation has solved.
+  bool ShowSectionStressAt(double x, const Beam& beam, const ResultDiagrams& results);
+
+  // Also forgets the section. For whenever the beam or its results are replaced or a segment goes.
+  void Hide();
+
+ private:
+  struct State;
+
+  Owner owner_;
+  std::unique_ptr<State> state_;  // made for the first map
+};
+
+}  // namespace kalvo::beam
