@@ -26,4 +26,15 @@ inline constexpr std::string_view kNoTorsionalStiffness =
 inline constexpr std::string_view kNotFinite =
     "Ошибка: решение не найдено, проверьте нагрузки и параметры материала";
 
+inline constexpr std::string_view kDeleteFixing = "Удалить закрепление?";
+
+// The results window.
+inline constexpr std::string_view kStressMap = "Карта напряжений";
+inline constexpr std::string_view kTemperatureMap = "Карта температур";
+inline constexpr std::string_view kStressLegend = "Напряжение  МПа";
+inline constexpr std::string_view kTemperatureLegend = "Температура  C";
+inline constexpr char kStress[] = "Напряжение";
+inline constexpr char kTemperature[] = "Температура";
+inline constexpr char kDisplacements[] = "Перемещения";
+
 }  // namespace kalvo::analysis_text
