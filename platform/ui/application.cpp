@@ -117,19 +117,18 @@ void Timer::Stop() {
   state_->due.reset();
 }
 
-bool NativeApplication::RunNextTimer(std::int64_t time) {
-  const auto due = [&](const Timer::State* state) { return state->due.value_or(time + 1); };
-  const auto next = std::ranges::min_element(timers, {}, due);
-  if (next == timers.end() || due(*next) > time) {
-    manual_clock = time;
-    return false;
-  }
-  Timer::State& state = **next;
+bool NativeApplication::HasTimerDue(std::int64_t time) const {
+  return std::ranges::any_of(timers,
+                             [&](const Timer::State* state) { return state->due && state->due <= time; });
+}
+
+void NativeApplication::RunNextTimer() {
+  Timer::State& state =
+      *std::ranges::min(timers, {}, [](const Timer::State* timer) { return timer->due.value_or(INT64_MAX); });
   manual_clock = state.due;
   *state.due += std::max(1, state.timer.interval());
   if (state.timer.isSingleShot()) state.due.reset();
   Notify(state.callback);
-  return true;
 }
 
 QIcon MakeIcon(const Picture& picture, Size size) {

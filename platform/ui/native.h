@@ -108,8 +108,9 @@ class NativeApplication : public QApplication {
   void RunModal(QWidget& widget);
   // In milliseconds.
   std::int64_t Now() const;
-  // With a manual clock: runs the first timer that is due by `time`, or else moves the clock there.
-  bool RunNextTimer(std::int64_t time);
+  // For a manual clock, which the second moves to the first timer that is due.
+  bool HasTimerDue(std::int64_t time) const;
+  void RunNextTimer();
 
   // What a test driver replaces: the screen, the clock, and the wait for a modal widget to be hidden.
   std::optional<DisplaySize> screen_size;

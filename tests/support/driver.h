@@ -70,8 +70,8 @@ class Driver {
   bool IsMenuChecked(std::string_view path) const;
   // The path of every command of the top window's menu that can be chosen now.
   std::vector<std::string> MenuPaths() const;
-  void ContextMenu(const Widget& widget, std::string_view text);
-  void Shortcut(char32_t letter);  // With Ctrl.
+  void ContextMenu(Owner widget, std::string_view text);  // Of the top window for nullptr.
+  void Shortcut(char32_t letter);                         // With Ctrl.
 
   // --- Controls of the top window and of its palettes, by id, or by their own text, tooltip or label.
   struct Control {
@@ -125,7 +125,7 @@ class Driver {
   int TakeHelpContext();
 
   // One random act that the top window allows: a command, button, click, key or entry. Files stay within
-  // the test's folder, and the main frame is opened again if the act closed it.
+  // the test's folder.
   void RandomAct(unsigned seed);
 
   // --- Pictures.
