@@ -5,16 +5,23 @@
 
 namespace kalvo::beam {
 
-// Numbers that only a table of columns, diagrams or errors refers to have no name here.
+// The messages of the calculation are named by CalcError.
 namespace result_string {
 inline constexpr int kPageHeader = 2;
-inline constexpr int kReportFace = 3;
 inline constexpr int kLoadsHeading = 4;
+inline constexpr int kRadialForces = 5;
+inline constexpr int kBendingMoments = 10;
+inline constexpr int kAxialForces = 11;
+inline constexpr int kTorsionMoments = 13;
+inline constexpr int kMasses = 15;
+inline constexpr int kInertias = 18;
 inline constexpr int kDistributedLoads = 20;
 inline constexpr int kReactions = 27;
 inline constexpr int kFrequenciesHeading = 46;
-inline constexpr int kStressLegend = 238;
-inline constexpr int kStressMap = 247;
+inline constexpr int kVerticalModes = 47;
+inline constexpr int kTorsionModes = 50;
+inline constexpr int kHorizontalModes = 51;
+inline constexpr int kErrorCaption = 200;
 inline constexpr int kColorRange = 260;
 inline constexpr int kSectionParameters = 261;
 inline constexpr int kDegrees = 262;
@@ -28,7 +35,6 @@ inline constexpr int kLargestStress = 307;
 inline constexpr int kSegment = 308;
 inline constexpr int kMegapascals = 309;
 inline constexpr int kPolar = 310;
-inline constexpr int kStress = 321;
 inline constexpr int kHorizontalBendingPhase = 323;
 inline constexpr int kVerticalBendingPhase = 324;
 inline constexpr int kTorsionPhase = 325;
@@ -36,13 +42,20 @@ inline constexpr int kStaticPhase = 326;
 inline constexpr int kDiagramTitles = 550;  // plus the type of the diagram
 inline constexpr int kModeTitle = 564;
 inline constexpr int kReactionColumns = 600;  // six in a row
+inline constexpr int kMomentAxis = 640;
+inline constexpr int kDeformationAxis = 641;
+inline constexpr int kSlopeAxis = 642;
+inline constexpr int kShearAxis = 643;
+inline constexpr int kTorqueAxis = 644;
+inline constexpr int kTwistAxis = 645;
+inline constexpr int kStressAxis = 646;
 inline constexpr int kModeAxis = 648;
+inline constexpr int kAxialForceAxis = 649;
 inline constexpr int kDistanceAxis = 650;
 }  // namespace result_string
 
 inline constexpr StringEntry kResultStrings[] = {
     {2, "Marvek Результаты (Страница: %d)"},
-    {3, "Arial Cyr"},
     {4, "Таблица: Нагрузки"},
     {5, "Радиальные силы"},
     {10, "Моменты изгиба"},
@@ -56,10 +69,9 @@ inline constexpr StringEntry kResultStrings[] = {
     {47, "Изгибные колебания в вертикальной плоскости"},
     {50, "Крутильные колебания"},
     {51, "Изгибные колебания в горизонтальной плоскости"},
+    {200, "Ошибка"},
     {216, "Не задано поперечное сечение"},
     {224, "Ошибка: нулевая площадь"},
-    {238, "Напряжение  МПа"},
-    {247, "Карта напряжений"},
     {260, "Диапазон цветов напряжений [МПа]"},
     {261, "Параметры сечения"},
     {262, "    град"},
@@ -73,7 +85,6 @@ inline constexpr StringEntry kResultStrings[] = {
     {308, "Сегмент %d"},
     {309, "    МПа"},
     {310, "полярный"},
-    {321, "Напряжение"},
     {323, "Расчет колебаний в горизонтальной плоскости"},
     {324, "Расчет колебаний в вертикальной плоскости"},
     {325, "Расчет крутильных колебаний  "},
@@ -116,6 +127,10 @@ inline constexpr StringEntry kResultStrings[] = {
     {649, "Осевая сила, Н"},
     {650, "Расстояние, мм"},
 };
+
+// In the order of kLengthUnits.
+inline constexpr std::string_view kAreaUnitNames[] = {"    кв.мм",   "    кв.см",  "    кв.м",
+                                                      "    кв.дюйм", "    кв.фут", "    кв.ярд"};
 
 inline std::string ResultString(int id) { return LoadString(kResultStrings, id); }
 

@@ -5,28 +5,30 @@
 
 #include "beam/calc/results.h"
 #include "beam/model/beam.h"
-#include "platform/ui/widget.h"
+#include "platform/ui/window.h"
+
+namespace kalvo {
+class ResultsWindow;
+}
 
 namespace kalvo::beam {
 
 class StressMap {
  public:
   // Hidden at first. The owner must outlive it.
-  explicit StressMap(Owner owner);
+  explicit StressMap(Window& owner);
   ~StressMap();
 
   // Shows the section at an abscissa of the editor. False, changing nothing, off the beam and for a
   // section that no static calculation has solved.
   bool ShowSectionStressAt(double x, const Beam& beam, const ResultDiagrams& results);
 
-  // Also forgets the section. For whenever the beam or its results are replaced or a segment goes.
+  // For whenever the beam or its results are replaced or a segment goes.
   void Hide();
 
  private:
-  struct State;
-
-  Owner owner_;
-  std::unique_ptr<State> state_;  // made for the first map
+  Window& owner_;
+  std::unique_ptr<ResultsWindow> window_;  // made for the first map
 };
 
 }  // namespace kalvo::beam

@@ -30,10 +30,10 @@ void PaintColorScale(Canvas& canvas, Rect bar) {
   DrawBevel(canvas, bar.Inset(-1), kWhite, kDarkGray);
 }
 
-void DrawColorLegend(Canvas& canvas, ValueRange range, Rect bar) {
+void DrawColorLegend(Canvas& canvas, ValueRange range, Rect bar, double label_share) {
   PaintColorScale(canvas, bar);
   const Canvas::Guard guard(canvas);
-  canvas.SetFont({.size = bar.Height() / kLabelIntervals / 2.0});
+  canvas.SetFont({.size = bar.Height() / kLabelIntervals * label_share});
   canvas.SetTextColor(kBlack);
   canvas.SetTextAlign(AlignX::kRight, AlignY::kBaseline);
   const auto label = [&](int k) {

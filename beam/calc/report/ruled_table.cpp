@@ -1,0 +1,93 @@
+#include "beam/calc/report/ruled_table.h"
+
+namespace kalvo::beam {
+namespace {
+
+class TablePrinter {
+ public:
+  TablePrinter(ReportPage& page, const RuledTable& table)
+      : page_(page), canvas_(page.canvas()), table_(table) {
+    for (const TableColumn& column : table.columns) width_ += column.width;
+    left_ = (page.Left() + page.Right() - width_) / 2;
+  }
+
+  void PrintTableTitle() {
+    const Rect box = NextBand(table_.title_height);
+    canvas_.Rectangle(box);
+    PrintCentered(box.Center(), table_.title);
+  }
+
+  void PrintHeader() {
+    const std::vector<Rect> cells = DrawTableGrid(table_.header_height);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const std::string_view header = table_.columns[i].header;
+      const std::size_t line_break = header.find(';');
+      if (line_break == header.npos) {
+        PrintCentered(cells[i].Center(), header);
+      } else {
+        const Point half_line{0, cells[i].Height() / 5};
+        PrintCentered(cells[i].Center() - half_line, header.substr(0, line_break));
+        PrintCentered(cells[i].Center() + half_line, header.substr(line_break + 1));
+      }
+    }
+  }
+
+  void PrintRow(const std::vector<std::string>& texts) {
+    const std::vector<Rect> cells = DrawTableGrid(1);
+    canvas_.SetTextAlign(AlignX::kRight, AlignY::kMiddle);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      canvas_.Text({cells[i].right, cells[i].Center().y}, texts[i]);
+  }
+
+ private:
+  // Takes so many lines of the page across the table.
+  Rect NextBand(double lines) {
+    const Rect band =
+        Rect::At({left_, page_.cursor.y}, {width_, static_cast<int>(lines * page_.LineHeight())});
+    page_.cursor = {left_, band.bottom};
+    return band;
+  }
+
+  std::vector<Rect> DrawTableGrid(double lines) {
+    Rect cell = NextBand(lines);
+    std::vector<Rect> cells;
+    for (const TableColumn& column : table_.columns) {
+      cell.right = cell.left + column.width;
+      canvas_.Rectangle(cell);
+      cells.push_back(cell);
+      cell.left = cell.right;
+    }
+    return cells;
+  }
+
+  void PrintCentered(Point middle, std::string_view text) {
+    canvas_.SetTextAlign(AlignX::kCenter, AlignY::kMiddle);
+    canvas_.Text(middle, text);
+  }
+
+  ReportPage& page_;
+  Canvas& canvas_;
+  const RuledTable& table_;
+  int width_ = 0;
+  int left_ = 0;
+};
+
+}  // namespace
+
+void PrintRuledTable(ReportPage& page, const RuledTable& table) {
+  if (table.rows.empty()) return;
+  page.MakeRoom(table.room * page.LineHeight());
+  const Canvas::Guard guard(page.canvas());
+  page.canvas().SetPen({.width = static_cast<double>(page.Mm(1) / 3)});
+  page.canvas().SetFont(FontOfCellHeight(table.font_height * page.LineHeight()));
+
+  TablePrinter printer(page, table);
+  printer.PrintTableTitle();
+  printer.PrintHeader();
+  for (const std::vector<std::string>& row : table.rows) {
+    if (page.MakeRoom(page.LineHeight())) printer.PrintHeader();
+    printer.PrintRow(row);
+  }
+}
+
+}  // namespace kalvo::beam

@@ -1,0 +1,49 @@
+#include "beam/calc/windows/results_dialog.h"
+
+#include "beam/calc/windows/result_graphs.h"
+#include "beam/calc/windows/table_dialogs.h"
+#include "platform/ui/dialog.h"
+#include "resources/marvek/result_dialogs.h"
+
+namespace kalvo::beam {
+namespace {
+
+using namespace result_control;
+
+struct FrequencyButton {
+  int id;
+  CalcType kind;
+  VibrationModes VibrationResults::*modes;
+};
+
+constexpr FrequencyButton kFrequencyButtons[] = {
+    {kVerticalModes, kCalcVerticalBending, &VibrationResults::vertical},
+    {kHorizontalModes, kCalcHorizontalBending, &VibrationResults::horizontal},
+    {kTorsionModes, kCalcTorsion, &VibrationResults::torsion},
+};
+
+void ResultsDlgProc(Dialog& dialog, double length, CalcType calc_type, const BeamResults& results) {
+  const auto offer = [&](int id, CalcType kind, std::function<void()> show) {
+    dialog.Enable(id, calc_type & kind);
+    dialog.OnCommand(id, std::move(show));
+  };
+  offer(kReactions, kCalcStatic, [&dialog, &results] { ShowReactionsTable(dialog, results.statics); });
+  for (int type = 1; type <= kDiagramCount; ++type) {
+    offer(kReactions + type, kCalcStatic, [&dialog, &results, type, length] {
+      ShowGraph(dialog, DiagramGraph(results.statics, static_cast<DiagramType>(type), length));
+    });
+  }
+  for (const FrequencyButton& button : kFrequencyButtons) {
+    const VibrationModes& modes = results.vibrations.*button.modes;
+    offer(button.id, button.kind, [&dialog, &modes, length] { ShowFrequencyTable(dialog, modes, length); });
+  }
+}
+
+}  // namespace
+
+void ShowResultsDialog(Owner owner, const Beam& beam, CalcType calc_type, const BeamResults& results) {
+  RunDialog(owner, ResultsDialogTemplate(),
+            [&](Dialog& dialog) { ResultsDlgProc(dialog, BeamLength(beam), calc_type, results); });
+}
+
+}  // namespace kalvo::beam
