@@ -18,8 +18,9 @@ constexpr int kFramePeriodMs = 10;
 constexpr Point kShaftAtRest{73, 79};
 
 // `shift` is the shaft's vibration, `angle` how far it has turned.
-void DrawBearing(Canvas& canvas, Point shift, double angle) {
+void DrawBearing(Canvas& canvas, int width, Point shift, double angle) {
   const Picture housing("lisbrok/about_bearing");
+  canvas.SetMapping({.origin_x = (width - housing.NaturalSize().width) / 2.0});
   canvas.Draw(housing, Rect::At({}, housing.NaturalSize()));
   const auto around_shaft = [&](int radius) { return Rect::At(kShaftAtRest + shift, {}).Inset(-radius); };
   canvas.Draw(Picture("lisbrok/about_shaft"), around_shaft(44));
@@ -37,7 +38,9 @@ void RunAboutDialog(Owner owner) {
   RandomSequence random(1, 2);
   int frame = 0;
   Point shift;
-  area.on_paint = [&](Canvas& canvas) { DrawBearing(canvas, shift, frame * 2 * pi / kFramesPerTurn); };
+  area.on_paint = [&](Canvas& canvas) {
+    DrawBearing(canvas, area.ClientSize().width, shift, frame * 2 * pi / kFramesPerTurn);
+  };
   Timer timer;
   timer.Start(kFramePeriodMs, [&] {
     frame = (frame + 1) % kFramesPerTurn;

@@ -23,6 +23,14 @@ class NativeDialog : public QDialog {
   void reject() override { Notify(on_cancel); }
 
   std::function<void()> on_cancel;
+
+ protected:
+  // The first field opens selected, so that typing replaces its value.
+  void showEvent(QShowEvent* event) override {
+    QDialog::showEvent(event);
+    if (focusWidget() == nullptr) focusNextChild();
+    if (auto* edit = qobject_cast<QLineEdit*>(focusWidget()); edit && !edit->isReadOnly()) edit->selectAll();
+  }
 };
 
 }  // namespace
