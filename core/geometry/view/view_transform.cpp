@@ -27,6 +27,13 @@ Point WorldToDevice(const ViewTransform& view, Point2D world) {
           port.y0 + ToCoordinate(port.height / view.world.height * (world.y - view.world.y0))};
 }
 
+std::vector<Point> PointsToDevice(const ViewTransform& view, std::span<const Point2D> world) {
+  std::vector<Point> logical;
+  logical.reserve(world.size());
+  for (const Point2D point : world) logical.push_back(WorldToDevice(view, point));
+  return logical;
+}
+
 Point2D DeviceToWorld(const ViewTransform& view, Point logical) {
   const Viewport& port = view.viewport;
   return {WorldPerUnit(view.world.width, port.width) * (logical.x - port.x0) + view.world.x0,

@@ -2,6 +2,9 @@
 // y upwards), with the zoom, the user's length unit and the scroll range that go with it.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "core/geometry/plane/shapes.h"
 #include "platform/graphics/types.h"
 #include "platform/system/length_units.h"
@@ -16,6 +19,10 @@ struct WorldWindow {
   double height = 0;
 
   Box2D Bounds() const { return BoxAround({x0, y0}, {x0 + width, y0 + height}); }
+  // A tenth wider on every side: an edge that is cut off here stays out of sight.
+  Box2D Surroundings() const {
+    return BoxAround({x0 - 0.1 * width, y0 - 0.1 * height}, {x0 + 1.1 * width, y0 + 1.1 * height});
+  }
   bool operator==(const WorldWindow&) const = default;
 };
 
@@ -75,6 +82,7 @@ struct ViewTransform {
 
 // Truncates towards zero. A point far outside the window saturates, so clip a shape before converting it.
 Point WorldToDevice(const ViewTransform& view, Point2D world);
+std::vector<Point> PointsToDevice(const ViewTransform& view, std::span<const Point2D> world);
 Point2D DeviceToWorld(const ViewTransform& view, Point logical);
 
 // A world length in whole logical units along x, never negative. It is a double because a far entity's

@@ -1,5 +1,5 @@
-// Regions of a canvas, in its pixels, that cover shapes given in world millimetres. The canvas must
-// carry the view's mapping; each region is cut to the view's window.
+// Regions, in logical coordinates, that cover shapes given in world millimetres. The canvas must carry the
+// view's mapping; each region is cut off just outside the view's window.
 #pragma once
 
 #include <span>
