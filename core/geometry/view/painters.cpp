@@ -76,8 +76,8 @@ void DrawEntity(Canvas& canvas, const ViewTransform& view, const EditorColors& c
   Painter(canvas, view, colors).Draw(entity);
 }
 
-void DrawEntityList(Canvas& canvas, const ViewTransform& view, const EditorColors& colors, const Drawing& drawing,
-                    const HandleList& list) {
+void DrawEntityList(Canvas& canvas, const ViewTransform& view, const EditorColors& colors,
+                    const Drawing& drawing, const HandleList& list) {
   Painter painter(canvas, view, colors);
   for (const EntityHandle handle : list) painter.Draw(drawing[handle]);
 }

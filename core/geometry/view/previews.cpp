@@ -109,7 +109,8 @@ StatusMeasure XorPreviewArcRadius(const RubberBand& band, Point2D centre, Point2
   return {.value = radius.value, .start_angle = radius.angle};
 }
 
-StatusMeasure XorPreviewArc(const RubberBand& band, Point2D centre, Point2D first, Point2D towards, int direction) {
+StatusMeasure XorPreviewArc(const RubberBand& band, Point2D centre, Point2D first, Point2D towards,
+                            int direction) {
   StatusMeasure measure = XorPreviewArcRadius(band, centre, first);
   if (const auto shape = ArcByCentre(centre, first, towards, direction)) {
     Xor(band, DrawClippedArc, shape->arc);

@@ -29,7 +29,8 @@ void DrawArcPiece(Canvas& canvas, const ViewTransform& view, const Arc2D& piece)
   if (WorldLengthToDevice(view, piece.radius) <= kLargestCanvasRadius) {
     canvas.Arc(DeviceRect(view, CircleBounds(piece.Circle())), piece.start_angle, piece.Sweep());
   } else {
-    canvas.Polyline(PointsToDevice(view, FlattenArc(piece, view.world.Bounds(), PixelSizeInWorld(view, 1) / 2)));
+    canvas.Polyline(
+        PointsToDevice(view, FlattenArc(piece, view.world.Bounds(), PixelSizeInWorld(view, 1) / 2)));
   }
 }
 
@@ -50,7 +51,8 @@ void DrawClippedCircle(Canvas& canvas, const ViewTransform& view, const Circle2D
     canvas.Ellipse(DeviceRect(view, CircleBounds(circle)));
     return;
   }
-  for (const Arc2D& piece : CircleRectIntersections(circle, view.world.Bounds())) DrawArcPiece(canvas, view, piece);
+  for (const Arc2D& piece : CircleRectIntersections(circle, view.world.Bounds()))
+    DrawArcPiece(canvas, view, piece);
 }
 
 void DrawClippedArc(Canvas& canvas, const ViewTransform& view, const Arc2D& arc) {

@@ -8,13 +8,15 @@ namespace {
 
 // Chords that stay within a quarter of a device unit of the arc.
 std::vector<Point2D> Outline(const Canvas& canvas, const ViewTransform& view, const Arc2D& arc) {
-  const double tolerance = PixelSizeInWorld(view, 1) / std::max(4 * std::abs(canvas.GetMapping().scale_x), 1.0);
+  const double tolerance =
+      PixelSizeInWorld(view, 1) / std::max(4 * std::abs(canvas.GetMapping().scale_x), 1.0);
   return FlattenArc(arc, view.world.Surroundings(), tolerance);
 }
 
 }  // namespace
 
-Region DevicePolygonRegion(const Canvas& /*canvas*/, const ViewTransform& view, std::span<const Point2D> points) {
+Region DevicePolygonRegion(const Canvas& /*canvas*/, const ViewTransform& view,
+                           std::span<const Point2D> points) {
   const std::vector<Point2D> near = ClipPolygonToRect(points, view.world.Surroundings());
   return near.size() < 3 ? Region() : Region::Polygon(PointsToDevice(view, near));
 }
@@ -28,8 +30,8 @@ Region DeviceEllipseRegion(const Canvas& canvas, const ViewTransform& view, cons
   return DevicePolygonRegion(canvas, view, points);
 }
 
-Region DeviceArcSegmentRegion(const Canvas& canvas, const ViewTransform& view, const Arc2D& arc, Point2D start,
-                              Point2D end) {
+Region DeviceArcSegmentRegion(const Canvas& canvas, const ViewTransform& view, const Arc2D& arc,
+                              Point2D start, Point2D end) {
   std::vector<Point2D> points = Outline(canvas, view, arc);
   points.front() = start;
   points.back() = end;
