@@ -120,6 +120,12 @@ Driver::Driver(const DriverOptions& given) : state_(std::make_unique<State>()) {
   state_->Require(ReplaceTextFile(Path(".screen.json"), description), "cannot describe the screen");
   qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + Path(".screen.json")).c_str());
   qputenv("QT_SCALE_FACTOR", Format("%g", scale).c_str());
+  qputenv("XDG_RUNTIME_DIR", Path("").c_str());
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+    // The off-screen platform complains of everything that a window manager would do.
+    if (!message.startsWith("This plugin does not support"))
+      std::fprintf(stderr, "%s\n", qPrintable(message));
+  });
   state_->application = std::make_unique<Application>("test");
   NativeApplication& application = NativeApplication::Get();
   application.screen_size = {ToCoordinate(screen.width / pixels_per_mm),
