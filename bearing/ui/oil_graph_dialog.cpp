@@ -25,6 +25,7 @@ void EditScale(Owner owner, PlotView& view) {
     connect(choice.y_button, view.y, choice.factor);
   }
   dialog.OnCommand(kHelp, Beep);
+  dialog.Focus(kOk);
   dialog.Run();
 }
 
@@ -120,7 +121,7 @@ class OilGraphDialog {
   }
 
   void ShowReadout(OilPoint cursor) {
-    status_.SetText(kReadoutPart, Text(Str::kTemperatureReadout) + Format("%3.f    ", cursor.temperature) +
+    status_.SetText(kReadoutPart, Text(Str::kTemperatureReadout) + Format(" %3.f    ", cursor.temperature) +
                                       Text(Str::kViscosityReadout) + Format(" %2.2f", cursor.viscosity));
   }
 

@@ -104,6 +104,7 @@ void RunResultsDialog(Owner owner, const ResultsPage& page, const SampleArray& s
                      [&] { RunClearVariationDialog(dialog, samples, *page.samples_title); });
   }
   ConnectHelp(dialog, HelpTopic::kResults);
+  dialog.Focus(kOk);
   dialog.Run();
 }
 

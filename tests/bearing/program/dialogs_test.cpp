@@ -108,7 +108,7 @@ TEST_F(LisbrokGraph, DrawsASteepCurveInTheScrolledAndScaledRange) {
   driver.Screenshot("lisbrok-scale");
   driver.Press(kScaleChoices[3].x_button);
   ClickAt(0.2, 0.9);
-  EXPECT_THAT(driver.Texts(), HasSubstr("Температура =302"));
+  EXPECT_THAT(driver.Texts(), HasSubstr("Температура = 302"));
   ClickAt(0.3, 0.005);
   driver.Screenshot("lisbrok-graph-scrolled");
   EXPECT_GT(driver.Capture(Plane()).Count(kRed), 50);
