@@ -62,6 +62,8 @@ void ScrollBar::SetPosition(int position) { Bar(*this).setValue(position); }
 
 int ScrollBar::Position() const { return Bar(*this).value(); }
 
+void ScrollBar::ReportDragAtRelease() { Bar(*this).setTracking(false); }
+
 Window::Surface::Surface(Window& owner)
     : window(owner),
       client(owner.Native().client),

@@ -61,6 +61,8 @@ class ScrollBar : public Widget {
   // Clamped to the range; does not call on_scroll.
   void SetPosition(int position);
   int Position() const;
+  // From now on a drag is reported once, when the thumb is released.
+  void ReportDragAtRelease();
 
   // The bar has already moved to `position`; the handler may put it elsewhere.
   std::function<void(ScrollAction action, int position)> on_scroll;

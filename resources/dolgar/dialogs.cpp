@@ -27,7 +27,8 @@ DialogTemplate UnitsDlg() {
 }
 
 DialogTemplate ScaleDlg() {
-  return {"Масштаб", Column{Field{"1:", Edit{kScaleEdit}}, "Диапазон масштаба: 300 - 0.003", UsualButtons()}};
+  return {"Масштаб",
+          Column{Row{"1:", Edit{kScaleEdit}, Stretch{}}, "Диапазон масштаба: 300 - 0.003", UsualButtons()}};
 }
 
 DialogTemplate GridDlg() {
@@ -49,7 +50,7 @@ DialogTemplate ForceDlg() {
 
 DialogTemplate NodesDlg() {
   return {"Узел", Column{Label{"Относительная координата [mm]", kCoordinateLabel},
-                         Field{"X", Edit{kNodeXEdit, 15}}, Field{"Y", Edit{kNodeYEdit, 15}}, UsualButtons()}};
+                         Row{"X", Edit{kNodeXEdit}, Stretch{}, "Y", Edit{kNodeYEdit}}, UsualButtons()}};
 }
 
 DialogTemplate PivotsParamDlg() {

@@ -146,7 +146,7 @@ void EditWindow::Paint(Canvas& canvas) const {
                         workspace_.display_mode.show_stresses, workspace_.input.picked_node});
     PaintInvertedMarks(canvas);
   }
-  if (!pointer_shown_ && ClientRect().Contains(CursorPixel())) {
+  if (!pointer_shown_ && !workspace_.input.CrosshairShown() && ClientRect().Contains(CursorPixel())) {
     const Picture cursor(InfoOf(workspace_.input.mode).cursor);
     canvas.Draw(cursor, Rect::At(CursorPixel() - kCursorHotSpot, cursor.NaturalSize()));
   }

@@ -16,6 +16,7 @@ ViewScrollBar::ViewScrollBar(Window& parent, Axis axis, Workspace& workspace, st
       horizontal_(axis == Axis::kHorizontal),
       workspace_(workspace),
       marks_{Window(parent), Window(parent)} {
+  ReportDragAtRelease();
   for (Window& mark : marks_) mark.SetBackground(kBlack);
   on_scroll = [this, scrolled = std::move(scrolled)](ScrollAction, int position) {
     GetViewAxis().scroll_position = position;

@@ -78,7 +78,7 @@ TEST_F(TrussArchive, RefusesUnsoundContentAndKeepsTheTruss) {
 }
 
 TEST_F(TrussArchive, DamagedFilesAreRefusedOrSafeToCalculate) {
-  const Bytes sound = ReadFile(KALVO_SOURCE_DIR "/examples/truss.dgx").value_or(BytesOf(RandomStrip(10, 1)));
+  const Bytes sound = ReadFile(KALVO_SOURCE_DIR "/examples/truss.dgx").value();
   ForEachTruncation(sound, [](const Bytes& cut) { EXPECT_FALSE(ParseTrussArchive(cut)) << cut.size(); });
   ForEachCorruption(sound, 3000, [](const Bytes& damaged) {
     std::optional<TrussModel> model = ParseTrussArchive(damaged);

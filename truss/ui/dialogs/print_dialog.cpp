@@ -37,6 +37,7 @@ void PRINTSELECTDLGPROC(Dialog& dialog, PrintSelection& selection) {
   SetChecks(dialog,
             {selection.rod_table ? kRodTableRadio : kValuesOnRodsRadio, kTableStressCheck, kRodsStressRadio},
             true);
+  dialog.Focus(kPrintParametersCheck);
   for (int id = kPrintParametersCheck; id <= kTableLoadCheck; ++id) {
     dialog.OnCommand(id, [&] { EnableControls(dialog); });
   }

@@ -30,6 +30,8 @@ ResultWindows::ResultWindows(Frame& frame, Window& edit_window, const Workspace&
 }
 
 void ResultWindows::Connect(Popup& popup) {
+  popup.window.SetAccelerators(TrussAccelerators());
+  popup.window.on_command = [this](int command) { frame_.on_command(command); };
   popup.window.on_close = [this, &popup] { Show(popup, false); };
   popup.window.SetContextMenu({{popup.hide_text, kHidePopup}}, [this, &popup](int) { Show(popup, false); });
   popup.window.on_key = [this, &popup](const KeyEvent& event) {

@@ -1,0 +1,124 @@
+// The guided demonstration, turned by hand, on Auto, and cancelled.
+#include "platform/system/files.h"
+#include "tests/truss/dolgar_fixture.h"
+#include "tests/truss/sample_trusses.h"
+
+namespace kalvo::truss {
+namespace {
+
+using testing::HasSubstr;
+
+class DolgarDemo : public Dolgar {
+ protected:
+  void Start() { driver_.Menu("Подсказка/Демо"); }
+
+  // Lets the clock run until the condition holds; false if it does not within five minutes.
+  bool WaitUntil(const std::function<bool()>& condition) {
+    for (int seconds = 0; seconds < 300 && !condition(); ++seconds) driver_.Advance(1000);
+    return condition();
+  }
+
+  void TurnTo(int page) {
+    while (page_ != page) {
+      driver_.Press(page > page_ ? kNextButton : kPreviousButton);
+      page_ += page > page_ ? 1 : -1;
+      ASSERT_TRUE(WaitUntil([&] { return driver_.IsEnabled(kNextButton); }));
+    }
+  }
+
+  void Close() {
+    driver_.Press("Отмена");
+    ASSERT_EQ(driver_.ModalCount(), 1) << "the first Cancel only stops the stepping";
+    driver_.Press("Отмена");
+    ASSERT_EQ(driver_.ModalCount(), 0);
+  }
+
+  void ExpectCalculatedTruss() {
+    ASSERT_EQ(model_.NodeCount(), 10);
+    ASSERT_EQ(model_.RodCount(), 17);
+    for (int diagonal : {10, 16})
+      EXPECT_NEAR(model_.rods[diagonal].result.value().axial_force, 63639.6, 0.05);
+    EXPECT_NEAR(model_.nodes[2].displacement.v, -98.676, 0.0005);
+  }
+
+  int page_ = 1;
+};
+
+TEST_F(DolgarDemo, BuildsATrussThatSavesAndPrints) {
+  Start();
+  TurnTo(23);
+  driver_.Press(kNextButton);  // there is no further page
+  Close();
+  ExpectCalculatedTruss();
+  EXPECT_EQ(program_.workspace.display_mode, ResultsDisplayMode{});
+
+  driver_.Menu("Файл/Сохранить");
+  driver_.ChooseFile(driver_.Path("demo.dgx"));
+  const Bytes saved = ReadFile(driver_.Path("demo.dgx")).value();
+  EXPECT_EQ(saved.size(), 339u);
+  EXPECT_EQ(saved, ReadFile(KALVO_SOURCE_DIR "/examples/truss.dgx"));
+
+  driver_.Menu("Файл/Новый");
+  Load(driver_.Path("demo.dgx"));
+  Calculate();
+  ExpectCalculatedTruss();
+  std::string printed;
+  for (const std::string& page : Print("dolgar-demo", {kSelectAllButton})) printed += page;
+  for (const char* text : {"Таблица: Параметры стержней", "7.071", "636.40", "63640",
+                           "Таблица: Параметры узлов и узловые перемещения", "-30.000", "-98.68"}) {
+    EXPECT_THAT(printed, HasSubstr(text));
+  }
+}
+
+TEST_F(DolgarDemo, AutoStartsAtNextAndGoesRoundUntilCancel) {
+  Start();
+  driver_.ContextMenu(nullptr, "Auto");
+  driver_.Advance(60000);
+  EXPECT_EQ(view_.scale, 1);
+
+  driver_.Press(kNextButton);
+  ASSERT_TRUE(WaitUntil([&] { return driver_.HasWindow("Перемещения"); }));
+  ExpectCalculatedTruss();
+  ASSERT_TRUE(WaitUntil([&] { return model_.nodes.empty(); }));
+
+  driver_.Press("Отмена");
+  driver_.Advance(60000);
+  EXPECT_TRUE(model_.nodes.empty());
+  EXPECT_EQ(driver_.ModalCount(), 1);
+}
+
+TEST_F(DolgarDemo, TheUsersTrussGoesWhollyAndGoingBackUndoesPages) {
+  Open(Triangle());
+  Calculate();
+  Start();
+  TurnTo(10);
+  EXPECT_TRUE(model_.nodes.empty() && model_.rods.empty() && model_.supports.empty() &&
+              model_.forces.empty());
+  EXPECT_EQ(OpenResultWindows(), 0);
+
+  TurnTo(13);
+  TurnTo(12);
+  EXPECT_EQ(model_.RodCount(), 0);
+  TurnTo(11);
+  EXPECT_EQ(model_.NodeCount(), 10);
+}
+
+TEST_F(DolgarDemo, CancelDuringAWaitEndsTheScriptAndGivesTheProgramBack) {
+  Start();
+  TurnTo(16);
+  driver_.Press(kNextButton);
+  ASSERT_TRUE(WaitUntil([&] { return driver_.HasWindow("Сила"); }));
+  EXPECT_ANY_THROW(ClickNode(0));
+  driver_.Press("Отмена");
+  driver_.Advance(60000);
+  EXPECT_EQ(driver_.ModalCount(), 0);
+  EXPECT_FALSE(driver_.HasWindow("Сила"));
+  EXPECT_TRUE(model_.forces.empty());
+
+  ClickNode(3);
+  Confirm({{kForceYEdit, "-1"}});
+  EXPECT_EQ(model_.forces.size(), 1u);
+}
+
+}  // namespace
+}  // namespace kalvo::truss

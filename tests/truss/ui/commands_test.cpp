@@ -1,0 +1,197 @@
+// Files, view settings, the calculation with its result windows, and help.
+#include "platform/system/files.h"
+#include "tests/truss/dolgar_fixture.h"
+#include "tests/truss/sample_trusses.h"
+
+namespace kalvo::truss {
+namespace {
+
+using testing::HasSubstr;
+
+TEST_F(Dolgar, CalculationSaysWhyItRefuses) {
+  const std::pair<TrussModel, const char*> cases[] = {
+      {{}, "Нет конструкции для расчёта!"},
+      {Triangle(SupportKind::kFixedX), "Ошибка в вычислениях.\nПроверьте правильность конструкции"},
+      {RandomStrip(46, 1), "Нехватает памяти для расчёта!"},
+  };
+  for (const auto& [truss, message] : cases) {
+    Open(truss);
+    driver_.Menu("Расчёт");
+    EXPECT_EQ(driver_.TakeMessage(), message);
+    EXPECT_EQ(OpenResultWindows(), 0);
+  }
+}
+
+TEST_F(Dolgar, ExampleLoadsAndCalculates) {
+  SetScale("0.1");
+  Load(KALVO_SOURCE_DIR "/examples/truss.dgx");
+  EXPECT_EQ(driver_.Title(), "Калво Dolgar  [" KALVO_SOURCE_DIR "/examples/truss.dgx]");
+  Calculate();
+  EXPECT_NEAR(model_.nodes.at(2).displacement.v, -98.676, 0.0005);
+  driver_.Screenshot("dolgar-results");
+  for (const char* title : {"Напряжения в стержнях", "Диапазон цветов", "Перемещения"}) {
+    driver_.Activate(title);
+    driver_.Screenshot(std::string("dolgar-") + title);
+    driver_.CloseWindow();
+  }
+  EXPECT_TRUE(driver_.IsMenuEnabled("Результаты/Показать перемещения"));
+
+  driver_.Menu("Файл/Новый");
+  EXPECT_EQ(driver_.Title(), "Калво Dolgar");
+  EXPECT_FALSE(driver_.IsMenuEnabled("Результаты/Показать перемещения"));
+  driver_.Menu("Файл/Сохранить");
+  EXPECT_EQ(driver_.TakeMessage(), "Нет конструкции для сохранения");
+}
+
+TEST_F(Dolgar, FailedLoadOrSaveKeepsTheTrussAndItsTitle) {
+  Open(Triangle());
+  const std::string title = driver_.Title();
+  ASSERT_TRUE(ReplaceTextFile(driver_.Path("cut.dgx"), "dgx\x05"));
+  Load(driver_.Path("cut.dgx"));
+  EXPECT_EQ(driver_.TakeMessage(), "Неправильный формат файла");
+
+  program_.workspace.model.nodes[0].x = 1e300;
+  driver_.Menu("Файл/Сохранить");
+  driver_.ChooseFile(driver_.Path("other.dgx"));
+  EXPECT_EQ(driver_.TakeMessage(), "Не удалось записать файл");
+  EXPECT_EQ(driver_.Title(), title);
+  EXPECT_EQ(model_.RodCount(), 3);
+}
+
+TEST_F(Dolgar, DisplayModeDecidesWhatACalculationOpens) {
+  Open(Triangle());
+  driver_.Menu("Результаты/Режим показа результатов");
+  for (int control : {kStressesOnRodsRadio, kColorRangeCheck, kDisplacementsCheck}) driver_.Press(control);
+  EXPECT_FALSE(driver_.IsEnabled(kFitWholeRadio));
+  driver_.Press(kOk);
+  Calculate();
+  driver_.Screenshot("dolgar-stresses-on-rods");
+  EXPECT_EQ(OpenResultWindows(), 0);
+
+  driver_.Menu("Результаты/Показать напряжения");
+  EXPECT_FALSE(driver_.IsMenuEnabled("Результаты/Показать напряжения"));
+  driver_.ContextMenu(program_.Results().stresses, "Hide");
+  EXPECT_EQ(OpenResultWindows(), 0);
+  EXPECT_TRUE(driver_.IsMenuEnabled("Результаты/Показать напряжения"));
+}
+
+TEST_F(Dolgar, AStraightBarIsDrawnWholeAndPrinted) {
+  Open({.nodes = {{0, 0}, {1000, 0}, {3000, 0}},
+        .rods = {{0, 1}, {1, 2}},
+        .supports = {{0, SupportKind::kFixedXY}, {1, SupportKind::kFixedY}, {2, SupportKind::kFixedXY}},
+        .forces = {{1, 3000, 0}}});
+  driver_.Menu("Результаты/Режим показа результатов");
+  driver_.Press(kFitWholeRadio);
+  driver_.Press(kOk);
+  Calculate();
+  EXPECT_THAT(Print("dolgar-bar", {kPrintParametersCheck, kValuesOnRodsRadio, kRodsLoadRadio}).at(0),
+              testing::AllOf(HasSubstr("2000"), HasSubstr("-1000"), testing::Not(HasSubstr("Таблица"))));
+  driver_.Activate("Перемещения");
+  const Window& drawing = driver_.FindWindow("Truss Window");
+  EXPECT_GT(driver_.Capture(drawing).Count({200, 0, 0}), drawing.ClientSize().width / 2);
+}
+
+TEST_F(Dolgar, LongTablesContinueUnderRepeatedHeadings) {
+  Open(RandomStrip(45, 3));
+  Calculate();
+  driver_.Menu("Файл/Печать");
+  EXPECT_FALSE(driver_.IsEnabled(kOk));
+  for (int control : {kPrintParametersCheck, kTableStressCheck}) driver_.Press(control);
+  EXPECT_FALSE(driver_.IsEnabled(kOk)) << "a table without results";
+  driver_.Press(kCancel);
+
+  const std::vector<std::string> pages = Print("dolgar-long", {kPrintParametersCheck});
+  ASSERT_GE(pages.size(), 3u);
+  for (size_t i = 0; i < pages.size(); ++i) {
+    EXPECT_THAT(pages[i], HasSubstr(Format("Dolgar Результаты (Страница: %zu)", i + 1)));
+    EXPECT_THAT(pages[i], HasSubstr("Таблица: Параметры стержней"));
+    EXPECT_THAT(pages[i], testing::Not(HasSubstr("Нагрузка")));
+  }
+  EXPECT_THAT(pages.back(), HasSubstr(Format("%.2f", model_.rods.back().result->stress)));
+}
+
+TEST_F(Dolgar, ScaleAndZoomKeepTheirLimits) {
+  for (const auto& [typed, scale] : {std::pair{"-5", 5.0}, {"1000", 300}, {"0.0001", 0.003}}) {
+    SetScale(typed);
+    EXPECT_EQ(view_.scale, scale);
+  }
+  for (const auto& [from, button, scale] : {std::tuple{"256", kZoomOut, 256.0},
+                                            {"150", kZoomOut, 300},
+                                            {"0.005", kZoomIn, 0.005},
+                                            {"0.006", kZoomIn, 0.003}}) {
+    SetScale(from);
+    driver_.Press(button);
+    EXPECT_EQ(view_.scale, scale);
+  }
+}
+
+TEST_F(Dolgar, AGridFinerThanTwoPixelsIsLeftOut) {
+  driver_.Menu("Установки/Сетка");
+  driver_.Press(kShowGridCheck);
+  Confirm({{kGridStepEdit, "10"}});
+  EXPECT_GT(Pixels(kGridColour), 0);
+  driver_.Screenshot("dolgar-grid");
+  driver_.Menu("Установки/Сетка");
+  Confirm({{kGridStepEdit, "1e-20"}});
+  EXPECT_EQ(Pixels(kGridColour), 0);
+}
+
+TEST_F(Dolgar, UnitsChangeTheGridButNotTheSizeOfTheTruss) {
+  Open(Triangle());
+  driver_.Menu("Установки/Единицы");
+  driver_.Press("футы");
+  driver_.Press(kOk);
+  driver_.Menu("Установки/Сетка");
+  EXPECT_EQ(driver_.Text(kGridStepLabel), "Шаг сетки [foot]");
+  EXPECT_EQ(driver_.Text(kGridStepEdit), "1.000");
+  EXPECT_NEAR(NodeBounds(model_).Width(), 4000, 1e-9);
+}
+
+TEST_F(Dolgar, EveryDialogOpensItsHelpTopic) {
+  Open(Triangle());
+  const std::pair<int, std::function<void()>> dialogs[] = {
+      {1792,
+       [&] {
+         driver_.DoubleClick(program_.Editor(), PixelOf(PositionOf(model_.nodes[0])), MouseButton::kRight);
+       }},
+      {1793, [&] { driver_.Shortcut('U'); }},
+      {1794, [&] { driver_.Shortcut('C'); }},
+      {1795, [&] { driver_.Shortcut('G'); }},
+      {1796, [&] { driver_.Shortcut('F'), ClickNode(0); }},
+      {1797, [&] { driver_.Shortcut('P'), ClickNode(0); }},
+      {1798, [&] { Tool("Одинаковые модули упругости"); }},
+      {1799, [&] { Tool("Одинаковые сечения"); }},
+      {1800, [&] { driver_.Shortcut('M'); }},
+      {1801, [&] { driver_.Shortcut('O'); }},
+  };
+  for (const auto& [context, open] : dialogs) {
+    open();
+    driver_.Screenshot(Format("dolgar-dialog-%d", context));
+    driver_.Press("Подсказка");
+    EXPECT_EQ(driver_.TakeHelpContext(), context);
+    driver_.Press("Отмена");
+  }
+}
+
+TEST_F(Dolgar, AboutBoxIsAnimated) {
+  driver_.Menu("Подсказка/О программе");
+  const Image before = driver_.Capture(driver_.FindWindow(kAboutPicture));
+  driver_.Advance(300);
+  driver_.Screenshot("dolgar-about");
+  EXPECT_FALSE(driver_.Capture(driver_.FindWindow(kAboutPicture)) == before);
+}
+
+TEST_F(Dolgar, RandomUseLeavesATrussThatCanBeSavedAndLoaded) {
+  Open(RandomStrip(12, 5));
+  Calculate();
+  for (unsigned seed = 0; seed < 400; ++seed) {
+    driver_.RandomAct(seed);
+    program_.MainWindow().Show();  // in case the act was Exit
+  }
+  TrussModel loaded;
+  EXPECT_TRUE(WriteTrussArchive(driver_.Path("random.dgx"), model_));
+  EXPECT_TRUE(ReadTrussArchive(driver_.Path("random.dgx"), loaded));
+}
+
+}  // namespace
+}  // namespace kalvo::truss

@@ -1,0 +1,185 @@
+// Building and changing a truss with the mouse, the keyboard and the dialogs.
+#include "tests/truss/dolgar_fixture.h"
+#include "tests/truss/sample_trusses.h"
+#include "truss/ui/data_window.h"
+
+namespace kalvo::truss {
+namespace {
+
+using testing::ElementsAre;
+
+TEST_F(Dolgar, TwoRodFrameBuiltByMouseIsCalculated) {
+  SetScale("0.01");
+  driver_.Menu("Установки/Сетка");
+  Confirm({{kGridStepEdit, "0,5"}});
+  for (Position near : {Position{1040, 470}, {1980, 520}, {1510, 1460}}) ClickAt(near);
+  Tool("Стержни");
+  for (int node : {1, 1, 0, 2, 1, 2, 2, 0}) ClickNode(node);  // one start taken back, one rod repeated
+  Tool("Неподвижные опоры");
+  for (int node : {0, 1}) ClickNode(node);
+  Tool("Силы");
+  ClickNode(2);
+  Confirm({{kForceYEdit, "-10"}});
+  driver_.Screenshot("dolgar-frame");
+  EXPECT_FALSE(driver_.IsMenuEnabled("Файл/Печать"));
+
+  Calculate();
+
+  EXPECT_EQ(OpenResultWindows(), 3);
+  EXPECT_TRUE(driver_.IsMenuEnabled("Файл/Печать"));
+  EXPECT_NEAR(model_.nodes[2].displacement.v, -0.3494, 0.00005);
+  EXPECT_THAT(program_.Results().stresses.Table().Columns()[1].values, ElementsAre("-5590.2", "-5590.2"));
+  EXPECT_THAT(program_.Results().displacements.Table().Columns()[1].values,
+              ElementsAre("0.00", "0.00", "-0.35"));
+  EXPECT_EQ(Pixels(kRodColour), 0);
+}
+
+TEST_F(Dolgar, EveryEditHidesTheResults) {
+  const auto click_in = [this](const char* tool, int node) {
+    Tool(tool);
+    ClickNode(node);
+  };
+  const std::pair<const char*, std::function<void()>> edits[] = {
+      {"force",
+       [&] {
+         click_in("Силы", 2), Confirm({{kForceYEdit, "-20"}});
+       }},
+      {"support's kind", [&] { click_in("Неподвижные опоры", 1); }},
+      {"new support", [&] { click_in("Горизонтально неподвижные опоры", 2); }},
+      {"deletion", [&] { click_in("Удаление", 2); }},
+      {"one rod",
+       [&] {
+         click_in("Параметры стержня", 2), Confirm({{kAreaEdit, "50"}});
+       }},
+      {"all areas",
+       [&] {
+         Tool("Одинаковые сечения"), Confirm({{kAreaEdit, "50"}});
+       }},
+      {"all moduli",
+       [&] {
+         Tool("Одинаковые модули упругости"), Confirm({{kModulusEdit, "7e4"}});
+       }},
+      {"new node",
+       [&] {
+         Tool("Узлы"), ClickAt({1000, 1000});
+       }},
+      {"moved node",
+       [&] {
+         driver_.DoubleClick(program_.Editor(), PixelOf(PositionOf(model_.nodes[2])), MouseButton::kRight);
+         Confirm({{kNodeXEdit, "1.25"}});
+       }},
+  };
+  for (const auto& [name, edit] : edits) {
+    Open(Triangle());
+    Calculate();
+    ASSERT_EQ(OpenResultWindows(), 3) << name;
+    edit();
+    EXPECT_EQ(OpenResultWindows(), 0) << name;
+    EXPECT_FALSE(driver_.IsMenuEnabled("Файл/Печать")) << name;
+    EXPECT_FALSE(driver_.IsMenuEnabled("Результаты/Показать напряжения")) << name;
+  }
+}
+
+TEST_F(Dolgar, KeyboardMovesTheCursorFromGridPointToGridPoint) {
+  SetScale("0.05");
+  Tool("Стержни");
+  driver_.MouseMove(program_.Editor(), PixelOf({1300, 2200}));
+  driver_.PressKey(Key::kRight);  // only snaps
+  Tool("Узлы");
+  for (Key key : {Key::kEnter, Key::kRight, Key::kUp, Key::kEnter, Key::kEnter}) driver_.PressKey(key);
+  ASSERT_EQ(model_.NodeCount(), 2);
+  EXPECT_EQ(model_.nodes[1].x, 2000);
+  EXPECT_EQ(model_.nodes[1].y, 3000);
+
+  // The last Enter has selected the node: it blinks, and coordinates count from it.
+  const int picked = Pixels(kPickedNodeColour);
+  driver_.Advance(1000);
+  EXPECT_LT(Pixels(kPickedNodeColour), picked);
+  for (int i = 0; i < 5; ++i) driver_.PressKey(Key::kLeft);  // stops at the window's edge
+  EXPECT_EQ(CursorCoordinatesText(program_.workspace), "X: -2   Y: 0");
+
+  for (Key key : {Key::kRight, Key::kDown, Key::kInsert}) driver_.PressKey(key);
+  EXPECT_EQ(driver_.Text(kCoordinateLabel), "Относительная координата [m]");
+  driver_.Screenshot("dolgar-node");
+  Confirm({{kNodeXEdit, "0"}, {kNodeYEdit, "0"}});
+  EXPECT_EQ(model_.nodes[0].x, 1000) << "moved onto another node";
+  driver_.PressKey(Key::kInsert);
+  Confirm({{kNodeXEdit, "-0.25"}});
+  EXPECT_EQ(model_.nodes[0].x, 1750);
+  EXPECT_EQ(model_.nodes[0].y, 2000);
+}
+
+TEST_F(Dolgar, DeletingOffersToTakeOnlyTheSupport) {
+  Open(Triangle());
+  Tool("Удаление");
+  ClickNode(1);
+  EXPECT_EQ(driver_.TakeMessage(true), "Удалить только закрепление?");
+  EXPECT_EQ(model_.supports.size(), 1u);
+  EXPECT_EQ(model_.RodCount(), 3);
+
+  ClickNode(0);
+  driver_.TakeMessage(false);
+  EXPECT_EQ(model_.NodeCount(), 2);
+  EXPECT_TRUE(model_.supports.empty());
+  EXPECT_EQ(model_.RodCount(), 1);
+  EXPECT_EQ(model_.forces.at(0).node, 1);
+
+  ClickAt(NodeBounds(model_).Centre());
+  EXPECT_EQ(model_.RodCount(), 0);
+  EXPECT_EQ(model_.NodeCount(), 2);
+}
+
+TEST_F(Dolgar, ForceIsEnteredEitherWayAndZeroRemovesIt) {
+  Open(TwoRodFrame());
+  Tool("Силы");
+  ClickNode(2);
+  driver_.Fill(kForceXEdit, "-10");
+  driver_.Press(kModulusRadio);
+  EXPECT_EQ(driver_.Text(kForceModulusEdit), "14.142");
+  EXPECT_EQ(driver_.Text(kForceAngleEdit), "-135.000");
+  EXPECT_FALSE(driver_.IsEnabled(kForceXEdit));
+  driver_.Screenshot("dolgar-force");
+  Confirm({{kForceModulusEdit, "30"}, {kForceAngleEdit, "270"}});
+  EXPECT_NEAR(model_.forces.at(0).fx, 0, 1e-9);
+  EXPECT_DOUBLE_EQ(model_.forces.at(0).fy, -30000);
+
+  ClickNode(2);
+  Confirm({{kForceModulusEdit, "0"}});
+  EXPECT_TRUE(model_.forces.empty());
+}
+
+TEST_F(Dolgar, RodParametersReachTheRodsUnderTheCursorOnlyOnOk) {
+  TrussModel truss = Triangle();
+  truss.rods[2].parameters.area = 300;
+  Open(truss);
+  Tool("Параметры стержня");
+  ClickNode(2);
+  driver_.Screenshot("dolgar-rod");
+  driver_.Press(kCancel);
+  EXPECT_EQ(model_.rods[2].parameters.area, 300);
+
+  ClickNode(2);
+  Confirm({{kAreaEdit, "25"}, {kModulusEdit, "-1"}});
+  EXPECT_EQ(driver_.TakeMessage(), "Модуль упругости не может быть отрицательным");
+  Confirm({{kModulusEdit, "70000"}});
+  EXPECT_EQ(model_.rods[0].parameters.area, 100);
+  EXPECT_EQ(model_.rods[1].parameters.area, 25);
+  EXPECT_EQ(model_.rods[2].parameters.modulus, 70000);
+}
+
+TEST_F(Dolgar, OneSectionGoesToPresentAndFutureRods) {
+  Open(TwoRodFrame());
+  Tool("Одинаковые сечения");
+  Confirm({{kAreaEdit, "none"}});
+  EXPECT_EQ(driver_.TakeMessage(), "Поперечное сечение не может быть нулевым");
+  driver_.Fill(kAreaEdit, "250");
+  driver_.Press("Ввести всем");
+  driver_.Press(kCancel);
+  Tool("Стержни");
+  for (int node : {0, 1}) ClickNode(node);
+  ASSERT_EQ(model_.RodCount(), 3);
+  for (const TrussRod& rod : model_.rods) EXPECT_EQ(rod.parameters.area, 250);
+}
+
+}  // namespace
+}  // namespace kalvo::truss
