@@ -1,0 +1,66 @@
+// Filling, checking and reading the material and section parameters dialogs.
+#include "beam/materials/material_dialogs.h"
+
+#include <numbers>
+
+#include "platform/system/text.h"
+#include "platform/ui/dialog.h"
+#include "resources/marvek/material_dialogs.h"
+#include "resources/marvek/program_files.h"
+
+namespace kalvo::beam {
+namespace {
+
+struct MaterialField {
+  int control;
+  double Material::*value;
+  MaterialProperty property;
+  double lowest;
+  double highest;
+};
+
+constexpr MaterialField kMaterialFields[] = {{kStrengthEdit, &Material::strength, kUltimateStrength, 5, 2000},
+                                             {kYoungEdit, &Material::young, kYoung, 1000, 300000},
+                                             {kPoissonEdit, &Material::poisson, kPoisson, 0.1, 0.5},
+                                             {kDensityEdit, &Material::density, kDensity, 500, 12000}};
+
+void MATERIAL_DLGPROC(Dialog& dialog, [[maybe_unused]] MaterialDatabase& database, Material& material) {
+  for (const MaterialField& field : kMaterialFields)
+    SetDlgItemDouble(dialog, field.control, material.*field.value);
+  dialog.OnCommand(kHelp, [&] { ShowHelpTopic(dialog, kMarvekHelpFile, kMaterialHelpContext); });
+  dialog.OnCommand(kOk, [&] {
+    for (const MaterialField& field : kMaterialFields) {
+      const double value = GetDlgItemDouble(dialog, field.control);
+      if (value < field.lowest || value > field.highest) return dialog.Focus(field.control);
+    }
+    for (const MaterialField& field : kMaterialFields)
+      material.*field.value = GetDlgItemDouble(dialog, field.control);
+    dialog.End(kOk);
+  });
+}
+
+void SECTIONPARAMDLGPROC(Dialog& dialog, const SegmentSection& section) {
+  constexpr double kDegree = std::numbers::pi / 180;
+  const SectionProperties& properties = section.properties;
+  dialog.SetText(kAreaValue, Format("%.2f", properties.area));
+  dialog.SetText(kCentroidXValue, Format("%.2f", properties.xc));
+  dialog.SetText(kCentroidYValue, Format("%.2f", properties.yc));
+  dialog.SetText(kInertiaXValue, Format("%.1f", properties.ix));
+  dialog.SetText(kInertiaYValue, Format("%.1f", properties.iy));
+  dialog.SetText(kAxesAngleValue, Format("%.2f", properties.alpha / kDegree));
+  const double stiffness = section.torsional_stiffness;
+  dialog.SetText(kStiffnessValue, stiffness == 0 ? "n/def" : Format("%.5g", stiffness * kDegree));
+}
+
+}  // namespace
+
+void RunMaterialDialog(Owner owner, MaterialDatabase& database, Material& material) {
+  RunDialog(owner, MaterialTemplate(), [&](Dialog& dialog) { MATERIAL_DLGPROC(dialog, database, material); });
+}
+
+void ShowSectionParameters(Owner owner, const SegmentSection& section) {
+  RunDialog(owner, SectionParametersTemplate(),
+            [&](Dialog& dialog) { SECTIONPARAMDLGPROC(dialog, section); });
+}
+
+}  // namespace kalvo::beam
