@@ -24,6 +24,7 @@ void AddMenuItems(QWidget& target, const Menu& menu, QObject& receiver,
       action->setSeparator(item.text.empty());
       action->setCheckable(item.checked);
       action->setChecked(item.checked);
+      action->setEnabled(item.enabled);
       QObject::connect(action, &QAction::triggered, &receiver, [action, on_command] {
         // The toolkit has flipped the check, which is the program's to move.
         if (action->isCheckable()) action->toggle();

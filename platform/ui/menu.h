@@ -20,6 +20,7 @@ struct MenuItem {
   int command = 0;
   std::vector<MenuItem> items;
   bool checked = false;
+  bool enabled = true;
 };
 
 using Menu = std::vector<MenuItem>;

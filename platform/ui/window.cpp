@@ -78,8 +78,11 @@ void Window::Surface::Arrange() {
   }
   const auto& [horizontal, vertical] = scroll_bars;
   const int thickness = ScrollBar::Thickness();
-  const Size size{std::max(0, room.width() - (vertical ? thickness : 0)),
-                  std::max(0, room.height() - (horizontal ? thickness : 0))};
+  const auto taken_by = [&](const auto& bar) {
+    return bar && !bar->Native().widget->isHidden() ? thickness : 0;
+  };
+  const Size size{std::max(0, room.width() - taken_by(vertical)),
+                  std::max(0, room.height() - taken_by(horizontal))};
   if (horizontal) horizontal->Move(Rect::At({0, room.top() + size.height}, {size.width, thickness}));
   if (vertical) vertical->Move(Rect::At({size.width, room.top()}, {thickness, size.height}));
   client->setGeometry({room.topLeft(), ToQt(size)});
@@ -229,6 +232,11 @@ ScrollBar& Window::GetScrollBar(Axis axis) {
     surface_->Arrange();
   }
   return *bar;
+}
+
+void Window::ShowScrollBar(Axis axis, bool shown) {
+  GetScrollBar(axis).Show(shown);
+  surface_->Arrange();
 }
 
 }  // namespace kalvo

@@ -93,6 +93,8 @@ class Window : public Widget {
 
   // Appears along the bottom or right edge at first use, outside the client area. The wheel works it.
   ScrollBar& GetScrollBar(Axis axis);
+  // A hidden bar gives its room back to the client area.
+  void ShowScrollBar(Axis axis, bool shown);
 
   std::function<void(Canvas&)> on_paint;
   // The client size has changed; Move calls it before it returns.

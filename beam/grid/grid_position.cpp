@@ -1,0 +1,66 @@
+#include "beam/grid/grid_position.h"
+
+#include <algorithm>
+
+namespace kalvo::beam {
+namespace {
+
+constexpr int kColumnGap = 3;
+
+// Where an action leads from `current`, before any limit is applied.
+int Target(ScrollAction action, int current, int page_back, int page_forward, int end, int thumb) {
+  switch (action) {
+    case ScrollAction::kLineBack:
+      return current - 1;
+    case ScrollAction::kLineForward:
+      return current + 1;
+    case ScrollAction::kPageBack:
+      return page_back;
+    case ScrollAction::kPageForward:
+      return page_forward;
+    case ScrollAction::kToStart:
+      return 0;
+    case ScrollAction::kToEnd:
+      return end;
+    case ScrollAction::kDrag:
+      break;
+  }
+  return thumb;
+}
+
+}  // namespace
+
+void RowPosition::Select(int row) {
+  selected = std::min(std::max(row, 1), count);
+  top = std::clamp(top, selected - page + 1, selected);
+  top = std::max(1, std::min(top, count - page + 1));
+}
+
+void RowPosition::Scroll(ScrollAction action, int thumb) {
+  const int row = Target(action, selected, selected - page, selected + page, count, thumb);
+  if (action == ScrollAction::kPageBack || action == ScrollAction::kPageForward) top = row;
+  Select(row);
+}
+
+int ColumnPosition::LastFittingColumn(int from) const {
+  int last = from;
+  for (int used = 0, column = from; column < std::ssize(widths); last = column++) {
+    if ((used += widths[column] + kColumnGap) > room) break;
+  }
+  return std::min(last, static_cast<int>(widths.size()) - 1);
+}
+
+int ColumnPosition::FirstFittingColumn(int to) const {
+  int leftmost = std::max(to, 0);
+  for (int used = 0, column = to; column >= 0; leftmost = column--) {
+    if ((used += widths[column] + kColumnGap) > room) break;
+  }
+  return leftmost;
+}
+
+void ColumnPosition::Scroll(ScrollAction action, int thumb) {
+  const int end = GreatestFirst();
+  first = std::clamp(Target(action, first, FirstFittingColumn(first - 1), Last() + 1, end, thumb), 0, end);
+}
+
+}  // namespace kalvo::beam
