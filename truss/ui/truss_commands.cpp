@@ -16,6 +16,14 @@ namespace {
 
 constexpr FileType kArchiveType{"Dolgar archive (*.dgx)", "dgx"};
 
+std::optional<std::string> AskOpenArchiveName(Owner owner) {
+  return AskFileToOpen(owner, kArchiveType, "Загрузить файл");
+}
+
+std::optional<std::string> AskSaveArchiveName(Owner owner) {
+  return AskFileToSave(owner, kArchiveType, "Сохранить файл");
+}
+
 void Refuse(Owner owner, StringId reason) {
   ShowMessageById(owner, reason, kWarningCaption, MessageIcon::kError);
 }
@@ -66,7 +74,7 @@ void TrussProgram::New() {
 
 void TrussProgram::Load() {
   SetInputMode(workspace.input.mode);
-  const std::optional<std::string> path = AskFileToOpen(frame_, kArchiveType, "Загрузить файл");
+  const std::optional<std::string> path = AskOpenArchiveName(frame_);
   if (!path) return;
   workspace.results = {};
   HideResults();
@@ -80,7 +88,7 @@ void TrussProgram::Load() {
 
 void TrussProgram::Save() {
   if (workspace.model.nodes.empty()) return Refuse(frame_, kNothingToSave);
-  const std::optional<std::string> path = AskFileToSave(frame_, kArchiveType, "Сохранить файл");
+  const std::optional<std::string> path = AskSaveArchiveName(frame_);
   if (!path) return;
   if (!CheckDiskForSave(*path, workspace.model)) return Refuse(frame_, kDiskFull);
   if (!WriteTrussArchive(*path, workspace.model)) return Refuse(frame_, kWriteFailed);

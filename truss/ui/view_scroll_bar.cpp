@@ -28,7 +28,7 @@ void ViewScrollBar::Synchronise() {
   const ViewAxis& axis = GetViewAxis();
   SetRange(-axis.ScrollHalfRange(), axis.ScrollHalfRange(), 1, kStepsPerPage);
   SetPosition(axis.scroll_position);
-  MarkTrussExtent();
+  MarkTrussExtentOnScrollBars();
 }
 
 ViewAxis& ViewScrollBar::GetViewAxis() {
@@ -42,7 +42,7 @@ int ViewScrollBar::ThumbPixel(double position) {
 }
 
 // Each mark stands where the thumb would if the view were centred on that end of the truss.
-void ViewScrollBar::MarkTrussExtent() {
+void ViewScrollBar::MarkTrussExtentOnScrollBars() {
   const Bounds truss = NodeBounds(workspace_.model);
   const ViewAxis& axis = GetViewAxis();
   const Rect bar = Place();

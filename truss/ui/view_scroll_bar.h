@@ -20,7 +20,7 @@ class ViewScrollBar : public ScrollBar {
   ViewAxis& GetViewAxis();
   // The pixel along the bar of the thumb's middle at a scroll position.
   int ThumbPixel(double position);
-  void MarkTrussExtent();
+  void MarkTrussExtentOnScrollBars();
 
   bool horizontal_;
   Workspace& workspace_;
