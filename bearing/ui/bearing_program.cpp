@@ -1,5 +1,6 @@
 #include "bearing/ui/bearing_program.h"
 
+#include "beam/materials/start_up.h"
 #include "bearing/ui/about_dialog.h"
 #include "bearing/ui/calculate_command.h"
 #include "bearing/ui/file_commands.h"
@@ -29,6 +30,8 @@ BearingProgram::BearingProgram() : frame_("Lisbroke"), tools_(frame_, MainTools(
 }
 
 bool BearingProgram::Start() {
+  // The calculations read no materials, so the database need not stay open.
+  if (!beam::OpenKalvoDBOrReport()) return false;
   frame_.ShowMaximized();
   RunAboutDialog(frame_);
   return true;

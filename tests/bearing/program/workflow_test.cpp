@@ -132,6 +132,17 @@ const Workflow kWorkflows[] = {
 INSTANTIATE_TEST_SUITE_P(Kinds, LisbrokWorkflow, testing::ValuesIn(kWorkflows),
                          [](const auto& info) { return info.param.name; });
 
+TEST(LisbrokStart, ReportsADatabaseThatDoesNotOpen) {
+  Driver driver;
+  ASSERT_TRUE(CreateFolder(DataFolder().substr(0, DataFolder().rfind('/'))));
+  ASSERT_TRUE(ReplaceTextFile(DataFolder(), "a file in place of the folder"));
+  BearingProgram program;
+  bool started = true;
+  driver.Do([&] { started = program.Start(); });
+  EXPECT_EQ(driver.TakeMessage(), "Error Open Data Base !");
+  EXPECT_FALSE(started);
+}
+
 TEST_F(Lisbrok, OpensTheExample) {
   Load(KALVO_SOURCE_DIR "/examples/bearing.lbk");
   driver.Menu("Результаты");
