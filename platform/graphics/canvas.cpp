@@ -24,6 +24,12 @@ int PenWidth(const CanvasDevice& device) {
   return static_cast<int>(std::lround(width));
 }
 
+QList<qreal> DashPattern(LineStyle style) {
+  if (style == LineStyle::kDashed) return {8, 4};
+  if (style == LineStyle::kDashDotDot) return {10, 3, 2, 3, 2, 3};
+  return {1, 2};
+}
+
 QPen MakePen(const CanvasDevice& device) {
   const Pen& pen = device.state.pen;
   if (pen.style == LineStyle::kNone) return Qt::NoPen;
@@ -31,7 +37,7 @@ QPen MakePen(const CanvasDevice& device) {
   QPen made(ToQt(pen.color), width, Qt::SolidLine, width > 2 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin);
   if (pen.style != LineStyle::kSolid) {
     made.setCapStyle(Qt::FlatCap);
-    made.setDashPattern(pen.style == LineStyle::kDashed ? QList<qreal>{8, 4} : QList<qreal>{1, 2});
+    made.setDashPattern(DashPattern(pen.style));
   }
   return made;
 }

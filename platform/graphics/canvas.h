@@ -17,7 +17,7 @@
 
 namespace kalvo {
 
-enum class LineStyle { kSolid, kDashed, kDotted, kNone };
+enum class LineStyle { kSolid, kDashed, kDotted, kDashDotDot, kNone };
 
 struct Pen {
   Color color = kBlack;

@@ -1,0 +1,54 @@
+// The steps that both kinds of file go through.
+#include "beam/app/dialogs/file_commands.h"
+
+#include "beam/app/dialogs/messages.h"
+#include "core/analysis/archive/archive_header.h"
+#include "platform/system/files.h"
+#include "resources/marvek/strings.h"
+
+namespace kalvo::beam {
+namespace {
+
+void ShowFileError(Owner owner, int text_id, const std::string& path) {
+  ShowError(owner, MarvekString(text_id) + "\n" + path);
+}
+
+}  // namespace
+
+std::optional<std::string> SaveArchiveFile(Owner owner, const FileType& type,
+                                           const std::function<void(ByteWriter&)>& write_body) {
+  const std::optional<std::string> path = AskFileToSave(owner, type, "Save archive file");
+  if (!path) return std::nullopt;
+  ByteWriter out;
+  WriteArchiveHeader(out, kBeamMagic);
+  write_body(out);
+  if (GetFreeDiskSpace(*path) < out.Data().size() &&
+      !MessageBoxById(owner, kMarvekStrings, text::kDiskFull, text::kWarningCaption, MessageIcon::kQuestion,
+                      MessageButtons::kOkCancel)) {
+    return std::nullopt;
+  }
+  if (out.Ok() && ReplaceFile(*path, out.Data())) return path;
+  ShowFileError(owner, text::kCannotWrite, *path);
+  return std::nullopt;
+}
+
+bool LoadArchiveFile(Owner owner, const FileType& type, const std::function<bool(ByteReader&)>& read_body) {
+  const std::optional<std::string> path = AskFileToOpen(owner, type, "Load archive file");
+  if (!path) return false;
+  const std::optional<Bytes> data = ReadFile(*path);
+  if (!data) {
+    ShowFileError(owner, text::kCannotRead, *path);
+    return false;
+  }
+  ByteReader in(*data);
+  if (!ReadArchiveHeader(in, kBeamMagic)) {
+    ShowMessage(owner, *path + " is not a valid Marvek archive file", "Load archive file error",
+                MessageIcon::kWarning);
+    return false;
+  }
+  if (read_body(in)) return true;
+  ShowFileError(owner, text::kDamagedFile, *path);
+  return false;
+}
+
+}  // namespace kalvo::beam

@@ -1,0 +1,163 @@
+// What the dialogs of items, loads and supports show, check and store.
+#include "beam/app/dialogs/part_dialogs.h"
+
+#include <cmath>
+
+#include "beam/app/dialogs/messages.h"
+#include "beam/app/dialogs/number_field.h"
+#include "resources/marvek/dialogs.h"
+#include "resources/marvek/strings.h"
+
+namespace kalvo::beam {
+namespace {
+
+using namespace control;
+
+void ConnectButtons(Dialog& dialog, bool existing, int help_context) {
+  dialog.Enable(kDelete, existing);
+  dialog.OnCommand(kDelete, [&dialog] { dialog.End(kDelete); });
+  ConnectHelp(dialog, HelpOn(help_context));
+}
+
+// False, after a message, for a position off the beam.
+bool ReadPosition(Dialog& dialog, int id, const Beam& beam, double& position) {
+  const double entered = EditedNumber(dialog, id, position);
+  if (!IsOnBeam(beam, entered)) {
+    ShowError(dialog, MarvekString(text::kOutsideBeam));
+    dialog.Focus(id);
+    return false;
+  }
+  position = entered;
+  return true;
+}
+
+void FinishItem(Dialog& dialog, BeamItem& item) {
+  if (item.modulus == 0 || !std::isfinite(item.modulus)) return;
+  item.name = FirstCharacters(dialog.Text(kName), kMaxItemNameLength);
+  item.index = FirstCharacters(dialog.Text(kIndex), kMaxItemNameLength);
+  dialog.End(kOk);
+}
+
+// Takes whichever of the two forms the user has changed. They are shown in step, so it is one at most.
+void ReadDirection(const Dialog& dialog, BeamItem& item) {
+  const double vertical = EditedNumber(dialog, kVertical, item.vertical);
+  const double horizontal = EditedNumber(dialog, kHorizontal, item.horizontal);
+  const double modulus = EditedNumber(dialog, kModulus, item.modulus);
+  const double angle = EditedNumber(dialog, kAngle, item.angle);
+  if (vertical != item.vertical || horizontal != item.horizontal) {
+    SetItemComponents(item, vertical, horizontal);
+  } else if (modulus != item.modulus || angle != item.angle) {
+    SetItemModulusAndAngle(item, modulus, angle);
+  }
+}
+
+void ShowDirection(Dialog& dialog, const BeamItem& item) {
+  SetDlgItemDouble(dialog, kVertical, item.vertical);
+  SetDlgItemDouble(dialog, kHorizontal, item.horizontal);
+  SetDlgItemDouble(dialog, kModulus, item.modulus);
+  SetDlgItemDouble(dialog, kAngle, item.angle);
+  const bool by_components = dialog.IsChecked(kByComponents);
+  for (int id : {kVertical, kHorizontal}) dialog.Enable(id, by_components);
+  for (int id : {kModulus, kAngle}) dialog.Enable(id, !by_components);
+}
+
+void TWOPROECTIONSDLGPROC(Dialog& dialog, const Beam& beam, BeamItem& item) {
+  dialog.SetChecked(kByComponents);
+  ShowDirection(dialog, item);
+  const auto convert = [&] {
+    ReadDirection(dialog, item);
+    ShowDirection(dialog, item);
+  };
+  dialog.OnCommand(kByComponents, convert);
+  dialog.OnCommand(kByModulus, convert);
+  dialog.OnCommand(kOk, [&, convert] {
+    if (!ReadPosition(dialog, kPosition, beam, item.position)) return;
+    convert();
+    FinishItem(dialog, item);
+  });
+}
+
+void ONEPROECTIONSDLGPROC(Dialog& dialog, const Beam& beam, BeamItem& item) {
+  SetDlgItemDouble(dialog, kValue, item.modulus);
+  dialog.OnCommand(kOk, [&] {
+    if (!ReadPosition(dialog, kPosition, beam, item.position)) return;
+    item.modulus = EditedNumber(dialog, kValue, item.modulus);
+    FinishItem(dialog, item);
+  });
+}
+
+void DISTRIBUTEDFORCEDLGPROC(Dialog& dialog, const Beam& beam, DistributedLoad& load) {
+  SetDlgItemDouble(dialog, kLeftBound, load.x_from);
+  SetDlgItemDouble(dialog, kRightBound, load.x_to);
+  SetDlgItemDouble(dialog, kLeftIntensity, load.q_from);
+  SetDlgItemDouble(dialog, kRightIntensity, load.q_to);
+  dialog.SetChecked(load.plane == LoadPlane::kVertical ? kVerticalPlane : kHorizontalPlane);
+  ConnectButtons(dialog, load.q_from != 0 || load.q_to != 0, help::kDistributedLoad);
+  dialog.OnCommand(kOk, [&] {
+    load.q_from = EditedNumber(dialog, kLeftIntensity, load.q_from);
+    load.q_to = EditedNumber(dialog, kRightIntensity, load.q_to);
+    if (load.q_from == 0 && load.q_to == 0) return;
+    if (!ReadPosition(dialog, kLeftBound, beam, load.x_from)) return;
+    if (!ReadPosition(dialog, kRightBound, beam, load.x_to)) return;
+    if (load.x_from == load.x_to) return ShowError(dialog, MarvekString(text::kEqualBounds));
+    load.plane = dialog.IsChecked(kVerticalPlane) ? LoadPlane::kVertical : LoadPlane::kHorizontal;
+    load = WithOrderedEnds(load);
+    dialog.End(kOk);
+  });
+}
+
+void FillSupportTypes(Dialog& dialog) {
+  std::vector<std::string> names;
+  std::vector<Picture> pictures;
+  for (const auto& choice : kSupportChoices) {
+    names.emplace_back(choice.name);
+    pictures.emplace_back(choice.picture);
+  }
+  dialog.SetItems(kSupportType, names);
+  dialog.SetItemPictures(kSupportType, pictures);
+}
+
+void FNBASEDLG(Dialog& dialog, const Beam& beam, BeamSupport& support) {
+  const bool existing = support.type != SupportType::kNone;
+  FillSupportTypes(dialog);
+  dialog.Select(kSupportType, existing ? static_cast<int>(support.type) - 1 : 0);
+  SetDlgItemDouble(dialog, kPosition, support.position);
+  SetDlgItemDouble(dialog, kStiffness, support.stiffness);
+  ConnectButtons(dialog, existing, help::kSupport);
+  const auto take_type = [&] {
+    support.type = static_cast<SupportType>(dialog.Selection(kSupportType) + 1);
+    dialog.Enable(kStiffness, support.type == SupportType::kElastic);
+  };
+  take_type();
+  dialog.OnCommand(kSupportType, take_type);
+  dialog.OnCommand(kOk, [&] {
+    if (!ReadPosition(dialog, kPosition, beam, support.position)) return;
+    support.stiffness = EditedNumber(dialog, kStiffness, support.stiffness);
+    if (support.type != SupportType::kElastic || support.stiffness != 0) dialog.End(kOk);
+  });
+}
+
+}  // namespace
+
+int EditPointItem(Owner owner, const Beam& beam, BeamItem& item) {
+  const ItemDialog resource = ItemDialogOf(item.kind);
+  const bool existing = item.modulus != 0;
+  return RunDialog(owner, resource.layout, [&](Dialog& dialog) {
+    SetDlgItemDouble(dialog, kPosition, item.position);
+    dialog.SetText(kName, existing ? item.name : resource.name);
+    dialog.SetText(kIndex, existing ? item.index : resource.index);
+    for (int id : {kName, kIndex}) dialog.LimitText(id, kMaxItemNameLength);
+    ConnectButtons(dialog, existing, resource.help_context);
+    (dialog.Has(kByComponents) ? TWOPROECTIONSDLGPROC : ONEPROECTIONSDLGPROC)(dialog, beam, item);
+  });
+}
+
+int EditBeamLoad(Owner owner, const Beam& beam, DistributedLoad& load) {
+  return RunDialog(owner, LoadDialog(), [&](Dialog& dialog) { DISTRIBUTEDFORCEDLGPROC(dialog, beam, load); });
+}
+
+int EditSupport(Owner owner, const Beam& beam, BeamSupport& support) {
+  return RunDialog(owner, SupportDialog(), [&](Dialog& dialog) { FNBASEDLG(dialog, beam, support); });
+}
+
+}  // namespace kalvo::beam

@@ -1,0 +1,55 @@
+// The beam program's frame: it owns the document and carries out the commands of the menu and toolbar.
+#pragma once
+
+#include "beam/app/files/beam_archive.h"
+#include "beam/app/windows/beam_editor.h"
+#include "beam/calc/windows/stress_map.h"
+#include "platform/controls/tool_bar.h"
+#include "platform/graphics/print_job.h"
+#include "platform/ui/frame.h"
+
+namespace kalvo::beam {
+
+// Reads the settings and appears when it is made; writes them when it closes.
+class MainWindow {
+ public:
+  MainWindow();
+
+  BeamDocument& document() { return document_; }
+  const BeamEditorSettings& settings() const { return settings_; }
+  RuledView& area() { return editor_.area(); }
+
+ private:
+  struct MainLayout {
+    bool toolbar = true;
+    bool rulers = true;
+    bool status_line = true;
+  };
+
+  void MainWndProc(int id);
+  bool RunFileCommand(int id);
+  bool RunSettingsCommand(int id);
+  void RunBeamCommand(int id);
+
+  void NewBeam();
+  void LoadBeam();
+  void Calculate();
+  void ToggleBar(bool& shown);
+  void LayoutMainChildren();
+  // Brings every check mark, pressed button and grey item in step with the state.
+  void UpdateCommands();
+
+  BeamDocument document_;
+  BeamEditorSettings settings_;
+  SectionWorkspace sections_;
+  Printer printer_;
+  MainLayout layout_;
+
+  Frame frame_;
+  ToolBar toolbar_;
+  StatusBar status_;
+  BeamEdWnd editor_;
+  StressMap stress_map_;
+};
+
+}  // namespace kalvo::beam

@@ -1,0 +1,193 @@
+// The section editor's frame: its own commands, and what goes into and comes out of a run.
+#include "beam/app/windows/section_editor.h"
+
+#include <utility>
+
+#include "beam/app/dialogs/about_box.h"
+#include "beam/app/dialogs/file_commands.h"
+#include "beam/app/dialogs/messages.h"
+#include "beam/app/files/section_format.h"
+#include "beam/app/files/unit_code.h"
+#include "beam/app/windows/frame_layout.h"
+#include "beam/calc/windows/calculate_command.h"
+#include "core/editor/drawing_commands.h"
+#include "core/editor/windows/editor_windows.h"
+#include "platform/system/text.h"
+#include "platform/ui/frame.h"
+#include "resources/common/editor_strings.h"
+#include "resources/marvek/commands.h"
+#include "resources/marvek/menus.h"
+#include "resources/marvek/strings.h"
+
+namespace kalvo::beam {
+namespace {
+
+constexpr EditorColorStore kColorStore{kMarvekSettingsFile};
+
+SectionEditorState FreshEditorState() {
+  SectionEditorState state;
+  LoadEditorColors(kColorStore, state.colors);
+  return state;
+}
+
+class SectionEditor : public EditorHost {
+ public:
+  SectionEditor(Owner owner, SectionWorkspace& workspace, const SectionEditorState& state);
+
+  // True when the user has accepted the section.
+  bool Run();
+  SectionEditorState State();
+
+  Frame& EditorFrame() override { return frame_; }
+  void ShowHelp(const Widget& owner, int context) override { beam::ShowHelp(owner, context); }
+  void ShowError(std::string_view message) override { beam::ShowError(frame_, message); }
+
+ private:
+  void SectionEditorFrameProc(int id);
+  void Accept();
+  void NewDocument();
+  void Load();
+  void Save();
+  void SetFrameTitle(const std::string& path);
+
+  SectionWorkspace& workspace_;
+  int palette_number_;
+  bool accepted_ = false;
+  Frame frame_;
+  Editor editor_;
+  std::optional<EditorWindows> windows_;  // made once the menu and the editor's state are in place
+};
+
+SectionEditor::SectionEditor(Owner owner, SectionWorkspace& workspace, const SectionEditorState& state)
+    : workspace_(workspace),
+      palette_number_(state.palette_number),
+      frame_(owner, "Cross section edit"),
+      editor_(*this, workspace.drawing) {
+  editor_.view = state.view;
+  editor_.colors = state.colors;
+  editor_.settings = {state.grid, state.cursor_step, workspace.settings.fillet_radius, ChamferSetting{}};
+  frame_.SetMenu(SectionEditorMenu());
+  windows_.emplace(editor_, EditorProfile{kColorStore, command::kCrosshair, SectionEditorButtons()},
+                   EditorLayout{state.toolbar_shown, state.rulers_shown, state.status_shown});
+  frame_.on_command = [this](int id) { SectionEditorFrameProc(id); };
+  frame_.on_resize = [this] {
+    ResetViewOnResize(frame_, editor_.view);
+    windows_->ApplyEditorLayout();
+  };
+}
+
+bool SectionEditor::Run() {
+  frame_.RunModal();
+  EndTool(editor_);
+  workspace_.settings = editor_.settings;
+  return accepted_;
+}
+
+SectionEditorState SectionEditor::State() {
+  const EditorLayout& shown = windows_->layout();
+  const RuledView& area = windows_->area();
+  const Rect toolbar = shown.toolbar ? windows_->bars().toolbar().Place() : Rect{};
+  const Rect top_ruler = area.ruler(Axis::kHorizontal).Place();
+  const Rect status{0, toolbar.bottom, top_ruler.right, top_ruler.top};
+  return {.palette_number = palette_number_,
+          .colors = editor_.colors,
+          .toolbar_shown = shown.toolbar,
+          .rulers_shown = shown.rulers,
+          .status_shown = shown.status_bar,
+          .layout = {frame_.ClientRect(), toolbar, area.ruler(Axis::kVertical).Place(), top_ruler, status,
+                     area.window().Place()},
+          .view = editor_.view,
+          .grid = editor_.settings.grid,
+          .cursor_step = editor_.settings.cursor_step};
+}
+
+void SectionEditor::SectionEditorFrameProc(int id) {
+  switch (id) {
+    case command::kAcceptSection:
+      return Accept();
+    case command::kCancelSection:
+      return frame_.Close();
+    case cmd::kNew:
+      return NewDocument();
+    case cmd::kLoad:
+      return Load();
+    case cmd::kSave:
+      return Save();
+    case command::kHelpContents:
+      return ShowHelp(frame_, editor_help::kContents);
+    case command::kAbout:
+      return ShowAboutBox(frame_);
+    default:
+      windows_->Execute(id);
+  }
+}
+
+void SectionEditor::Accept() {
+  // An edit under way must not count half done.
+  CancelToolByState(editor_);
+  windows_->Refresh();
+  const std::optional<SectionProperties> properties = ComputeSectionGeometry(frame_, workspace_.drawing);
+  if (!properties) return;
+  workspace_.properties = *properties;
+  accepted_ = true;
+  frame_.Close();
+}
+
+void SectionEditor::NewDocument() {
+  ReplaceDrawing(editor_, {});
+  workspace_.properties = {};
+  windows_->bars().CloseToolPalette();
+  windows_->Refresh();
+  SetFrameTitle({});
+}
+
+void SectionEditor::Load() {
+  std::optional<SectionFile> file;
+  const auto read = [&file](ByteReader& in) { return (file = ReadSectionFile(in)).has_value(); };
+  if (!LoadArchiveFile(frame_, kSectionFileType, read)) return;
+  const StoredView& stored = file->view;
+  ReplaceDrawing(editor_, std::move(file->drawing));
+  workspace_.properties = file->properties;
+  editor_.surface_shown = stored.surface_shown;
+  editor_.settings.grid.step = stored.grid_step;
+  editor_.settings.cursor_step = stored.cursor_step;
+  SetViewState(editor_.view, UnitsIndexOf(stored.units), stored.zoom_x, stored.zoom_x, stored.origin);
+  windows_->bars().CloseToolPalette();
+  windows_->Refresh();
+}
+
+void SectionEditor::Save() {
+  CancelToolByState(editor_);
+  windows_->Refresh();
+  const ViewTransform& view = editor_.view;
+  const StoredView stored{editor_.surface_shown,
+                          editor_.settings.grid.step,
+                          editor_.settings.cursor_step,
+                          UnitCodeOf(view.units_index),
+                          view.zoom_x,
+                          view.zoom_y,
+                          {view.world.x0, view.world.y0}};
+  const auto write = [&](ByteWriter& out) {
+    WriteSectionFile(out, {workspace_.drawing, workspace_.properties, stored});
+  };
+  if (const auto path = SaveArchiveFile(frame_, kSectionFileType, write)) SetFrameTitle(*path);
+}
+
+void SectionEditor::SetFrameTitle(const std::string& path) {
+  frame_.SetTitle(kProgramTitle + (path.empty() ? "" : " [" + ToLower(path) + "]"));
+}
+
+}  // namespace
+
+bool RunSectionEditor(Owner owner, SectionWorkspace& workspace, SegmentSection& section, bool existing) {
+  if (existing) {
+    workspace.drawing = section.drawing;
+    workspace.properties = section.properties;
+  }
+  SectionEditor editor(owner, workspace, existing ? section.editor : FreshEditorState());
+  if (!editor.Run()) return false;
+  CopySectionFromEditor(section, workspace.drawing, workspace.properties, editor.State());
+  return true;
+}
+
+}  // namespace kalvo::beam

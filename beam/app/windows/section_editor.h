@@ -1,0 +1,20 @@
+// The shared drawing editor, run over the segment dialog to draw a cross-section.
+#pragma once
+
+#include "beam/model/segment_section.h"
+#include "platform/ui/widget.h"
+
+namespace kalvo::beam {
+
+// What the section editor keeps from one run to the next: a new segment starts from the last drawing.
+struct SectionWorkspace {
+  Drawing drawing;
+  SectionProperties properties;
+  EditorSettings settings;
+};
+
+// Returns once the editor has closed. When the user accepts a section it replaces `section`, and the
+// result is true. An existing segment's run starts from `section`, a new one's from the workspace.
+bool RunSectionEditor(Owner owner, SectionWorkspace& workspace, SegmentSection& section, bool existing);
+
+}  // namespace kalvo::beam

@@ -1,0 +1,84 @@
+// The dialogs in which a beam is described, and their controls.
+#pragma once
+
+#include "beam/model/records.h"
+#include "platform/ui/dialog_template.h"
+
+namespace kalvo::beam {
+
+namespace control {
+inline constexpr int kDelete = 7771;
+inline constexpr int kPosition = 1081;
+
+inline constexpr int kByComponents = 166;
+inline constexpr int kByModulus = 167;
+inline constexpr int kModulus = 168;
+inline constexpr int kAngle = 169;
+inline constexpr int kVertical = 170;
+inline constexpr int kHorizontal = 171;
+inline constexpr int kValue = 1082;
+inline constexpr int kIndex = 1084;
+inline constexpr int kName = 3008;
+
+inline constexpr int kVerticalPlane = 106;
+inline constexpr int kHorizontalPlane = 107;
+inline constexpr int kLeftBound = 1099;
+inline constexpr int kRightBound = 1100;
+inline constexpr int kLeftIntensity = 1101;
+inline constexpr int kRightIntensity = 1102;
+
+inline constexpr int kSupportType = 176;
+inline constexpr int kStiffness = 178;
+
+inline constexpr int kScaleH = 109;
+inline constexpr int kScaleV = 110;
+inline constexpr int kSetSection = 112;
+inline constexpr int kSectionParameters = 113;
+inline constexpr int kLength = 132;
+inline constexpr int kPreview = 133;
+
+inline constexpr int kEditSection = 112;
+inline constexpr int kArea = 181;
+inline constexpr int kCentroidX = 182;
+inline constexpr int kCentroidY = 183;
+inline constexpr int kPrincipalAngle = 184;
+inline constexpr int kTorsionalStiffness = 185;
+inline constexpr int kInertiaX = 188;
+inline constexpr int kInertiaY = 189;
+
+inline constexpr int kStatic = 102;
+inline constexpr int kVerticalBending = 1214;
+inline constexpr int kHorizontalBending = 1215;
+inline constexpr int kTorsion = 1216;
+
+inline constexpr int kAnimation = 6000;
+}  // namespace control
+
+struct ItemDialog {
+  DialogTemplate layout;
+  int help_context;
+  // Offered for a new item.
+  const char* name;
+  const char* index;
+};
+
+ItemDialog ItemDialogOf(ItemKind kind);
+DialogTemplate LoadDialog();
+DialogTemplate SupportDialog();
+DialogTemplate SegmentDialog();
+DialogTemplate SectionParametersDialog();
+DialogTemplate CalcTypeDialog();
+DialogTemplate AboutDialog();
+
+// In the order of SupportType.
+inline constexpr struct {
+  const char* name;
+  const char* picture;
+} kSupportChoices[] = {
+    {"Неподвижный шарнир", "marvek/pictures/support_hinge"},
+    {"Подвижный шарнир", "marvek/pictures/support_roller"},
+    {"Стержень", "marvek/pictures/support_link"},
+    {"Упругая опора", "marvek/pictures/support_elastic"},
+};
+
+}  // namespace kalvo::beam
