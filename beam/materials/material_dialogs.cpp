@@ -3,6 +3,7 @@
 
 #include <numbers>
 
+#include "beam/materials/db_dialogs.h"
 #include "platform/system/text.h"
 #include "platform/ui/dialog.h"
 #include "resources/marvek/material_dialogs.h"
@@ -24,9 +25,22 @@ constexpr MaterialField kMaterialFields[] = {{kStrengthEdit, &Material::strength
                                              {kPoissonEdit, &Material::poisson, kPoisson, 0.1, 0.5},
                                              {kDensityEdit, &Material::density, kDensity, 500, 12000}};
 
-void MATERIAL_DLGPROC(Dialog& dialog, [[maybe_unused]] MaterialDatabase& database, Material& material) {
+void TakeFromDatabase(Dialog& dialog, MaterialDatabase& database) {
+  MaterialSource source(database);
+  if (!source.IsValid() || !RunDbBrowseDialog(dialog, source,
+                                              {.browse = SelectMaterialTemplate(),
+                                               .help_file = &kMarvekHelpFile,
+                                               .browse_help = kMaterialHelpContext}))
+    return;
+  for (const MaterialField& field : kMaterialFields) {
+    SetDlgItemDouble(dialog, field.control, source.Current()->properties[field.property]);
+  }
+}
+
+void MATERIAL_DLGPROC(Dialog& dialog, MaterialDatabase& database, Material& material) {
   for (const MaterialField& field : kMaterialFields)
     SetDlgItemDouble(dialog, field.control, material.*field.value);
+  dialog.OnCommand(kDatabaseButton, [&] { TakeFromDatabase(dialog, database); });
   dialog.OnCommand(kHelp, [&] { ShowHelpTopic(dialog, kMarvekHelpFile, kMaterialHelpContext); });
   dialog.OnCommand(kOk, [&] {
     for (const MaterialField& field : kMaterialFields) {

@@ -9,8 +9,6 @@ inline constexpr int kMaterialHelpContext = 3002;
 
 enum MaterialControl {
   kDatabaseButton = 105,
-  kTypeCombo = 3006,
-  kGroupCombo = 3043,
   kDensityEdit = 3045,
   kStrengthEdit = 5001,
   kYoungEdit = 5002,
