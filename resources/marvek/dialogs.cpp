@@ -93,19 +93,6 @@ DialogTemplate SegmentDialog() {
                  EditButtons()}};
 }
 
-DialogTemplate SectionParametersDialog() {
-  const Column geometry{Field{"Площадь сечения    [кв.мм]", Value{kArea}},
-                        Field{"X координата центра масс [мм]", Value{kCentroidX}},
-                        Field{"Y координата центра масс [мм]", Value{kCentroidY}}};
-  const Column inertia{Field{"вокруг оси X   [мм^4]", Value{kInertiaX}},
-                       Field{"вокруг оси Y   [мм^4]", Value{kInertiaY}}};
-  return {"Результаты", Column{Group{"Геометрия", geometry}, Group{"Момент инерции сечения", inertia},
-                               Field{"Угол наклона главных центральных осей [Град]", Value{kPrincipalAngle}},
-                               Field{"Жесткость на кручение, [Н/Град]", Value{kTorsionalStiffness}},
-                               Buttons{Button{kOk, "&Ok"}, Button{kEditSection, "Редактировать"}.Disabled(),
-                                       Button{kHelp, "&Справка"}}}};
-}
-
 DialogTemplate CalcTypeDialog() {
   const Column types{Check{kStatic, "Статический расчет"},
                      Check{kVerticalBending, "Изгибные колебания в вертикальной плоскости"},

@@ -37,15 +37,6 @@ inline constexpr int kSectionParameters = 113;
 inline constexpr int kLength = 132;
 inline constexpr int kPreview = 133;
 
-inline constexpr int kEditSection = 112;
-inline constexpr int kArea = 181;
-inline constexpr int kCentroidX = 182;
-inline constexpr int kCentroidY = 183;
-inline constexpr int kPrincipalAngle = 184;
-inline constexpr int kTorsionalStiffness = 185;
-inline constexpr int kInertiaX = 188;
-inline constexpr int kInertiaY = 189;
-
 inline constexpr int kStatic = 102;
 inline constexpr int kVerticalBending = 1214;
 inline constexpr int kHorizontalBending = 1215;
@@ -66,7 +57,6 @@ ItemDialog ItemDialogOf(ItemKind kind);
 DialogTemplate LoadDialog();
 DialogTemplate SupportDialog();
 DialogTemplate SegmentDialog();
-DialogTemplate SectionParametersDialog();
 DialogTemplate CalcTypeDialog();
 DialogTemplate AboutDialog();
 

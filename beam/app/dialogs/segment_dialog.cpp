@@ -7,7 +7,7 @@
 
 #include "beam/app/dialogs/messages.h"
 #include "beam/app/dialogs/number_field.h"
-#include "beam/app/dialogs/section_parameters_dialog.h"
+#include "beam/materials/material_dialogs.h"
 #include "core/editor/view/view_changes.h"
 #include "core/geometry/contour/contour.h"
 #include "core/geometry/contour/surface_painter.h"

@@ -26,7 +26,7 @@ constexpr Point kCursorHotSpot{10, 10};
 BeamEdWnd::BeamEdWnd(Window& parent, StatusBar& status, Beam& beam, BeamEditorSettings& settings,
                      SectionWorkspace& sections)
     : status_(status), beam_(beam), settings_(settings), sections_(sections), area_(parent, settings.view) {
-  area_.window().SetTitle("BeamEdWnd");
+  area_.window().SetTitle("Балка");
   area_.on_paint = [this](Canvas& canvas) { Paint(canvas); };
   area_.on_mouse_move = [this](const WorldMouseEvent& event) { MouseMove(event.cursor); };
   area_.on_mouse_up = [this](const WorldMouseEvent& event) {

@@ -19,8 +19,9 @@
 
 namespace kalvo::beam {
 
-MainWindow::MainWindow()
-    : frame_(kProgramTitle),
+MainWindow::MainWindow(MaterialDatabase& materials)
+    : materials_(materials),
+      frame_(kProgramTitle),
       toolbar_(frame_, MainToolbar()),
       status_(frame_, BeamEdWnd::kStatusParts),
       editor_(frame_, status_, document_.beam, settings_, sections_),
@@ -126,6 +127,9 @@ void MainWindow::RunBeamCommand(int id) {
       return;
     case command::kClampRight:
       beam.clamped_right = !beam.clamped_right;
+      return;
+    case command::kMaterial:
+      RunMaterialDialog(frame_, materials_, beam.material);
       return;
     case command::kCalculate:
       return Calculate();

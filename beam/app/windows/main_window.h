@@ -4,6 +4,7 @@
 #include "beam/app/files/beam_archive.h"
 #include "beam/app/windows/beam_editor.h"
 #include "beam/calc/windows/stress_map.h"
+#include "beam/materials/material_dialogs.h"
 #include "platform/controls/tool_bar.h"
 #include "platform/graphics/print_job.h"
 #include "platform/ui/frame.h"
@@ -13,7 +14,8 @@ namespace kalvo::beam {
 // Reads the settings and appears when it is made; writes them when it closes.
 class MainWindow {
  public:
-  MainWindow();
+  // The database outlives the window.
+  explicit MainWindow(MaterialDatabase& materials);
 
   BeamDocument& document() { return document_; }
   const BeamEditorSettings& settings() const { return settings_; }
@@ -39,6 +41,7 @@ class MainWindow {
   // Brings every check mark, pressed button and grey item in step with the state.
   void UpdateCommands();
 
+  MaterialDatabase& materials_;
   BeamDocument document_;
   BeamEditorSettings settings_;
   SectionWorkspace sections_;

@@ -1,0 +1,95 @@
+// What the dialogs accept and refuse, and what survives a restart.
+#include "platform/system/settings.h"
+#include "tests/beam/app/program/marvek_test.h"
+
+namespace kalvo::beam {
+namespace {
+
+using namespace control;
+using testing::ElementsAre;
+
+TEST_F(MarvekTest, AForceKeepsItsValuesThroughItsDialog) {
+  AddSegment("100", 20, 40);
+  Place("Радиальная сила", {{kPosition, "101"}, {kVertical, "100"}, {kHorizontal, "33.3333333"}});
+  EXPECT_EQ(driver.TakeMessage(), "Выбранная позиция находится за пределами балки");
+  Confirm({{kPosition, "100"}});
+  const std::vector<BeamItem> before = BeamItems(beam());
+
+  ClickBeam(90, MouseButton::kRight);
+  EXPECT_EQ(driver.Text(kVertical), "100");
+  driver.Press(kByModulus);
+  driver.Press(kOk);
+  EXPECT_EQ(BeamItems(beam()), before);
+
+  ClickBeam(90, MouseButton::kRight);
+  driver.Press(kByModulus);
+  Confirm({{kModulus, "0"}});
+  ASSERT_EQ(driver.ModalCount(), 1);
+  Confirm({{kModulus, "50"}, {kAngle, "90"}});
+  EXPECT_THAT(BeamItems(beam()), ElementsAre(BeamItem{ItemKind::kRadialForce, 100, 50, 90, 0, 50, "F", "r"}));
+}
+
+TEST_F(MarvekTest, ALoadNeedsDistinctBoundsAndGetsThemInOrder) {
+  AddSegment("100", 20, 40);
+  driver.Menu("Задать/Распределенная нагрузка");
+  ClickBeam(10);
+  ClickBeam(30);
+  Confirm({{kLeftBound, "30"}, {kLeftIntensity, "1"}, {kRightIntensity, "2"}});
+  EXPECT_EQ(driver.TakeMessage(), "Границы распределенной силы не должны совпадать");
+  Confirm({{kLeftBound, "80"}});
+  EXPECT_THAT(beam().loads, ElementsAre(DistributedLoad{30, 80, 2, 1}));
+}
+
+TEST_F(MarvekTest, ClosingTheSectionEditorOrCancellingTheDialogKeepsTheSection) {
+  AddSegment("100", 20, 40);
+  const SectionProperties before = beam().segments.front().section.properties;
+  ClickBeam(10, MouseButton::kRight);
+  DrawRectangleSection(10, 10);
+  driver.Press(kCancel);
+  EXPECT_EQ(beam().segments.front().section.properties, before);
+
+  OpenNewSegmentDialog();
+  driver.Press("Задать сечение");
+  driver.CloseWindow();
+  EXPECT_FALSE(driver.IsEnabled(kOk)) << "the run before was accepted, this one was not";
+}
+
+TEST_F(MarvekTest, SettingsSurviveARestartAndAResizeResetsTheUnits) {
+  driver.Menu("Файл/Выход");
+  program.reset();
+  const Settings file("marvek.ini");
+  file.Write("editor", {{"units", "2"}, {"pal", "4"}, {"gridtype", "3"}, {"gridstep", "2"}, {"scale", "5"}});
+  file.Write("CALC", {{"TYPE", "9"}});
+  Start();
+  driver.Menu("Расчет !");
+  driver.Screenshot("marvek-calc-type");
+  driver.Press(kStatic);
+  driver.Press(kTorsion);
+  driver.Press(kOk);
+  EXPECT_EQ(driver.TakeMessage(), "Вы должны выбрать хотя бы один тип расчета.");
+  driver.Press(kCancel);
+  Restart();
+
+  EXPECT_EQ(file.Text("editor", "gridstep"), "2.000000");
+  EXPECT_EQ(program->document().calc_type, kCalcStatic | kCalcTorsion);
+  const BeamEditorSettings& settings = program->settings();
+  EXPECT_EQ(settings.grid, (GridSettings{20, GridType::kDots}));
+  EXPECT_EQ(settings.palette.number, 0);
+  EXPECT_EQ(settings.view.zoom_x, 5);
+  driver.Menu("Вид/Линейки");
+  EXPECT_EQ(settings.view.mm_per_unit, 10);
+  driver.Resize({900, 600});
+  EXPECT_EQ(settings.view.mm_per_unit, 1);
+}
+
+TEST_F(MarvekTest, TheAboutBoxIsAnimated) {
+  driver.Menu("Справка/О программе");
+  const Window& picture = driver.FindWindow(kAnimation);
+  const Image first = driver.Capture(picture);
+  driver.Advance(70);
+  driver.Screenshot("marvek-about");
+  EXPECT_FALSE(driver.Capture(picture) == first);
+}
+
+}  // namespace
+}  // namespace kalvo::beam
