@@ -1,0 +1,74 @@
+// Marking contours and showing the surface through the edit window.
+#include "tests/core/editor/editor_test.h"
+#include "tests/core/geometry/drawing_checks.h"
+
+namespace kalvo {
+namespace {
+
+using ContourTools = EditorTest;
+
+constexpr char kOuter[] = "Контур/Внешний контур";
+constexpr char kInner[] = "Контур/Внутренний контур";
+
+TEST_F(ContourTools, APlateWithAHoleIsMarkedShownAndMarkedAgainAfterItsCornersAreWorked) {
+  user.Use("Построение/Прямоугольник/Диагональ", {{40, 20}, {160, 100}});
+  driver.Menu("Построение/Точка/Координаты");
+  driver.Fill("X", "100");
+  driver.Fill("Y", "60");
+  driver.Screenshot("point-coordinates");
+  driver.Press("Ok");
+  user.Use("Построение/Окружность/Центр&Радиус", {{101, 61}, {120, 60}});
+  const auto mark_and_show = [&] {
+    user.Use(kOuter, {{100, 21}});
+    user.Use(kInner, {{119, 60}});
+    driver.Menu("Контур/Показать поверхность");
+    EXPECT_EQ(user.ColorAt({55, 55}), editor.colors.surface);
+    EXPECT_EQ(user.ColorAt({105, 65}), editor.colors.background);
+    EXPECT_EQ(user.ColorAt({75, 20}), editor.colors.outer_contour);
+    EXPECT_GT(user.Capture().Count(editor.colors.inner_contour), 300);
+  };
+  mark_and_show();
+  EXPECT_EQ(user.ColorAt({158, 98}), editor.colors.surface);
+
+  user.Use("Построение/Скругление", {{60, 20}, {40, 40}, {50, 30}});
+  EXPECT_FALSE(drawing.surface.exists());
+  user.Use("Построение/Фаска", {{160, 80}, {140, 100}});
+  mark_and_show();
+  driver.Screenshot("plate-with-hole");
+  EXPECT_EQ(drawing.surface.outer.at(0).size(), 6u);
+  EXPECT_EQ(user.ColorAt({158, 98}), editor.colors.background);
+  EXPECT_EQ(user.ColorAt({42.3, 22.3}), editor.colors.surface);
+  EXPECT_TRUE(LinksAreValid(drawing));
+}
+
+TEST_F(ContourTools, AnOutlineChangesItsKindAndTakesTheRightLoadsWithIt) {
+  const Contour ring{drawing.Add(NewCircleEntity({{50, 50}, 20}))};
+  drawing.Add(NewSegmentEntity({{150, 20}, {150, 80}}));
+  const Point2D on_ring{70, 50};
+
+  user.Use(kOuter, {{150, 50}, on_ring, on_ring});
+  EXPECT_EQ(drawing.surface, (Surface{.outer = {ring}}));
+  driver.Menu("Контур/Показать поверхность");
+  driver.Menu(kInner);
+  user.RightClick(on_ring);
+  EXPECT_TRUE(editor.surface_shown);
+
+  user.Click(on_ring);
+  EXPECT_EQ(drawing.surface, (Surface{.inner = {ring}}));
+  EXPECT_FALSE(editor.surface_shown);
+  EXPECT_EQ(host.loads_cleared, 1);
+
+  user.Use(kOuter, {on_ring});
+  EXPECT_EQ(host.loads_cleared, 1);
+  user.RightClick(on_ring);
+  EXPECT_EQ(host.loads_cleared, 2);
+  EXPECT_TRUE(host.unloaded_contours.empty());
+
+  user.Use(kInner, {on_ring});
+  user.RightClick(on_ring);
+  EXPECT_EQ(drawing.surface, Surface());
+  EXPECT_EQ(host.unloaded_contours, std::vector<Contour>{ring});
+}
+
+}  // namespace
+}  // namespace kalvo
