@@ -43,15 +43,14 @@ DialogTemplate ResultsDialogTemplate() {
 DialogTemplate ReactionTableTemplate() {
   return {"Реакции в опорах балки",
           Column{Area{kGridFrame, {680, 220}},
-                 Row{Edit{kRowCounter, 7}.Disabled(), Buttons{Button{kOk, "OK"}, Button{kHelp, "Справка"}}}}};
+                 Row{Value{kRowCounter, 7}, Buttons{Button{kOk, "OK"}, Button{kHelp, "Справка"}}}}};
 }
 
 DialogTemplate FrequencyTableTemplate() {
-  return {
-      "Собственные частоты балки",
-      Column{Area{kGridFrame, {400, 200}}, Row{Edit{kRowCounter, 7}.Disabled(),
-                                               Buttons{Button{kShowMode, "Показать форму"}, Button{kOk, "OK"},
-                                                       Button{kFrequencyHelp, "Справка"}}}}};
+  return {"Собственные частоты балки",
+          Column{Area{kGridFrame, {400, 200}},
+                 Row{Value{kRowCounter, 7}, Buttons{Button{kShowMode, "Показать форму"}, Button{kOk, "OK"},
+                                                    Button{kFrequencyHelp, "Справка"}}}}};
 }
 
 DialogTemplate PrintCancelTemplate() {

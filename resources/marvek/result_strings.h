@@ -21,7 +21,6 @@ inline constexpr int kFrequenciesHeading = 46;
 inline constexpr int kVerticalModes = 47;
 inline constexpr int kTorsionModes = 50;
 inline constexpr int kHorizontalModes = 51;
-inline constexpr int kErrorCaption = 200;
 inline constexpr int kColorRange = 260;
 inline constexpr int kSectionParameters = 261;
 inline constexpr int kDegrees = 262;
@@ -69,7 +68,6 @@ inline constexpr StringEntry kResultStrings[] = {
     {47, "Изгибные колебания в вертикальной плоскости"},
     {50, "Крутильные колебания"},
     {51, "Изгибные колебания в горизонтальной плоскости"},
-    {200, "Ошибка"},
     {216, "Не задано поперечное сечение"},
     {224, "Ошибка: нулевая площадь"},
     {260, "Диапазон цветов напряжений [МПа]"},

@@ -4,12 +4,13 @@
 #include "core/editor/windows/progress_dialog.h"
 #include "platform/ui/boxes.h"
 #include "resources/marvek/result_strings.h"
+#include "resources/marvek/strings.h"
 
 namespace kalvo::beam {
 namespace {
 
 void ShowError(Owner owner, CalcError error) {
-  ShowMessage(owner, ResultString(static_cast<int>(error)), ResultString(result_string::kErrorCaption));
+  ShowMessage(owner, ResultString(static_cast<int>(error)), MarvekString(text::kErrorCaption));
 }
 
 }  // namespace

@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include "beam/calc/report/report.h"
+#include "beam/calc/windows/calculate_command.h"
+#include "beam/calc/windows/result_graphs.h"
+#include "beam/calc/windows/results_dialog.h"
+#include "beam/calc/windows/stress_map.h"
+#include "platform/system/text.h"
+#include "platform/ui/frame.h"
+#include "resources/marvek/result_dialogs.h"
+#include "tests/beam/calc/sample_beams.h"
+#include "tests/support/driver.h"
+
+namespace kalvo::beam {
+namespace {
+
+using namespace result_control;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr CalcType kEverything = kCalcStatic | kCalcHorizontalBending | kCalcVerticalBending | kCalcTorsion;
+
+SampleBeam SteppedShaft() {
+  return SampleBeam().Segment(400, DrawnRound(40)).Segment(600, DrawnRound(60)).Supports({0, 1000});
+}
+
+class ResultWindows : public testing::Test {
+ protected:
+  void SetUp() override {
+    driver_.Do([&] { frame_.Show(); });
+  }
+  void TearDown() override { driver_.CloseModals(); }
+
+  void Calculate(Beam beam, CalcType calc_type) {
+    beam_ = std::move(beam);
+    driver_.Do([=, this] { CalculateBeam(frame_, beam_, calc_type, results_); });
+  }
+  void OpenResults(CalcType calc_type) {
+    driver_.Do([=, this] { ShowResultsDialog(frame_, beam_, calc_type, results_); });
+  }
+  void StartPrinting() {
+    driver_.Do([&] { PrintBeamReport(frame_, printer_, beam_, results_, BuiltInBeamPalette(0)); });
+  }
+  std::vector<std::string> Print(std::string_view name) {
+    StartPrinting();
+    driver_.PrintTo(driver_.Path(name));
+    return ReadPdfPages(driver_.Path(name));
+  }
+
+  Driver driver_;
+  Frame frame_{"Beam"};
+  Printer printer_;
+  Beam beam_;
+  BeamResults results_;
+};
+
+TEST_F(ResultWindows, RefusalsAreExplained) {
+  Calculate(SimplySupported(), kCalcStatic);
+  EXPECT_EQ(driver_.TakeMessage(), "Не задана нагрузка");
+  Calculate(Shaft().ClampLeft().Supports({5}).Force(500, 1), kCalcStatic);
+  EXPECT_THAT(driver_.TakeMessage(), HasSubstr("слишком близко"));
+  driver_.Do([&] { EXPECT_FALSE(ComputeSectionGeometry(frame_, {})); });
+  EXPECT_EQ(driver_.TakeMessage(), "Не задано поперечное сечение");
+}
+
+TEST_F(ResultWindows, EveryDiagramAndTableOpens) {
+  Calculate(SimplySupported().Force(500, -1000), kEverything);
+  OpenResults(kEverything);
+  driver_.Screenshot("beam-results");
+  for (int type = 1; type <= kDiagramCount; ++type) {
+    driver_.Press(kReactions + type);
+    EXPECT_EQ(driver_.Title(), DiagramGraph(results_.statics, static_cast<DiagramType>(type), 1000).title);
+    if (type == 2) driver_.Screenshot("beam-diagram");
+    driver_.CloseWindow();
+  }
+  driver_.Press("Реакции в опорах");
+  EXPECT_EQ(driver_.Text(kRowCounter), "1/2");
+  driver_.Screenshot("beam-reactions");
+  driver_.Press("OK");
+
+  driver_.Press("Крутильные колебания");
+  driver_.PressKey(Key::kDown);
+  driver_.Screenshot("beam-frequencies");
+  driver_.Press("Показать форму");
+  EXPECT_EQ(driver_.Title(), "2 - я собственная форма балки");
+}
+
+TEST_F(ResultWindows, OnlyTheChosenCalculationsAreOfferedAndAnEmptyTableHasNoMode) {
+  OpenResults(kCalcTorsion);
+  for (int id = kReactions; id < kTorsionModes; ++id) EXPECT_FALSE(driver_.IsEnabled(id)) << id;
+  driver_.Press(kTorsionModes);
+  driver_.Press("Показать форму");
+  EXPECT_EQ(driver_.Title(), "Собственные частоты балки");
+}
+
+TEST_F(ResultWindows, GraphsAreInTheUsersUnits) {
+  Calculate(Shaft().ClampLeft().Torque(1000, 100), kCalcStatic);
+  const Graph torque = DiagramGraph(results_.statics, DiagramType::kTorsionMoment, 1000);
+  EXPECT_EQ(torque.y_label, "Момент кручения, Н x м");
+  EXPECT_DOUBLE_EQ(torque.points.back().x, 990);
+  EXPECT_DOUBLE_EQ(torque.points.back().y, 100);
+  EXPECT_NEAR(DiagramGraph(results_.statics, DiagramType::kTwist, 1000).points.back().y, 0.28497, 1e-5);
+}
+
+TEST_F(ResultWindows, StressMapNeedsASolvedSectionAndOutlivesTheBeam) {
+  StressMap map(frame_);
+  EXPECT_FALSE(map.ShowSectionStressAt(200, SteppedShaft(), results_.statics));
+  EXPECT_FALSE(driver_.HasWindow("Карта напряжений"));
+
+  Calculate(SteppedShaft().Force(500, -1000), kCalcStatic);
+  driver_.Do([&] { EXPECT_TRUE(map.ShowSectionStressAt(700, beam_, results_.statics)); });
+  ClearBeam(beam_);
+  driver_.Activate("Карта напряжений");
+  driver_.Resize({900, 600});
+  driver_.Screenshot("beam-stress-map");
+  driver_.Do([&] { map.Hide(); });
+  EXPECT_FALSE(driver_.HasWindow("Карта напряжений"));
+}
+
+TEST_F(ResultWindows, ReportHasEveryPageAndChangesNothing) {
+  SampleBeam sample = SteppedShaft().Force(500, -1000).Load({600, 900, 1, 2, LoadPlane::kHorizontal});
+  sample.Item(ItemKind::kBendingMoment, 800, 5, 30)
+      .Item(ItemKind::kAxialForce, 100, 7)
+      .Torque(250, 3)
+      .Mass(650, 2)
+      .Disc(900, 0.125);
+  Beam beam = sample;
+  SetUnitsIndex(beam.segments.back().section.editor.view, 1);
+  Calculate(beam, kEverything);
+  const BeamResults before = results_;
+
+  const std::vector<std::string> pages = Print("beam-report.pdf");
+  ASSERT_GE(pages.size(), 4u);
+  EXPECT_THAT(pages[0], HasSubstr("Страница: 1"));
+  const double shoulder = results_.statics[DiagramType::kStress][39];
+  EXPECT_THAT(pages[1],
+              AllOf(HasSubstr("Сегмент 0"), HasSubstr("кв.мм"), HasSubstr(Format("%.3f", shoulder))));
+  EXPECT_THAT(pages[2],
+              AllOf(HasSubstr("Страница: 3"), HasSubstr("Сегмент 1"), HasSubstr("кв.см"), HasSubstr("28.2")));
+  std::string tables;
+  for (std::size_t i = 2; i < pages.size(); ++i) tables += pages[i];
+  for (const std::string& text : {std::string("Радиальные силы"),
+                                  {"Моменты изгиба"},
+                                  {"Осевые силы"},
+                                  {"Моменты кручения"},
+                                  {"Сосредоточенные массы"},
+                                  {"0.125"},
+                                  {"Крутильные колебания"},
+                                  Format("%.2f", results_.statics.vertical_reactions[1]),
+                                  Format("%.3f", results_.vibrations.horizontal.frequencies[0])}) {
+    EXPECT_THAT(tables, HasSubstr(text));
+  }
+  EXPECT_THAT(tables, testing::ContainsRegex("0 ?Г +600.00 +900.00"));
+  EXPECT_EQ(results_, before);
+}
+
+TEST_F(ResultWindows, ReportOfAnUncalculatedBeamListsItsDistributedLoadsOverPages) {
+  SampleBeam sample = SampleBeam().Segment(1000, DrawnRound(40));
+  for (int i = 0; i < 30; ++i) sample.Load({10.0 * i, 1000, -1, -1});
+  beam_ = sample;
+  const std::vector<std::string> pages = Print("beam-loads.pdf");
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_THAT(pages[1],
+              AllOf(HasSubstr("Площадь"), HasSubstr("Распределенные нагрузки"), Not(HasSubstr("МПа"))));
+  EXPECT_THAT(pages[2], AllOf(HasSubstr("Удельная сила на"), testing::ContainsRegex("29 ?В"),
+                              Not(HasSubstr("Реакции"))));
+}
+
+TEST_F(ResultWindows, PrintingStopsWithoutABeamOrAPrinter) {
+  StartPrinting();
+  EXPECT_EQ(driver_.ModalCount(), 0);
+
+  beam_ = SteppedShaft();
+  StartPrinting();
+  driver_.PrintTo(driver_.Path("missing/report.pdf"));
+  EXPECT_NE(driver_.TakeMessage(), "");
+  EXPECT_EQ(driver_.ModalCount(), 0);
+}
+
+}  // namespace
+}  // namespace kalvo::beam
