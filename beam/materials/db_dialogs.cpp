@@ -69,6 +69,7 @@ void DbBrowseDlgProc(Dialog& dialog, DataList& grid, MaterialSource& source, con
       refresh();
     });
   };
+  if (dialog.Has(kDbCounter)) dialog.SetText(kDbCounter, "0/0");
   FillCombo(dialog, kTypeCombo, source.TypeNames());
   FillCombo(dialog, kGroupCombo, source.GroupNames());
   refresh();
