@@ -1,0 +1,103 @@
+#include "plate/report/model_picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/analysis/ui/boundary_painter.h"
+#include "core/analysis/ui/force_painter.h"
+#include "core/analysis/ui/result_map.h"
+#include "core/geometry/contour/surface_painter.h"
+#include "platform/system/axis_ticks.h"
+#include "platform/system/text.h"
+
+namespace kalvo::plate {
+namespace {
+
+constexpr double kMmPerPixel = 25.4 / kPageDpi;
+constexpr double kScaleOffsetMm = 12;
+
+// The room for the picture, in millimetres of paper.
+Point2D PictureSize(const PrintLayout& page, const Analysis& analysis, const Box2D& box, double top_mm) {
+  if (analysis.task == TaskType::kTorsionBending && analysis.parameters.resultants.mz == 0) {
+    // A closed-form map covers about this many dots.
+    constexpr double kDots = 522240;
+    const double aspect = box.Height() / box.Width();
+    const double width = std::sqrt(kDots / aspect) * kMmPerPixel;
+    return {std::min(width, 140.0), std::min(width * aspect, 120.0)};
+  }
+  return {std::min(page.body().Width() * kMmPerPixel - 20, 160.0),
+          std::min(page.body().bottom * kMmPerPixel - top_mm, 120.0)};
+}
+
+// A view of the whole page in which the box lies in the top left corner of the picture's room.
+ViewTransform FitPrintView(const PrintLayout& page, const Analysis& analysis, const Box2D& box) {
+  const double top = page.cursor.y * kMmPerPixel + kScaleOffsetMm + 10;
+  const Point2D size = PictureSize(page, analysis, box, top);
+  const double scale = std::max(box.Width() / size.x, box.Height() / size.y);
+
+  ViewTransform view;
+  view.viewport = {0, 0, page.paper().width_px, page.paper().height_px};
+  view.client_width_mm = view.viewport.width * kMmPerPixel;
+  view.client_height_mm = view.viewport.height * kMmPerPixel;
+  const double left = (view.client_width_mm - size.x) / 2;
+  SetViewState(view, 0, scale, scale, {box.left - left * scale, box.top - (view.client_height_mm - top) * scale});
+  return view;
+}
+
+void DrawModel(PrintLayout& page, const ViewTransform& view, const Drawing& drawing, const Analysis& analysis,
+               const EditorColors& colors, double symbol_base) {
+  Canvas& canvas = page.canvas();
+  const Loading& loading = analysis.loading;
+  DrawResultOrSectionStress(canvas, view, colors, drawing, analysis);
+  if (analysis.task == TaskType::kTorsionBending || analysis.mesh.triangles.empty()) {
+    DrawSurfaceContours(canvas, view, colors, drawing);
+  }
+  DrawBoundaryLoads(canvas, view, drawing, loading.boundary_loads, analysis.task, colors.force, symbol_base / 16);
+  if (analysis.task != TaskType::kPlaneStress) return;
+  DrawBoundaryFixings(canvas, view, drawing, loading.boundary_fixings, colors.fixing, symbol_base / 35);
+  DrawPointFixings(canvas, view, loading.point_fixings, colors.fixing, symbol_base / 26);
+  PrintForceList(canvas, view, colors, loading.tangential_forces, page.Pixels(11));
+}
+
+// A line from `start` to `end` for the world values from..to, with labelled strokes towards `outwards`.
+void PrintScale(PrintLayout& page, Point start, Point end, double from, double to, Point outwards) {
+  Canvas& canvas = page.canvas();
+  const Canvas::Guard guard(canvas);
+  canvas.SetFont({.size = 1.0 * page.Pixels(3.1), .face = FontFace::kSerif, .angle = outwards.x != 0 ? 90.0 : 0.0});
+  canvas.SetTextAlign(AlignX::kCenter, AlignY::kBottom);
+  canvas.Line(start, end);
+  const AxisTicks ticks = ComputeAxisTicks(from, to, 7);
+  for (int i = 0; i < ticks.count; ++i) {
+    // A whole multiple of the step, so that zero prints as 0.
+    const double value = std::round(ticks.At(i) / ticks.step) * ticks.step + 0.0;
+    const double share = (value - from) / (to - from);
+    if (share < -1e-9 || share > 1 + 1e-9) continue;
+    const Point foot = start + Point{ToCoordinate(share * (end.x - start.x)), ToCoordinate(share * (end.y - start.y))};
+    canvas.Line(foot, foot + outwards);
+    canvas.Text(foot + outwards, Format("%g", value));
+  }
+}
+
+}  // namespace
+
+void PrintModelPicture(PrintLayout& page, const Drawing& drawing, const Analysis& analysis,
+                       const EditorColors& colors, const Box2D& box) {
+  const ViewTransform view = FitPrintView(page, analysis, box);
+  const Size paper{view.viewport.width, view.viewport.height};
+  const Mapping mapping = Mapping::YUp(paper, paper);
+  {
+    const Canvas::Guard guard(page.canvas());
+    page.canvas().SetMapping(mapping);
+    DrawModel(page, view, drawing, analysis, colors, std::min(box.Width(), box.Height()));
+  }
+
+  const Point top_left = mapping.ToDevice(WorldToDevice(view, {box.left, box.top}));
+  const Point bottom_right = mapping.ToDevice(WorldToDevice(view, {box.right, box.bottom}));
+  const Point lines = top_left - Point{page.Pixels(kScaleOffsetMm), page.Pixels(kScaleOffsetMm)};
+  const int stroke = page.Pixels(3);
+  PrintScale(page, {top_left.x, lines.y}, {bottom_right.x, lines.y}, box.left, box.right, {0, -stroke});
+  PrintScale(page, {lines.x, bottom_right.y}, {lines.x, top_left.y}, box.bottom, box.top, {-stroke, 0});
+  page.cursor = {page.body().left, bottom_right.y};
+}
+
+}  // namespace kalvo::plate

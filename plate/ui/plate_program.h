@@ -1,0 +1,57 @@
+// The plate program: its document, and the main frame in which it hosts the editor.
+#pragma once
+
+#include <string>
+
+#include "core/analysis/ui/results_window.h"
+#include "core/editor/windows/editor_windows.h"
+#include "platform/graphics/print_job.h"
+
+namespace kalvo::plate {
+
+class PlateProgram : private EditorHost {
+ public:
+  // Shows the frame.
+  PlateProgram();
+
+  const Editor& editor() const { return editor_; }
+  const Analysis& analysis() const { return analysis_; }
+  RuledView& edit_area() { return windows_.area(); }
+  ResultsWindow& results() { return results_; }
+
+ private:
+  Frame& EditorFrame() override { return frame_; }
+  void ShowHelp(const Widget& owner, int context) override;
+  void ShowError(std::string_view text) override;
+  std::string TaskName() const override;
+  std::vector<Tool> LoadTools() override;
+  void PaintLoads(Canvas& canvas, const Editor& editor) override;
+  void ClearLoads() override;
+  void ClearLoadsOn(const Contour& contour) override;
+
+  void OnCommand(int id);
+  void ExecuteOwnCommand(int id);
+  void SetFrameTitle(const std::string& path);
+
+  void NewDocument();
+  void Load();
+  void Save();
+  void Print();
+  void Exit();
+  void ChooseTaskType();
+  void RunCalculation();
+  void ShowTaskResults();
+  void ShowResultMap();
+
+  Drawing drawing_;
+  Analysis analysis_;
+  ForceInputMode last_force_mode_ = ForceInputMode::kComponents;
+  Printer printer_;
+
+  Frame frame_;
+  Editor editor_;
+  EditorWindows windows_;
+  ResultsWindow results_;
+};
+
+}  // namespace kalvo::plate
