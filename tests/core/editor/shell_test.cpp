@@ -1,0 +1,123 @@
+// The editor's state machine, settings dialogs, rulers, palettes and colour schemes.
+#include "resources/common/corner_dialogs.h"
+#include "resources/common/editor_commands.h"
+#include "tests/core/editor/editor_test.h"
+
+namespace kalvo {
+namespace {
+
+using testing::HasSubstr;
+using ShellTest = EditorTest;
+
+TEST_F(ShellTest, AnotherToolAndDeleteAllLetGoOfTheConstruction) {
+  user.Use("Построение/Точка/Свободная", {{20, 20}});
+  user.Use("Построение/Окружность/Центр&Радиус", {{20, 20}});
+  ASSERT_TRUE(Main(0).flags & kMarked);
+  driver.Menu("Построение/Окружность/Диаметр");
+  EXPECT_EQ(editor.context.step, 0);
+  EXPECT_FALSE(Main(0).flags & kMarked);
+
+  user.Click({20, 20});
+  driver.Menu("Построение/Удалить всё");
+  user.Click({40, 20});
+  EXPECT_TRUE(drawing.empty());
+  EXPECT_TRUE(driver.IsMenuChecked("Построение/Окружность/Диаметр"));
+}
+
+TEST_F(ShellTest, AFollowUpKeepsThePickAndBothCheckMarks) {
+  user.Use("Инструменты/Линия/Вертикальная", {{30, 30}});
+  user.Use("Построение/Точка/На линии", {{30, 30}});
+  driver.Menu("Построение/Точка/На окружности");
+  EXPECT_EQ(editor.state, ToolState::kLineCircleCrossing);
+  EXPECT_TRUE(driver.IsMenuChecked("Построение/Точка/На линии"));
+  EXPECT_TRUE(driver.IsMenuChecked("Построение/Точка/На окружности"));
+  user.RightClick({30, 30});
+  EXPECT_EQ(editor.state, ToolState::kPointOnLine);
+  EXPECT_FALSE(driver.IsMenuChecked("Построение/Точка/На окружности"));
+}
+
+TEST_F(ShellTest, PreviewAndCrosshairLeaveNoTrailAndAreReadOutInTheUnits) {
+  driver.Menu("Установки/Единицы");
+  driver.Press("Сантиметры");
+  driver.Press(kOk);
+  driver.Menu("Установки/Курсор перекрестие");
+  user.Use("Построение/Отрезок/Свободные концы", {{10, 10}});
+  user.MoveTo({90, 20});
+  user.MoveTo({40, 50});
+  EXPECT_THAT(driver.Texts(), HasSubstr("X = 4  Y = 5"));
+  EXPECT_THAT(driver.Texts(), HasSubstr("L= 5  A= 53.13"));
+  EXPECT_TRUE(LeavesNoTrail());
+}
+
+TEST_F(ShellTest, ZoomFitsTheDraggedWindowAndARulerScrollsInMillimetres) {
+  driver.Menu("Установки/Увеличение");
+  user.Drag({20, 20}, {120, 30});
+  EXPECT_NEAR(editor.view.world.x0, 20, 1e-9);
+  EXPECT_NEAR(editor.view.world.width, 100, 1e-9);
+
+  SetUnitsIndex(editor.view, 1);
+  host.windows.Refresh();
+  const Ruler& ruler = host.windows.area().ruler(Axis::kHorizontal);
+  const int half = ruler.ClientSize().width / 2;
+  driver.Drag(ruler, {half + 10, 10}, {10, 10});
+  EXPECT_NEAR(editor.view.world.x0, 70, 0.5);
+  EXPECT_NEAR(ruler.Scale().position, 7, 0.05);
+}
+
+TEST_F(ShellTest, TheScaleMustBePositiveAndIsReadWhole) {
+  driver.Menu("Установки/Масштаб");
+  for (const char* bad : {"0", "-2", "inf", "abc"}) {
+    driver.Fill(scale_dialog::kScale, bad);
+    driver.Press(kOk);
+    ASSERT_EQ(driver.ModalCount(), 1) << bad;
+  }
+  driver.Fill(scale_dialog::kScale, "1.234567890e-05");
+  driver.Press(kOk);
+  EXPECT_DOUBLE_EQ(editor.view.zoom_y, 1.23456789e-05);
+}
+
+TEST_F(ShellTest, TheChamferAngleIsReducedAndAZeroLengthIgnored) {
+  driver.Menu("Построение/Параметры фаски");
+  driver.Screenshot("chamfer");
+  driver.Fill(chamfer_dialog::kAngle, "-200");
+  driver.Fill(chamfer_dialog::kLength, "0");
+  driver.Press(kOk);
+  EXPECT_NEAR(RadToDeg(editor.settings.chamfer.angle), -20, 1e-9);
+  EXPECT_EQ(editor.settings.chamfer.length, 10);
+}
+
+TEST_F(ShellTest, AGridTooFineToSeeIsLeftOut) {
+  EXPECT_GT(user.Capture().Count(editor.colors.grid), 0);
+  driver.Menu("Установки/Сетка");
+  driver.Screenshot("grid");
+  driver.Fill(grid_dialog::kStep, "1e-12");
+  driver.Press(kOk);
+  EXPECT_EQ(user.Capture().Count(editor.colors.grid), 0);
+}
+
+TEST_F(ShellTest, APaletteLeadsToItsToolsAndShowsTheActiveOne) {
+  driver.Press(cmd::kDrawPalette);
+  driver.Press(cmd::kRectanglePalette);
+  driver.Press(cmd::kRectangle);
+  EXPECT_EQ(editor.state, ToolState::kRectangle);
+  EXPECT_TRUE(driver.IsChecked(cmd::kRectangle));
+}
+
+TEST_F(ShellTest, AChangedColourSchemeIsStored) {
+  constexpr Color kNight = Color::Rgb(0x102030);
+  driver.Menu("Установки/Палитра");
+  driver.Fill(scheme_dialog::kNewName, "Ночь");
+  driver.Press(scheme_dialog::kAdd);
+  driver.Press(scheme_dialog::kChangeColor);
+  driver.ChooseColor(kNight);
+  driver.Screenshot("schemes");
+  driver.Press(kOk);
+  EXPECT_EQ(user.ColorAt({15, 15}), kNight);
+
+  EditorColors after_restart;
+  LoadEditorColors(EditorTestHost::kColorStore, after_restart);
+  EXPECT_EQ(after_restart, editor.colors);
+}
+
+}  // namespace
+}  // namespace kalvo

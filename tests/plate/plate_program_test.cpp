@@ -1,0 +1,167 @@
+// The plate program through its windows: the three tasks, their input, the archive and the report.
+#include <gmock/gmock.h>
+
+#include "platform/system/files.h"
+#include "resources/sevrin/menus.h"
+#include "tests/plate/plate_user.h"
+
+namespace kalvo::plate {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+class PlateTest : public testing::Test, protected PlateUser {
+ protected:
+  std::string CalculateError() {
+    driver.Menu("Расчёт");
+    return driver.TakeMessage();
+  }
+
+  // The number after `label` in the status line of the map, with the cursor at the point.
+  double Readout(const std::string& title, Point2D point, const std::string& label) {
+    driver.Activate(title);
+    EditorUser(driver, program.results().area()).MoveTo(point);
+    const std::string texts = driver.Texts();
+    return std::stod(texts.substr(texts.find(label) + label.size()));
+  }
+
+  void File(std::string_view item, std::string_view name) {
+    driver.Menu("Файл/" + std::string(item));
+    driver.ChooseFile(driver.Path(name));
+  }
+
+  std::string Report(const std::string& name) {
+    program.results().Hide();
+    driver.Menu("Файл/Печать");
+    driver.PrintTo(driver.Path(name));
+    std::string text;
+    for (const std::string& page : ReadPdfPages(driver.Path(name))) text += page;
+    return text;
+  }
+};
+
+TEST_F(PlateTest, CommandsWaitForATaskAndEachCheckGivesItsMessage) {
+  EXPECT_FALSE(driver.IsMenuEnabled("Расчёт"));
+  EXPECT_FALSE(driver.IsEnabled(cmd::kDrawPalette));
+  ChooseTask(TaskType::kHeat);
+  EXPECT_EQ(CalculateError(), "Не определена поверхность");
+  EXPECT_THAT(Report("empty.pdf"), AllOf(HasSubstr("Площадь"), Not(HasSubstr("Диапазон"))));
+  DrawPlate();
+  EXPECT_EQ(CalculateError(), "Ошибка: не задана температура на границе");
+  ChooseTask(TaskType::kPlaneStress);
+  EXPECT_EQ(CalculateError(), "Ошибка: нет внешних сил");
+  LoadEdge("Данные/Распределенная нагрузка", 120, "100");
+  EXPECT_EQ(CalculateError(), "Ошибка: не заданы закрепления");
+  user.Use("Данные/Закрепление точки", {{20, 20}});
+  EXPECT_EQ(CalculateError(), "Ошибка: не заданы закрепления");  // It would turn about one point.
+  EXPECT_FALSE(program.results().IsVisible());
+}
+
+TEST_F(PlateTest, ACentralForceGivesAUniformStress) {
+  ChooseTask(TaskType::kTorsionBending);
+  DrawPlate();
+  user.Use("Данные/Нормальная сила", {{70, 45}});
+  driver.Screenshot("normal_force");
+  Enter(force_dialog::kValue, "10000");
+  driver.Menu("Расчёт");
+  driver.Menu("Результаты");
+  driver.Screenshot("summary");
+  EXPECT_EQ(driver.Number(results_dialog::kArea), 5000);
+  EXPECT_EQ(driver.Number(results_dialog::kMaxStress), 2);
+  EXPECT_EQ(driver.Number(results_dialog::kStrengthSafety), 200);
+  EXPECT_EQ(driver.Number(results_dialog::kYieldSafety), 200);
+  driver.Press(kOk);
+  EXPECT_THAT(Report("section.pdf"), AllOf(HasSubstr("Нормальные силы"), HasSubstr("10000.00")));
+}
+
+TEST_F(PlateTest, AnOffCentreForceTwistsTheSection) {
+  SetUpTorsion();
+  driver.Menu("Расчёт");
+  EXPECT_NEAR(analysis.parameters.resultants.mz, 40000, 1e-3);
+  EXPECT_GT(Readout("Карта напряжений", {70, 20}, "Напряжение: "), 0.9);  // sqrt(3) Mz / (0.246 a b^2) = 1.1
+  EXPECT_THAT(Report("torsion.pdf"), HasSubstr("Касатальные силы"));
+}
+
+TEST_F(PlateTest, APulledPlateStretches) {
+  SetUpPlaneStress();
+  driver.Press(cmd::kAuxPalette);
+  driver.Screenshot("frame");
+  driver.Menu("Расчёт");
+  EXPECT_NEAR(Readout("Карта напряжений", {70, 45}, "Напряжение: "), 100, 3);
+  EXPECT_NEAR(Readout("Карта напряжений", {120, 45}, "Перемещения: x = "), 0.05, 0.002);
+  driver.Screenshot("map");
+  EXPECT_THAT(Report("plate.pdf"), AllOf(HasSubstr("Распределенная нагрузка"), HasSubstr("участков границы")));
+}
+
+TEST_F(PlateTest, AHoleConcentratesTheStress) {
+  SetUpPlaneStress();
+  user.Use("Построение/Точка/Свободная", {{70, 45}});
+  user.Use("Построение/Окружность/Центр&Радиус", {{70, 45}, {80, 45}});
+  user.Use("Данные/Внутренний контур", {{80, 45}});
+  PickEdge("Данные/Закрепление участка границы", 20);
+  LoadEdge("Данные/Распределенная нагрузка", 120, "100");
+  driver.Menu("Расчёт");
+  EXPECT_GT(Readout("Карта напряжений", {70, 55}, "Напряжение: "), 250);
+}
+
+TEST_F(PlateTest, HeatFallsEvenlyAlongThePlate) {
+  SetUpHeat();
+  driver.Menu("Расчёт");
+  EXPECT_NEAR(Readout("Карта температур", {70, 45}, "Температура: "), 60, 1.5);
+  EXPECT_THAT(Report("heat.pdf"), AllOf(HasSubstr("Температура на границе"), Not(HasSubstr("Параметры"))));
+}
+
+TEST_F(PlateTest, AnArchiveRestoresTheWorkAndABadOneChangesNothing) {
+  SetUpPlaneStress();
+  driver.Menu("Расчёт");
+  const Mesh mesh = analysis.mesh;
+  File("Сохранить", "Mixed.kxm");
+  EXPECT_THAT(driver.Title(), HasSubstr("/mixed.kxm]"));
+  driver.Menu("Файл/Новый");
+  ChooseTask(TaskType::kTorsionBending);
+  driver.Menu("Данные/Нормальная сила");
+
+  Bytes file = ReadFile(driver.Path("Mixed.kxm")).value();
+  ASSERT_TRUE(ReplaceFile(driver.Path("cut.kxm"), std::span(file).first(file.size() / 2)));
+  File("Загрузить", "cut.kxm");
+  EXPECT_THAT(driver.TakeMessage(), HasSubstr("cut.kxm is not a valid Kestrix archive file"));
+  file[6] = 7;
+  ASSERT_TRUE(ReplaceFile(driver.Path("header.kxm"), file));
+  File("Загрузить", "header.kxm");
+  EXPECT_EQ(analysis.task, TaskType::kTorsionBending);
+  EXPECT_EQ(driver.Title(), "Kalvo Kestrix");
+
+  File("Загрузить", "Mixed.kxm");
+  EXPECT_EQ(analysis.task, TaskType::kPlaneStress);
+  EXPECT_TRUE(analysis.mesh == mesh);
+  EXPECT_EQ(program.editor().drawing.MainEntityList().size(), 4u);
+  EXPECT_EQ(program.editor().state, ToolState::kNone);  // A plate has no normal forces.
+}
+
+TEST_F(PlateTest, ATangentialForceIsEditedInItsOwnMode) {
+  SetUpTorsion();
+  user.Click({30, 30});
+  driver.Press(force_dialog::kByModulus);
+  driver.Fill(force_dialog::kAngle, "90");
+  Enter(force_dialog::kModulus, "-100");
+  EXPECT_NEAR(analysis.loading.tangential_forces.at(1).max_components.y, 100, 1e-9);
+
+  user.RightClick({110, 45});
+  Enter(force_dialog::kFx, "5");
+  EXPECT_EQ(analysis.loading.tangential_forces.at(0).max_components, (Point2D{5, 1000}));
+}
+
+TEST_F(PlateTest, BadParametersAreIgnoredOneByOne) {
+  ChooseTask(TaskType::kPlaneStress);
+  driver.Menu("Данные/Параметры пластины");
+  driver.Fill(parameter_dialog::kPoisson, "1");
+  driver.Fill(parameter_dialog::kYoung, "0");
+  Enter(parameter_dialog::kThickness, "2,5");
+  EXPECT_EQ(analysis.parameters.material, ElasticConstants());
+  EXPECT_EQ(analysis.parameters.thickness, 2.5);
+}
+
+}  // namespace
+}  // namespace kalvo::plate
