@@ -40,7 +40,8 @@ ViewTransform FitPrintView(const PrintLayout& page, const Analysis& analysis, co
   view.client_width_mm = view.viewport.width * kMmPerPixel;
   view.client_height_mm = view.viewport.height * kMmPerPixel;
   const double left = (view.client_width_mm - size.x) / 2;
-  SetViewState(view, 0, scale, scale, {box.left - left * scale, box.top - (view.client_height_mm - top) * scale});
+  SetViewState(view, 0, scale, scale,
+               {box.left - left * scale, box.top - (view.client_height_mm - top) * scale});
   return view;
 }
 
@@ -52,7 +53,8 @@ void DrawModel(PrintLayout& page, const ViewTransform& view, const Drawing& draw
   if (analysis.task == TaskType::kTorsionBending || analysis.mesh.triangles.empty()) {
     DrawSurfaceContours(canvas, view, colors, drawing);
   }
-  DrawBoundaryLoads(canvas, view, drawing, loading.boundary_loads, analysis.task, colors.force, symbol_base / 16);
+  DrawBoundaryLoads(canvas, view, drawing, loading.boundary_loads, analysis.task, colors.force,
+                    symbol_base / 16);
   if (analysis.task != TaskType::kPlaneStress) return;
   DrawBoundaryFixings(canvas, view, drawing, loading.boundary_fixings, colors.fixing, symbol_base / 35);
   DrawPointFixings(canvas, view, loading.point_fixings, colors.fixing, symbol_base / 26);
@@ -63,7 +65,8 @@ void DrawModel(PrintLayout& page, const ViewTransform& view, const Drawing& draw
 void PrintScale(PrintLayout& page, Point start, Point end, double from, double to, Point outwards) {
   Canvas& canvas = page.canvas();
   const Canvas::Guard guard(canvas);
-  canvas.SetFont({.size = 1.0 * page.Pixels(3.1), .face = FontFace::kSerif, .angle = outwards.x != 0 ? 90.0 : 0.0});
+  canvas.SetFont(
+      {.size = 1.0 * page.Pixels(3.1), .face = FontFace::kSerif, .angle = outwards.x != 0 ? 90.0 : 0.0});
   canvas.SetTextAlign(AlignX::kCenter, AlignY::kBottom);
   canvas.Line(start, end);
   const AxisTicks ticks = ComputeAxisTicks(from, to, 7);
@@ -72,7 +75,8 @@ void PrintScale(PrintLayout& page, Point start, Point end, double from, double t
     const double value = std::round(ticks.At(i) / ticks.step) * ticks.step + 0.0;
     const double share = (value - from) / (to - from);
     if (share < -1e-9 || share > 1 + 1e-9) continue;
-    const Point foot = start + Point{ToCoordinate(share * (end.x - start.x)), ToCoordinate(share * (end.y - start.y))};
+    const Point foot =
+        start + Point{ToCoordinate(share * (end.x - start.x)), ToCoordinate(share * (end.y - start.y))};
     canvas.Line(foot, foot + outwards);
     canvas.Text(foot + outwards, Format("%g", value));
   }

@@ -10,7 +10,8 @@ namespace kalvo::plate {
 namespace {
 
 // By task type.
-constexpr const char* kTaskTitles[] = {"", "Задача: Кручение с изгибом", "Задача: Плоско напряженное состояние",
+constexpr const char* kTaskTitles[] = {"", "Задача: Кручение с изгибом",
+                                       "Задача: Плоско напряженное состояние",
                                        "Задача: Стационарная теплопроводность"};
 
 void PrintColorLegend(PrintLayout& page, const Analysis& analysis) {
@@ -20,7 +21,8 @@ void PrintColorLegend(PrintLayout& page, const Analysis& analysis) {
   const Point corner = page.cursor + Point{bar.width, 0};
   page.canvas().Text(corner, analysis.task == TaskType::kHeat ? "Диапазон цветов температур [C]"
                                                               : "Диапазон цветов напряжений [MПа]");
-  DrawColorLegend(page.canvas(), analysis.parameters.ResultRange(), Rect::At(corner + Point{0, heading}, bar));
+  DrawColorLegend(page.canvas(), analysis.parameters.ResultRange(),
+                  Rect::At(corner + Point{0, heading}, bar));
   page.cursor.y += heading + bar.height;
   page.PrintNewLine();
 }

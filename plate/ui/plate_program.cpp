@@ -51,7 +51,9 @@ std::vector<Tool> PlateProgram::LoadTools() {
   return tools;
 }
 
-void PlateProgram::PaintLoads(Canvas& canvas, const Editor& editor) { PaintLoading(canvas, editor, analysis_); }
+void PlateProgram::PaintLoads(Canvas& canvas, const Editor& editor) {
+  PaintLoading(canvas, editor, analysis_);
+}
 
 void PlateProgram::ClearLoads() { ClearLoadsAndFixings(analysis_.loading); }
 
@@ -67,20 +69,34 @@ void PlateProgram::OnCommand(int id) {
 
 void PlateProgram::ExecuteOwnCommand(int id) {
   switch (id) {
-    case cmd::kNew: return NewDocument();
-    case cmd::kLoad: return Load();
-    case cmd::kSave: return Save();
-    case command::kPrint: return Print();
-    case command::kPrinterSetup: return ShowPrinterSetup(frame_, printer_);
-    case command::kExit: return Exit();
-    case command::kTask: return ChooseTaskType();
-    case command::kDeleteNormalForces: return analysis_.loading.normal_forces.clear();
-    case command::kDeleteTangentialForces: return analysis_.loading.tangential_forces.clear();
-    case command::kParameters: return EditTaskParameters(frame_, analysis_);
-    case command::kCalculate: return RunCalculation();
-    case command::kResults: return ShowTaskResults();
-    case command::kHelpContents: return ShowHelp(frame_, help_topic::kContents);
-    case command::kAbout: return ShowAboutBox(frame_);
+    case cmd::kNew:
+      return NewDocument();
+    case cmd::kLoad:
+      return Load();
+    case cmd::kSave:
+      return Save();
+    case command::kPrint:
+      return Print();
+    case command::kPrinterSetup:
+      return ShowPrinterSetup(frame_, printer_);
+    case command::kExit:
+      return Exit();
+    case command::kTask:
+      return ChooseTaskType();
+    case command::kDeleteNormalForces:
+      return analysis_.loading.normal_forces.clear();
+    case command::kDeleteTangentialForces:
+      return analysis_.loading.tangential_forces.clear();
+    case command::kParameters:
+      return EditTaskParameters(frame_, analysis_);
+    case command::kCalculate:
+      return RunCalculation();
+    case command::kResults:
+      return ShowTaskResults();
+    case command::kHelpContents:
+      return ShowHelp(frame_, help_topic::kContents);
+    case command::kAbout:
+      return ShowAboutBox(frame_);
   }
 }
 
@@ -109,7 +125,8 @@ void PlateProgram::Load() {
 }
 
 void PlateProgram::Save() {
-  if (const auto path = SaveArchiveFile(frame_, drawing_, analysis_, StoreView(editor_))) SetFrameTitle(*path);
+  if (const auto path = SaveArchiveFile(frame_, drawing_, analysis_, StoreView(editor_)))
+    SetFrameTitle(*path);
 }
 
 void PlateProgram::Print() {

@@ -17,10 +17,6 @@ inline constexpr std::string_view kNoForces = "Ошибка: нет внешни
 inline constexpr std::string_view kNoFixings = "Ошибка: не заданы закрепления";
 inline constexpr std::string_view kNoTemperatures = "Ошибка: не задана температура на границе";
 inline constexpr std::string_view kNoTriangles = "Ошибка: не удалось построить сетку конечных элементов";
-inline constexpr std::string_view kLooselyFixed =
-    "Ошибка: закреплений недостаточно, пластина или её часть может сдвинуться или повернуться";
-inline constexpr std::string_view kTemperatureUndefined =
-    "Ошибка: на границе пластины или её отдельной части нет узлов с заданной температурой";
 inline constexpr std::string_view kNoTorsionalStiffness =
     "Ошибка: не удалось определить жёсткость сечения на кручение";
 inline constexpr std::string_view kNotFinite =

@@ -19,7 +19,9 @@ Item DesignationField() { return Field{"Обозначение", Edit{force_dial
 Item IndexField() { return Field{"Индекс", Edit{force_dialog::kIndex}}; }
 
 Item ForceButtons(const char* delete_text) {
-  return Row{Button{force_dialog::kDelete, delete_text}, Stretch{}, StandardButtons()};
+  Item buttons = StandardButtons();
+  buttons.children.insert(buttons.children.begin() + 1, Button{force_dialog::kDelete, delete_text});
+  return buttons;
 }
 
 // The labels in which the two summaries differ.

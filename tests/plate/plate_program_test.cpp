@@ -92,7 +92,8 @@ TEST_F(PlateTest, APulledPlateStretches) {
   EXPECT_NEAR(Readout("Карта напряжений", {70, 45}, "Напряжение: "), 100, 3);
   EXPECT_NEAR(Readout("Карта напряжений", {120, 45}, "Перемещения: x = "), 0.05, 0.002);
   driver.Screenshot("map");
-  EXPECT_THAT(Report("plate.pdf"), AllOf(HasSubstr("Распределенная нагрузка"), HasSubstr("участков границы")));
+  EXPECT_THAT(Report("plate.pdf"),
+              AllOf(HasSubstr("Распределенная нагрузка"), HasSubstr("участков границы")));
 }
 
 TEST_F(PlateTest, AHoleConcentratesTheStress) {

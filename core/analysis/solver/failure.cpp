@@ -14,8 +14,8 @@ std::string_view FailureText(AnalysisFailure failure) {
                                          kNoFixings,
                                          kNoTemperatures,
                                          kNoTriangles,
-                                         kLooselyFixed,
-                                         kTemperatureUndefined,
+                                         kNoFixings,       // held too loosely
+                                         kNoTemperatures,  // they reach no node
                                          kNoTorsionalStiffness,
                                          kNotFinite};
   return kTexts[static_cast<int>(failure)];

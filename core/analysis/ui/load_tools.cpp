@@ -30,9 +30,24 @@ void TakeFirstPoint(Editor& editor) {
   editor.context.step = 1;
 }
 
+// A first point on a corner lies on two entities: the run starts on the one that the cursor follows.
+void TakeEntityUnderCursor(Editor& editor) {
+  const Contour* contour = NearestSurfaceContour(editor.drawing, editor.input.click[kFirstClick]);
+  const auto under =
+      contour ? NearestContourEntity(editor.drawing, *contour, editor.input.cursor) : std::nullopt;
+  if (!under) return;
+  for (const int end : {0, 1}) {
+    if (editor.drawing.NodePoint({under->entity, end}) == editor.input.click[kFirstFoot]) {
+      editor.context.picks[0] = {under->entity};
+    }
+  }
+}
+
 void ChooseDirection(Editor& editor) {
+  if (editor.context.step == 0 || !IsNull(editor.input.click[kDirection])) return;
+  TakeEntityUnderCursor(editor);
   const Entity* entity = editor.drawing.Find(editor.context.picks[0].entity);
-  if (editor.context.step == 0 || !entity || !IsNull(editor.input.click[kDirection])) return;
+  if (!entity) return;
   const Point2D foot = editor.input.click[kFirstFoot];
   // Measured from the click, which may lie beyond the entity's end and so away from its foot.
   const auto along = [&](Point2D point) { return NearestPointOnEntity(*entity, point).value_or(foot); };
