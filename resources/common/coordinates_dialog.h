@@ -15,10 +15,10 @@ inline constexpr int kTitle = 1013;
 inline DialogTemplate Template(const char* unit) {
   using namespace layout;
   const std::string title(LoadString(kEditorStrings, editor_string::kCoordinates));
-  return {"Точка",
-          Column{Label{Format(title.c_str(), unit), kTitle}, Field{"&X", Edit{kX}}, Field{"&Y", Edit{kY}},
-                 Buttons{Button{kOk, "&Ok"}, Button{kAdd, "&Добавить >>"}, Button{kCancel, "&Отмена"},
-                         Button{kHelp, "&Справка"}}}};
+  return {"Точка", Column{Label{Format(title.c_str(), unit), kTitle},
+                          Row{Field{"&X", Edit{kX}}, Field{"&Y", Edit{kY}}, Stretch{}},
+                          Buttons{Button{kOk, "&Ok"}, Button{kAdd, "&Добавить >>"},
+                                  Button{kCancel, "&Отмена"}, Button{kHelp, "&Справка"}}}};
 }
 
 }  // namespace kalvo::coordinates_dialog
