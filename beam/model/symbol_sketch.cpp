@@ -10,7 +10,6 @@ namespace kalvo::beam {
 namespace {
 
 constexpr double kLabelSize = 5.4;  // the em of a line 6.2 mm high
-constexpr int kArcPieces = 48;
 
 }  // namespace
 
@@ -42,10 +41,12 @@ void SymbolSketch::Arc(Point2D radii, Point2D from, Point2D to) const {
   const auto parameter = [&](Point2D direction) {
     return AngleOf({direction.x / radii.x, direction.y / radii.y});
   };
-  const auto point = [&](double t) { return Point2D{radii.x * std::cos(t), radii.y * std::sin(t)}; };
+  const Point low = WorldToDevice(view_, World(-radii));
+  const Point high = WorldToDevice(view_, World(radii));
+  if (high.x < view_.viewport.x0 || low.x > view_.viewport.x0 + view_.viewport.width) return;
+  if (high.y < view_.viewport.y0 || low.y > view_.viewport.y0 + view_.viewport.height) return;
   const double start = parameter(from);
-  const double step = ReduceAngle(parameter(to) - start) / kArcPieces;
-  for (int i = 0; i < kArcPieces; ++i) Lines({point(start + i * step), point(start + (i + 1) * step)});
+  canvas_.Arc({low.x, low.y, high.x, high.y}, start, ReduceAngle(parameter(to) - start));
 }
 
 void SymbolSketch::Barbs(Point2D tip, Point2D first, Point2D second) const {

@@ -77,7 +77,7 @@ DialogTemplate LoadDialog() {
 
 DialogTemplate SupportDialog() {
   return {"Редактирование опоры",
-          Column{Field{"Тип", Combo{kSupportType, 28}}, Field{"Расположение, мм", Edit{kPosition}},
+          Column{Field{"Тип", Combo{kSupportType, 35}}, Field{"Расположение, мм", Edit{kPosition}},
                  Field{"Модуль упругости Н/мм", Edit{kStiffness}}, EditButtons("&Удалить опору")}};
 }
 

@@ -52,6 +52,7 @@ void SET_SEGMENT_DLG_PROC(Dialog& dialog, const Beam& beam, BeamSegment& segment
     if (!RunSectionEditor(dialog, workspace, segment.section, existing)) return;
     for (int id : {kOk, kSectionParameters}) dialog.Enable(id, true);
     dialog.Area(kPreview).Invalidate();
+    dialog.Focus(kLength);
   });
   dialog.OnCommand(kSectionParameters, [&] { ShowSectionParameters(dialog, segment.section); });
   dialog.OnCommand(kDelete, [&] { dialog.End(kDelete); });

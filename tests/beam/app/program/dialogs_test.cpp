@@ -82,6 +82,27 @@ TEST_F(MarvekTest, SettingsSurviveARestartAndAResizeResetsTheUnits) {
   EXPECT_EQ(settings.view.mm_per_unit, 1);
 }
 
+TEST_F(MarvekTest, ARubberBandShowsItsLengthAndLeavesNoTrail) {
+  const Window& window = program->area().window();
+  const Image clean = driver.Capture(window);
+  driver.Menu("Задать/Сегмент");
+  Click({30, 70});
+  for (double x : {50, 110}) driver.MouseMove(window, program->area().ToPixel({x, 80}));
+  EXPECT_THAT(driver.Texts(), testing::HasSubstr("L = 80"));
+  EXPECT_FALSE(driver.Capture(window) == clean);
+  driver.Menu("Задать/Опора");
+  EXPECT_TRUE(driver.Capture(window) == clean);
+  EXPECT_FALSE(driver.IsMenuChecked("Задать/Сегмент"));
+}
+
+TEST_F(MarvekTest, AColourSchemeLastsUntilTheProgramEnds) {
+  driver.Menu("Установки/Палитра");
+  driver.Press(kOk);
+  EXPECT_EQ(program->settings().palette.bases, Color::Rgb(0x008000));
+  Restart();
+  EXPECT_EQ(program->settings().palette.bases, Color::Rgb(0x800080));
+}
+
 TEST_F(MarvekTest, TheAboutBoxIsAnimated) {
   driver.Menu("Справка/О программе");
   const Window& picture = driver.FindWindow(kAnimation);

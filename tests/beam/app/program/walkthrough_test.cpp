@@ -1,6 +1,8 @@
 // Whole jobs, from an empty window to results, files and the report.
 #include "platform/system/files.h"
+#include "platform/system/text.h"
 #include "tests/beam/app/program/marvek_test.h"
+#include "tests/support/damage.h"
 
 namespace kalvo::beam {
 namespace {
@@ -116,6 +118,10 @@ TEST_F(WalkthroughTest, ASteppedShaftIsCalculatedPrintedAndRestored) {
   EXPECT_THAT(report, AllOf(HasSubstr("Сегмент 2"), HasSubstr("Распределенные нагрузки"),
                             HasSubstr("Реакции в опорах"), HasSubstr("Крутильные колебания")));
 
+  const BeamResults& calculated = program->document().results;
+  EXPECT_THAT(report, AllOf(HasSubstr(Format("%.2f", calculated.statics.vertical_reactions[1])),
+                            HasSubstr(Format("%.3f", calculated.vibrations.torsion.frequencies[0]))));
+
   driver.Menu("Материал");
   driver.Fill("Модуль Юнга, МПа", "70000");
   driver.Press(kOk);
@@ -191,6 +197,26 @@ TEST_F(WalkthroughTest, ASavedSectionLoadsIntoAnotherSegment) {
   driver.Press(kOk);
   ASSERT_EQ(beam().segments.size(), 2u);
   EXPECT_EQ(beam().segments.back().section.properties, beam().segments.front().section.properties);
+}
+
+TEST_F(WalkthroughTest, ADamagedArchiveThatLoadsCanBeDrawnAndCalculated) {
+  AddSegment("1000", 20, 40);
+  Place("Опора", {{kPosition, "0"}});
+  Place("Момент изгиба", {{kPosition, "100"}, {kVertical, "20"}});
+  AddLoad(kVerticalPlane, {{kLeftIntensity, "-2"}});
+  driver.Menu("Задать/Заделка на правом конце");
+  FileCommand("Сохранить", "whole.mvs");
+  // Most of the file is empty results: damage only what describes the beam.
+  const Bytes whole = *ReadFile(driver.Path("whole.mvs"));
+  const auto results = std::ranges::search(whole, std::string_view("R0")).begin();
+  ForEachCorruption(Bytes(whole.begin(), results), 20, [&](Bytes damaged) {
+    damaged.insert(damaged.end(), results, whole.end());
+    ASSERT_TRUE(ReplaceFile(driver.Path("damaged.mvs"), damaged));
+    FileCommand("Загрузить", "damaged.mvs");
+    if (driver.ModalCount() == 0) Calculate({kStatic});
+    driver.CloseModals();
+    driver.Capture(program->area().window());
+  });
 }
 
 TEST_F(WalkthroughTest, FileFailuresAreReportedAndChangeNothing) {
