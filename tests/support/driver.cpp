@@ -90,14 +90,18 @@ QWidgetList Driver::State::Widgets() const {
 QList<QAction*> Driver::State::MenuChain(std::string_view path) const {
   QList<QAction*> chain;
   const QWidget* menu = Top().findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-  for (const QString& text : ToQt(path).split('/')) {
+  QStringList unmatched;  // an item's own text may hold a slash
+  for (const QString& piece : ToQt(path).split('/')) {
+    unmatched << piece;
     const QList<QAction*> items = menu ? menu->actions() : QList<QAction*>();
-    const auto item = std::ranges::find(items, Comparable(text),
+    const auto item = std::ranges::find(items, Comparable(unmatched.join('/')),
                                         [](QAction* action) { return Comparable(action->text()); });
-    Require(item != items.end(), "no menu item " + std::string(path));
+    if (item == items.end()) continue;
+    unmatched.clear();
     chain << *item;
     menu = (*item)->menu();
   }
+  Require(unmatched.isEmpty(), "no menu item " + std::string(path));
   return chain;
 }
 

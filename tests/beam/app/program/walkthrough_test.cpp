@@ -219,6 +219,19 @@ TEST_F(WalkthroughTest, ADamagedArchiveThatLoadsCanBeDrawnAndCalculated) {
   });
 }
 
+TEST_F(WalkthroughTest, RandomUseLeavesASoundBeam) {
+  BuildSteppedShaft();
+  for (unsigned seed = 0; seed < 1200; ++seed) {
+    driver.RandomAct(seed);
+    if (!driver.HasWindow("Kalvo Marvek")) {
+      const BeamDocument kept = program->document();
+      Start();
+      program->document() = kept;
+    }
+    for (const BeamItem& item : BeamItems(beam())) ASSERT_TRUE(IsOnBeam(beam(), item.position)) << seed;
+  }
+}
+
 TEST_F(WalkthroughTest, FileFailuresAreReportedAndChangeNothing) {
   FileCommand("Сохранить", "empty.mvs");
   EXPECT_EQ(ReadFile(driver.Path("empty.mvs"))->size(), 8u);
