@@ -44,10 +44,14 @@ void EditWindow::EDITWNDPROC() {
 
 void EditWindow::SetMode(InputMode mode) {
   workspace_.input.mode = mode;
-  workspace_.input.picked_node.reset();
-  RestartBlinking();
   if (mode == InputMode::kNodes) SnapCursor();
   if (pointer_shown_) SetCursor(Picture(InfoOf(mode).cursor), kCursorHotSpot);
+  DropPickedNode();
+}
+
+void EditWindow::DropPickedNode() {
+  workspace_.input.picked_node.reset();
+  RestartBlinking();
   host_.Repaint();
 }
 

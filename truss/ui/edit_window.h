@@ -16,6 +16,7 @@ class EditWindow : public Window {
 
   // Also drops the picked node.
   void SetMode(InputMode mode);
+  void DropPickedNode();
 
   // Enter, Insert, and an arrow that does not take the cursor out of the window.
   bool HandleKey(const KeyEvent& event);

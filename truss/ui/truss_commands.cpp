@@ -64,7 +64,7 @@ void TrussProgram::OpenDialog(const DialogTemplate& dialog_template, void (*proc
 }
 
 void TrussProgram::New() {
-  SetInputMode(workspace.input.mode);
+  edit_window_.DropPickedNode();
   workspace.results = {};
   if (ClearTruss(workspace.model)) ResetViewOrigin(workspace.view);
   SetTrussTitle({});
@@ -73,7 +73,7 @@ void TrussProgram::New() {
 }
 
 void TrussProgram::Load() {
-  SetInputMode(workspace.input.mode);
+  if (workspace.input.PendingRodEnd()) edit_window_.DropPickedNode();
   const std::optional<std::string> path = AskOpenArchiveName(frame_);
   if (!path) return;
   workspace.results = {};
@@ -82,6 +82,7 @@ void TrussProgram::Load() {
     ShowMessageById(frame_, kBadFileFormat, kWarningCaption, MessageIcon::kWarning);
     return;
   }
+  edit_window_.DropPickedNode();
   SetTrussTitle(*path);
   SetScale(workspace.view.scale);
 }

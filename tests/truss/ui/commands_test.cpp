@@ -58,6 +58,17 @@ TEST_F(Dolgar, FailedLoadOrSaveKeepsTheTrussAndItsTitle) {
   EXPECT_EQ(model_.RodCount(), 3);
 }
 
+TEST_F(Dolgar, TheSelectedNodeStaysUntilAnotherTrussIsLoaded) {
+  Open(Triangle());
+  program_.workspace.input.picked_node = 2;
+  ASSERT_TRUE(ReplaceTextFile(driver_.Path("text.dgx"), "text"));
+  Load(driver_.Path("text.dgx"));
+  driver_.TakeMessage();
+  EXPECT_EQ(program_.workspace.input.SelectedNode(), 2);
+  Load(driver_.Path("sample.dgx"));
+  EXPECT_FALSE(program_.workspace.input.SelectedNode());
+}
+
 TEST_F(Dolgar, DisplayModeDecidesWhatACalculationOpens) {
   Open(Triangle());
   driver_.Menu("Результаты/Режим показа результатов");

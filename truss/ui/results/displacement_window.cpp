@@ -9,6 +9,7 @@
 namespace kalvo::truss {
 namespace {
 
+constexpr int kTableSideSteps = 20;
 // Pixels.
 constexpr int kHeaderHeight = 20;
 constexpr int kTableSideStep = 5;
@@ -24,7 +25,7 @@ DisplacementWindow::DisplacementWindow(Owner owner, const Workspace& workspace)
     : Frame(owner, "Перемещения"),
       workspace_(workspace),
       drawing_(*this, {kDrawingStep, kDrawingStep}),
-      table_(*this, kTableSideStep, "    [mm]") {
+      table_(*this, kTableSideStep, kTableSideSteps, "    [mm]") {
   drawing_.SetTitle("Truss Window");
   drawing_.on_paint = [this](Canvas& canvas) { PaintDrawing(canvas); };
   on_resize = [this] {

@@ -8,16 +8,15 @@ namespace {
 
 constexpr Font kUnitFont{10};
 constexpr int kTopMargin = 3;
-constexpr int kSideReach = 120;  // pixels that the table can be scrolled sideways
 
 int DigitWidth(const Canvas& canvas) { return canvas.TextExtent("3").width; }
 
 }  // namespace
 
-NumberTable::NumberTable(Window& parent, int side_step, std::string note)
+NumberTable::NumberTable(Window& parent, int side_step, int side_steps, std::string note)
     : header_(parent),
       body_(parent, {side_step, kRowHeight}, &header_),
-      side_step_(side_step),
+      side_steps_(side_steps),
       note_(std::move(note)) {
   header_.on_paint = [this](Canvas& canvas) { PaintHeader(canvas); };
   body_.on_paint = [this](Canvas& canvas) { PaintBody(canvas); };
@@ -55,7 +54,7 @@ std::vector<int> NumberTable::Rules(Canvas& canvas) const {
 
 void NumberTable::SetScrollRanges() {
   const int visible_rows = (body_.ClientSize().height - kTopMargin) / kRowHeight;
-  body_.SetRanges({0, 0, kSideReach / side_step_, std::max(1, RowCount() - visible_rows)});
+  body_.SetRanges({0, 0, side_steps_, std::max(1, RowCount() - visible_rows)});
 }
 
 void NumberTable::PaintHeader(Canvas& canvas) {

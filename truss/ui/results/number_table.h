@@ -20,8 +20,8 @@ class NumberTable {
  public:
   static constexpr int kRowHeight = 15;
 
-  // `side_step` is the sideways scroll step in pixels; the note follows the last title.
-  NumberTable(Window& parent, int side_step, std::string note = {});
+  // It scrolls sideways by `side_steps` steps of `side_step` pixels; the note follows the last title.
+  NumberTable(Window& parent, int side_step, int side_steps, std::string note = {});
 
   // Also scrolls back to the first row.
   void SetColumns(std::vector<NumberColumn> columns);
@@ -39,7 +39,7 @@ class NumberTable {
 
   Window header_;
   ScrolledPane body_;
-  int side_step_;
+  int side_steps_;
   std::string note_;
   std::vector<NumberColumn> columns_;
 };

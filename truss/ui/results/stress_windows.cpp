@@ -9,6 +9,7 @@ namespace kalvo::truss {
 namespace {
 
 constexpr int kSideStep = 10;
+constexpr int kTableSideSteps = 12;
 constexpr int kTableHeaderHeight = 30;
 constexpr int kLegendHeaderHeight = 20;
 constexpr Size kColourBox{30, 20};
@@ -16,7 +17,8 @@ constexpr int kLabelsLeft = kColourBox.width + 5;
 
 }  // namespace
 
-StressWindow::StressWindow(Owner owner) : Frame(owner, "Напряжения в стержнях "), table_(*this, kSideStep) {
+StressWindow::StressWindow(Owner owner)
+    : Frame(owner, "Напряжения в стержнях "), table_(*this, kSideStep, kTableSideSteps) {
   on_resize = [this] { table_.Move(ClientRect(), kTableHeaderHeight); };
 }
 
@@ -54,7 +56,7 @@ ColorRangeWindow::ColorRangeWindow(Owner owner, const StressColourBounds& bounds
 void ColorRangeWindow::PaintLegend(Canvas& canvas, const StressColourBounds& bounds) {
   canvas.SetMapping(legend_.BodyMapping());
   canvas.SetFont(kResultFont);
-  canvas.SetTextAlign(AlignX::kRight, AlignY::kMiddle);
+  canvas.SetTextAlign(AlignX::kRight, AlignY::kBaseline);
   const auto label = [](double bound) { return FixedText(bound, DecimalsOf(bound)); };
   int widest = 0;
   for (double bound : bounds) widest = std::max(widest, canvas.TextExtent(label(bound)).width);
