@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/system/files.h"
+#include "platform/system/settings.h"
 #include "resources/sevrin/menus.h"
 #include "tests/plate/plate_user.h"
 
@@ -162,6 +163,49 @@ TEST_F(PlateTest, BadParametersAreIgnoredOneByOne) {
   Enter(parameter_dialog::kThickness, "2,5");
   EXPECT_EQ(analysis.parameters.material, ElasticConstants());
   EXPECT_EQ(analysis.parameters.thickness, 2.5);
+}
+
+TEST_F(PlateTest, AFailedSaveIsReportedAndKeepsTheTitle) {
+  driver.Menu("Файл/Сохранить");
+  driver.ChooseFile("/proc/plate.kxm");
+  if (driver.Message().starts_with("Нет места")) driver.TakeMessage();
+  EXPECT_THAT(driver.TakeMessage(), HasSubstr("не удалось сохранить"));
+  EXPECT_EQ(driver.Title(), "Kalvo Kestrix");
+}
+
+TEST_F(PlateTest, AViewToggleReadsTheSettingsFileAndAResizeDoesNot) {
+  const ViewTransform& view = program.editor().view;
+  ASSERT_TRUE(Settings("kestrix.ini").Write("editor", {{"units", "3"}, {"gridstep", "1"}}));
+  driver.Menu("Вид/Линейки");
+  EXPECT_EQ(program.editor().settings.grid.step, 25.4);
+
+  driver.Menu("Установки/Масштаб");
+  driver.Screenshot("scale");
+  driver.Press("1 : 5");
+  driver.Resize({1000, 600});
+  EXPECT_EQ(view.units_index, 3);
+  EXPECT_NEAR(view.world.width, 1000 / 4 * 5, 1);
+}
+
+TEST_F(PlateTest, EveryDialogHasItsHelpTopic) {
+  ChooseTask(TaskType::kTorsionBending);
+  const std::pair<const char*, int> topics[] = {
+      {"Задача", 1097}, {"Установки/Единицы", 1074}, {"Установки/Масштаб", 1075}, {"Установки/Сетка", 1076},
+      {"Установки/Шаг курсора", 1077}, {"Построение/Точка/Координаты", 1078},
+      {"Построение/Радиус скругления", 1079}, {"Построение/Параметры фаски", 1080},
+      {"Данные/Параметры материала", 1102}, {"Результаты", 1085}};
+  for (const auto& [path, context] : topics) {
+    driver.Menu(path);
+    driver.Screenshot("dialog_" + std::to_string(context));
+    driver.Press(kHelp);
+    EXPECT_EQ(driver.TakeHelpContext(), context) << path;
+    driver.CloseModals();
+  }
+}
+
+TEST_F(PlateTest, SurvivesARandomUser) {
+  SetUpPlaneStress();
+  for (unsigned seed = 0; seed < 400; ++seed) driver.RandomAct(seed);
 }
 
 }  // namespace
