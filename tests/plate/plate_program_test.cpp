@@ -189,11 +189,16 @@ TEST_F(PlateTest, AViewToggleReadsTheSettingsFileAndAResizeDoesNot) {
 
 TEST_F(PlateTest, EveryDialogHasItsHelpTopic) {
   ChooseTask(TaskType::kTorsionBending);
-  const std::pair<const char*, int> topics[] = {
-      {"Задача", 1097}, {"Установки/Единицы", 1074}, {"Установки/Масштаб", 1075}, {"Установки/Сетка", 1076},
-      {"Установки/Шаг курсора", 1077}, {"Построение/Точка/Координаты", 1078},
-      {"Построение/Радиус скругления", 1079}, {"Построение/Параметры фаски", 1080},
-      {"Данные/Параметры материала", 1102}, {"Результаты", 1085}};
+  const std::pair<const char*, int> topics[] = {{"Задача", 1097},
+                                                {"Установки/Единицы", 1074},
+                                                {"Установки/Масштаб", 1075},
+                                                {"Установки/Сетка", 1076},
+                                                {"Установки/Шаг курсора", 1077},
+                                                {"Построение/Точка/Координаты", 1078},
+                                                {"Построение/Радиус скругления", 1079},
+                                                {"Построение/Параметры фаски", 1080},
+                                                {"Данные/Параметры материала", 1102},
+                                                {"Результаты", 1085}};
   for (const auto& [path, context] : topics) {
     driver.Menu(path);
     driver.Screenshot("dialog_" + std::to_string(context));
@@ -205,7 +210,10 @@ TEST_F(PlateTest, EveryDialogHasItsHelpTopic) {
 
 TEST_F(PlateTest, SurvivesARandomUser) {
   SetUpPlaneStress();
-  for (unsigned seed = 0; seed < 400; ++seed) driver.RandomAct(seed);
+  for (unsigned seed = 0; seed < 1000; ++seed) {
+    driver.RandomAct(seed);
+    if (driver.Message() == "Выход из программы?") driver.TakeMessage(false);
+  }
 }
 
 }  // namespace

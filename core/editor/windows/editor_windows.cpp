@@ -84,7 +84,8 @@ void EditorWindows::ApplyEditorLayout() {
   place_strip(status_bar_, layout_.status_bar, std::max(rest.bottom / 25 + 1, StatusBar::kHeight));
   area().Move(rest, layout_.rulers);
   // A palette's title bar then lies on the ruler and leaves the status line free.
-  bars_.SetPalettePosition(frame_.ClientToScreen({area().window().Place().left, rest.top + Ruler::kThickness}));
+  bars_.SetPalettePosition(
+      frame_.ClientToScreen({area().window().Place().left, rest.top + Ruler::kThickness}));
   status_bar_.SetText(kCoordinatesPart, "");
   Refresh();
 }
