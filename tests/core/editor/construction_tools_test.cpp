@@ -1,0 +1,207 @@
+// The tools that add entities, driven through the edit window.
+#include "core/geometry/entity/builders.h"
+#include "tests/core/editor/editor_test.h"
+#include "tests/core/geometry/point_matchers.h"
+
+namespace kalvo {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// Three points, a horizontal and a vertical auxiliary line, and two circles that cross at x = 165.
+class ConstructionTools : public EditorTest {
+ protected:
+  ConstructionTools() {
+    for (const Point2D point : {Point2D{40, 40}, {100, 40}, {70, 70}}) drawing.Add(NewPointEntity(point));
+    BuildHorizontalAuxLine(drawing, {0, 20});
+    BuildVerticalAuxLine(drawing, {200, 0});
+    for (const double x : {150, 180}) drawing.Add(NewCircleEntity({{x, 70}, 25}));
+    host.windows.area().window().Invalidate();
+  }
+
+  const Entity& Newest() const { return drawing[std::ranges::max(drawing.AllEntities())]; }
+};
+
+// A menu item to choose or a point to click.
+using Act = std::variant<std::string, Point2D>;
+using Shape = decltype(Entity::shape);
+
+struct ToolCase {
+  std::vector<Act> acts;
+  Point2D last_click;
+  const char* readout;  // just before the last click
+  int code;
+  Shape shape;  // any two points of an auxiliary line
+  EntityFlags flags = kFinite;
+};
+
+std::vector<ToolCase> ToolCases() {
+  using P = Point2D;
+  const std::string point = "Построение/Точка/";
+  const std::string rectangle = "Построение/Прямоугольник/";
+  const std::string arc = "Построение/Дуга/";
+  const std::string line = "Инструменты/Линия/";
+  const std::string on_line = point + "На линии";
+  const std::string on_circle = point + "На окружности";
+  const std::string tangent = line + "Касательная к окружности";
+  const P a{42, 41}, b{98, 43}, on_x{90, 22}, on_y{203, 90}, on_left{124, 70};
+  std::vector<ToolCase> cases{
+      {{"Построение/Отрезок/Свободные концы", P{10, 50}}, {40, 90}, "L= 50  A= 53.13", 0, Line2D{{10, 50}, {40, 90}}},
+      {{"Построение/Отрезок/Выбрать узел", a}, {102, 41}, "L= 62", 22, Line2D{{40, 40}, {100, 40}}},
+      {{rectangle + "Диагональ", P{10, 50}}, {40, 90}, "L= 50", 22, Line2D{{10, 90}, {10, 50}}},
+      {{rectangle + "1/2Диагонали", P{60, 60}}, {90, 100}, "L= 50", 22, Line2D{{30, 100}, {30, 20}}},
+      {{arc + "Центр&2Конца", P{60, 60}, P{80, 60}}, {60, 30}, "R= 20  sA= 0.00  A= 270.00", 0,
+       ArcShapeBetween({{60, 60}, 20}, {80, 60}, {60, 40})},
+      {{arc + "Выбрать Узел", arc + "2Конца&Центр", b, a}, {75, 40}, "R= 30  sA= 0.00  A= 180.00", 24,
+       ArcShapeBetween({{70, 40}, 30}, {100, 40}, {40, 40})},
+      {{on_line, on_x}, {50, 60}, "", 16, P{50, 20}},
+      {{on_line, on_x, on_line}, on_y, "", 17, P{200, 20}},
+      {{on_line, on_y, on_circle}, on_y, "", 20, P{200, 85}},
+      {{on_circle, on_left}, {150, 110}, "A= 90.00", 18, P{150, 95}},
+      {{on_circle, on_left, on_circle}, {170, 40}, "A= -56.31", 19, P{165, 50}},
+      {{on_circle, P{207, 70}, on_line}, {200, 45}, "A=", 20, P{200, 55}},
+      {{line + "Вертикальная"}, {55, 60}, "", 0, Line2D{{55, 0}, {55, 1}}, kAuxiliary},
+      {{line + "Горизонтальная"}, {55, 60}, "", 0, Line2D{{0, 60}, {1, 60}}, kAuxiliary},
+      {{line + "Вертикальная через узел"}, b, "", 11, Line2D{{100, 0}, {100, 1}}, kAuxiliary},
+      {{line + "Горизонтальная через узел"}, b, "", 11, Line2D{{0, 40}, {1, 40}}, kAuxiliary},
+      {{line + "Перпендикулярные"}, {55, 60}, "", 5, P{55, 60}, kAuxiliary},
+      {{line + "Линия", a}, {50, 50}, "A= 45.00", 11, Line2D{{0, 0}, {1, 1}}, kAuxiliary},
+      {{line + "Линия через 2 Узла", a}, {68, 73}, "A=", 25, Line2D{{0, 0}, {1, 1}}, kAuxiliary},
+      {{line + "Перпендикулярная к линии", on_x}, {55, 60}, "", 2, Line2D{{55, 0}, {55, 1}}, kAuxiliary},
+      {{line + "Параллельная к линии", on_x}, {55, 60}, "L= 40", 1, Line2D{{0, 60}, {1, 60}}, kAuxiliary},
+      {{line + "Перпендикулярная к окружности", on_left}, {110, 30}, "A= 45.00", 12, Line2D{{80, 0}, {81, 1}}, kAuxiliary},
+      {{tangent, on_left}, {90, 45}, "A=", 6, Line2D{{0, 45}, {1, 45}}, kAuxiliary},
+      {{tangent, on_left, tangent}, {190, 110}, "A=", 7, Line2D{{0, 95}, {1, 95}}, kAuxiliary},
+  };
+  for (const auto& [menu, flags] : {std::pair<std::string, EntityFlags>{"Построение/Окружность/", kFinite},
+                                    {"Инструменты/Окружность/", kAuxiliary}}) {
+    const std::string three = menu + "3 Точки", diameter = menu + "Диаметр", to_line = menu + "Касательная к линии";
+    const Circle2D on_ab{{70, 40}, 30};
+    cases.insert(cases.end(), {
+        {{menu + "Центр&Радиус", a}, {49, 52}, "R= 15", 13, Circle2D{{40, 40}, 15}, flags},
+        {{diameter, a}, {40, 80}, "R= 20", 14, Circle2D{{40, 60}, 20}, flags},
+        {{diameter, a, diameter}, b, "R=", 15, on_ab, flags},
+        {{three, a, b}, {70, 10}, "R= 30", 28, on_ab, flags},
+        {{three, a, b, three}, {72, 75}, "R=", 29, on_ab, flags},
+        {{to_line, on_x}, {60, 60}, "R= 20", 8, Circle2D{{60, 40}, 20}, flags},
+        {{to_line, on_x, to_line, on_y}, {225, 35}, "R= 20", 9, Circle2D{{220, 40}, 20}, flags},
+        {{menu + "Касательная к окружности", on_left}, {105, 70}, "R= 10  A= 180.00", 10, Circle2D{{115, 70}, 10}, flags}});
+  }
+  return cases;
+}
+
+class EveryTool : public ConstructionTools, public testing::WithParamInterface<int> {
+ protected:
+  void Prepare() {
+    for (const Act& act : tool.acts) {
+      if (const auto* point = std::get_if<Point2D>(&act)) {
+        user.Click(*point);
+      } else {
+        driver.Menu(std::get<std::string>(act));
+      }
+    }
+  }
+
+  const ToolCase tool = ToolCases().at(GetParam());
+};
+
+TEST_P(EveryTool, PreviewsReadsOutAndBuilds) {
+  Prepare();
+  user.MoveTo({230, 100});
+  const Image elsewhere = user.Capture();
+  user.MoveTo({30, 95});
+  user.MoveTo(tool.last_click);
+  EXPECT_FALSE(user.Capture() == elsewhere);
+  EXPECT_TRUE(LeavesNoTrail());
+  EXPECT_THAT(driver.Texts(), HasSubstr(tool.readout));
+
+  user.Click(tool.last_click);
+  const Entity& built = Newest();
+  EXPECT_EQ(static_cast<int>(built.code), tool.code);
+  EXPECT_EQ(built.flags, tool.flags);
+  if (const auto* line = built.As<Line2D>(); line && !built.finite()) {
+    const Line2D expected = std::get<Line2D>(tool.shape);
+    for (const Point2D p : {line->p1, line->p2}) EXPECT_NEAR(Cross2(p - expected.p1, expected.p2 - expected.p1), 0, 1e-9);
+  } else if (const auto* circle = built.As<Circle2D>()) {
+    EXPECT_THAT(circle->centre, IsWithin(1e-9, std::get<Circle2D>(tool.shape).centre));
+    EXPECT_NEAR(circle->radius, std::get<Circle2D>(tool.shape).radius, 1e-9);
+  } else {
+    EXPECT_TRUE(built.shape == tool.shape);
+  }
+}
+
+TEST_P(EveryTool, CancelsWithoutATrace) {
+  const Drawing before = drawing;
+  const Image blank = user.Capture();
+  Prepare();
+  user.MoveTo({30, 95});
+  // The first only leaves the follow-up of a common tangent.
+  user.RightClick(tool.last_click);
+  user.RightClick(tool.last_click);
+  user.MoveTo({230, 100});
+  EXPECT_TRUE(drawing == before);
+  EXPECT_TRUE(user.Capture() == blank);
+  EXPECT_THAT(driver.Texts(), Not(HasSubstr("R=")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Construction, EveryTool, testing::Range(0, static_cast<int>(ToolCases().size())));
+
+// The cursor never leaves the line of the first radius, so no direction is chosen.
+TEST_F(ConstructionTools, AnArcWithoutADirectionIsBuiltAsPreviewed) {
+  user.Use("Построение/Дуга/Центр&2Конца", {{60, 60}, {80, 60}});
+  user.MoveTo({40, 60});
+  EXPECT_THAT(driver.Texts(), HasSubstr("A= 180.00"));
+  user.Click({40, 60});
+  EXPECT_EQ(Newest().As<ArcShape>()->start, (Point2D{80, 60}));
+}
+
+TEST_F(ConstructionTools, AnArcTurnsTheWayTheCursorLeavesItsFirstEnd) {
+  user.Use("Построение/Дуга/Центр&2Конца", {{60, 60}, {80, 60}});
+  user.MoveTo({80, 55});
+  user.MoveTo({60, 30});
+  EXPECT_THAT(driver.Texts(), HasSubstr("A= -90.00"));
+  user.Click({60, 30});
+  EXPECT_TRUE(Newest() == NewArcEntity(ArcShapeBetween({{60, 60}, 20}, {60, 40}, {80, 60})));
+}
+
+TEST_F(ConstructionTools, AnArcEndsExactlyOnANodeOfItsCircle) {
+  drawing.Add(NewPointEntity({70, 40}));
+  driver.Menu("Построение/Дуга/Выбрать Узел");
+  user.Use("Построение/Дуга/Центр&2Конца", {{70, 40}, {100, 40}, {70, 70}});
+  EXPECT_EQ(Newest().As<ArcShape>()->end, (Point2D{70, 70}));
+  EXPECT_EQ(Newest().code, ConstructionCode::kArcBetweenNodes);
+}
+
+TEST_F(ConstructionTools, DegenerateClicksMakeNothing) {
+  const size_t count = drawing.AllEntities().size();
+  user.Use("Построение/Дуга/Центр&2Конца", {{60, 60}, {60, 60}, {70, 70}});
+  user.Use("Построение/Дуга/Центр&2Конца", {{60, 60}, {63, 61}, {69, 63}});
+  user.Use("Построение/Окружность/Касательная к линии", {{90, 22}, {50, 20}});
+  user.Use("Построение/Окружность/Центр&Радиус", {{40, 40}, {40, 40}});
+  user.Use("Построение/Прямоугольник/Диагональ", {{10, 50}, {10, 90}});
+  user.Use("Построение/Точка/На окружности", {{124, 70}, {150, 70}});
+  EXPECT_EQ(drawing.AllEntities().size(), count);
+}
+
+TEST_F(ConstructionTools, AChainKeepsItsNodeWhenTheSnapIsSwitchedOff) {
+  user.Use("Построение/Отрезок/Выбрать узел", {{42, 41}});
+  user.Use("Построение/Отрезок/Свободные концы", {{20, 80}});
+  EXPECT_EQ(Newest().code, ConstructionCode::kSegmentFromNode);
+  user.Click({30, 90});
+  EXPECT_TRUE(Newest() == NewSegmentEntity({{20, 80}, {30, 90}}));
+}
+
+TEST_F(ConstructionTools, ATypedPointLeavesTheRunningConstructionAlone) {
+  user.Use("Построение/Отрезок/Свободные концы", {{10, 50}});
+  driver.Menu("Построение/Точка/Координаты");
+  driver.Fill(1010, "12.5");
+  driver.Fill(1011, "7");
+  driver.Press("Ok");
+  EXPECT_TRUE(Newest() == NewPointEntity({12.5, 7}));
+  user.Click({40, 90});
+  EXPECT_TRUE(Newest() == NewSegmentEntity({{10, 50}, {40, 90}}));
+}
+
+}  // namespace
+}  // namespace kalvo
