@@ -47,13 +47,23 @@ std::vector<ToolCase> ToolCases() {
   const std::string tangent = line + "Касательная к окружности";
   const P a{42, 41}, b{98, 43}, on_x{90, 22}, on_y{203, 90}, on_left{124, 70};
   std::vector<ToolCase> cases{
-      {{"Построение/Отрезок/Свободные концы", P{10, 50}}, {40, 90}, "L= 50  A= 53.13", 0, Line2D{{10, 50}, {40, 90}}},
+      {{"Построение/Отрезок/Свободные концы", P{10, 50}},
+       {40, 90},
+       "L= 50  A= 53.13",
+       0,
+       Line2D{{10, 50}, {40, 90}}},
       {{"Построение/Отрезок/Выбрать узел", a}, {102, 41}, "L= 62", 22, Line2D{{40, 40}, {100, 40}}},
       {{rectangle + "Диагональ", P{10, 50}}, {40, 90}, "L= 50", 22, Line2D{{10, 90}, {10, 50}}},
       {{rectangle + "1/2Диагонали", P{60, 60}}, {90, 100}, "L= 50", 22, Line2D{{30, 100}, {30, 20}}},
-      {{arc + "Центр&2Конца", P{60, 60}, P{80, 60}}, {60, 30}, "R= 20  sA= 0.00  A= 270.00", 0,
+      {{arc + "Центр&2Конца", P{60, 60}, P{80, 60}},
+       {60, 30},
+       "R= 20  sA= 0.00  A= 270.00",
+       0,
        ArcShapeBetween({{60, 60}, 20}, {80, 60}, {60, 40})},
-      {{arc + "Выбрать Узел", arc + "2Конца&Центр", b, a}, {75, 40}, "R= 30  sA= 0.00  A= 180.00", 24,
+      {{arc + "Выбрать Узел", arc + "2Конца&Центр", b, a},
+       {75, 40},
+       "R= 30  sA= 0.00  A= 180.00",
+       24,
        ArcShapeBetween({{70, 40}, 30}, {100, 40}, {40, 40})},
       {{on_line, on_x}, {50, 60}, "", 16, P{50, 20}},
       {{on_line, on_x, on_line}, on_y, "", 17, P{200, 20}},
@@ -70,23 +80,34 @@ std::vector<ToolCase> ToolCases() {
       {{line + "Линия через 2 Узла", a}, {68, 73}, "A=", 25, Line2D{{0, 0}, {1, 1}}, kAuxiliary},
       {{line + "Перпендикулярная к линии", on_x}, {55, 60}, "", 2, Line2D{{55, 0}, {55, 1}}, kAuxiliary},
       {{line + "Параллельная к линии", on_x}, {55, 60}, "L= 40", 1, Line2D{{0, 60}, {1, 60}}, kAuxiliary},
-      {{line + "Перпендикулярная к окружности", on_left}, {110, 30}, "A= 45.00", 12, Line2D{{80, 0}, {81, 1}}, kAuxiliary},
+      {{line + "Перпендикулярная к окружности", on_left},
+       {110, 30},
+       "A= 45.00",
+       12,
+       Line2D{{80, 0}, {81, 1}},
+       kAuxiliary},
       {{tangent, on_left}, {90, 45}, "A=", 6, Line2D{{0, 45}, {1, 45}}, kAuxiliary},
       {{tangent, on_left, tangent}, {190, 110}, "A=", 7, Line2D{{0, 95}, {1, 95}}, kAuxiliary},
   };
   for (const auto& [menu, flags] : {std::pair<std::string, EntityFlags>{"Построение/Окружность/", kFinite},
                                     {"Инструменты/Окружность/", kAuxiliary}}) {
-    const std::string three = menu + "3 Точки", diameter = menu + "Диаметр", to_line = menu + "Касательная к линии";
+    const std::string three = menu + "3 Точки", diameter = menu + "Диаметр",
+                      to_line = menu + "Касательная к линии";
     const Circle2D on_ab{{70, 40}, 30};
-    cases.insert(cases.end(), {
-        {{menu + "Центр&Радиус", a}, {49, 52}, "R= 15", 13, Circle2D{{40, 40}, 15}, flags},
-        {{diameter, a}, {40, 80}, "R= 20", 14, Circle2D{{40, 60}, 20}, flags},
-        {{diameter, a, diameter}, b, "R=", 15, on_ab, flags},
-        {{three, a, b}, {70, 10}, "R= 30", 28, on_ab, flags},
-        {{three, a, b, three}, {72, 75}, "R=", 29, on_ab, flags},
-        {{to_line, on_x}, {60, 60}, "R= 20", 8, Circle2D{{60, 40}, 20}, flags},
-        {{to_line, on_x, to_line, on_y}, {225, 35}, "R= 20", 9, Circle2D{{220, 40}, 20}, flags},
-        {{menu + "Касательная к окружности", on_left}, {105, 70}, "R= 10  A= 180.00", 10, Circle2D{{115, 70}, 10}, flags}});
+    cases.insert(cases.end(),
+                 {{{menu + "Центр&Радиус", a}, {49, 52}, "R= 15", 13, Circle2D{{40, 40}, 15}, flags},
+                  {{diameter, a}, {40, 80}, "R= 20", 14, Circle2D{{40, 60}, 20}, flags},
+                  {{diameter, a, diameter}, b, "R=", 15, on_ab, flags},
+                  {{three, a, b}, {70, 10}, "R= 30", 28, on_ab, flags},
+                  {{three, a, b, three}, {72, 75}, "R=", 29, on_ab, flags},
+                  {{to_line, on_x}, {60, 60}, "R= 20", 8, Circle2D{{60, 40}, 20}, flags},
+                  {{to_line, on_x, to_line, on_y}, {225, 35}, "R= 20", 9, Circle2D{{220, 40}, 20}, flags},
+                  {{menu + "Касательная к окружности", on_left},
+                   {105, 70},
+                   "R= 10  A= 180.00",
+                   10,
+                   Circle2D{{115, 70}, 10},
+                   flags}});
   }
   return cases;
 }
@@ -122,7 +143,8 @@ TEST_P(EveryTool, PreviewsReadsOutAndBuilds) {
   EXPECT_EQ(built.flags, tool.flags);
   if (const auto* line = built.As<Line2D>(); line && !built.finite()) {
     const Line2D expected = std::get<Line2D>(tool.shape);
-    for (const Point2D p : {line->p1, line->p2}) EXPECT_NEAR(Cross2(p - expected.p1, expected.p2 - expected.p1), 0, 1e-9);
+    for (const Point2D p : {line->p1, line->p2})
+      EXPECT_NEAR(Cross2(p - expected.p1, expected.p2 - expected.p1), 0, 1e-9);
   } else if (const auto* circle = built.As<Circle2D>()) {
     EXPECT_THAT(circle->centre, IsWithin(1e-9, std::get<Circle2D>(tool.shape).centre));
     EXPECT_NEAR(circle->radius, std::get<Circle2D>(tool.shape).radius, 1e-9);
