@@ -108,6 +108,13 @@ TEST_F(PlateTest, AHoleConcentratesTheStress) {
   EXPECT_GT(Readout("Карта напряжений", {70, 55}, "Напряжение: "), 250);
 }
 
+TEST_F(PlateTest, TheExampleOpensWithItsMesh) {
+  ASSERT_TRUE(ReplaceFile("example.kxm", ReadFile(KALVO_SOURCE_DIR "/examples/plate.kxm").value()));
+  File("Загрузить", "example.kxm");
+  EXPECT_EQ(analysis.task, TaskType::kPlaneStress);
+  EXPECT_FALSE(analysis.mesh == Mesh());
+}
+
 TEST_F(PlateTest, HeatFallsEvenlyAlongThePlate) {
   SetUpHeat();
   driver.Menu("Расчёт");

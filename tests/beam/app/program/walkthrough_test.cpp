@@ -98,6 +98,13 @@ TEST_F(WalkthroughTest, FromADrawnSectionToReactionsDiagramsAndTheStressMap) {
   EXPECT_TRUE(program->document().results == BeamResults{});
 }
 
+TEST_F(WalkthroughTest, TheExampleOpensWithItsResults) {
+  ASSERT_TRUE(ReplaceFile("example.mvs", ReadFile(KALVO_SOURCE_DIR "/examples/shaft.mvs").value()));
+  FileCommand("Загрузить", "example.mvs");
+  EXPECT_EQ(driver.Message(), "");
+  EXPECT_GT(program->document().results.vibrations.torsion.frequencies[0], 0);
+}
+
 TEST_F(WalkthroughTest, ASteppedShaftIsCalculatedPrintedAndRestored) {
   BuildSteppedShaft();
   driver.Screenshot("marvek-shaft");
