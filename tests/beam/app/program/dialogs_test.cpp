@@ -1,5 +1,8 @@
 // What the dialogs accept and refuse, and what survives a restart.
 #include "platform/system/settings.h"
+#include "resources/common/editor_strings.h"
+#include "resources/marvek/material_dialogs.h"
+#include "resources/marvek/strings.h"
 #include "tests/beam/app/program/marvek_test.h"
 
 namespace kalvo::beam {
@@ -93,6 +96,41 @@ TEST_F(MarvekTest, ARubberBandShowsItsLengthAndLeavesNoTrail) {
   driver.Menu("Задать/Опора");
   EXPECT_TRUE(driver.Capture(window) == clean);
   EXPECT_FALSE(driver.IsMenuChecked("Задать/Сегмент"));
+}
+
+// Each dialog's help button opens a topic of its own, which the help file has.
+TEST_F(MarvekTest, EveryHelpButtonOpensItsTopic) {
+  AddSegment("100", 20, 40);
+  const std::pair<std::string, int> kMenuDialogs[] = {
+      {"Установки/Единицы", editor_help::kUnits}, {"Установки/Масштаб", editor_help::kScale},
+      {"Установки/Сетка", editor_help::kGrid},    {"Установки/Шаг курсора", editor_help::kCursorStep},
+      {"Материал", kMaterialHelpContext},         {"Расчет !", help::kCalculationType}};
+  for (const auto& [item, topic] : kMenuDialogs) {
+    driver.Menu(item);
+    driver.Press(kHelp);
+    EXPECT_EQ(driver.TakeHelpContext(), topic) << item;
+    driver.Press(kCancel);
+  }
+  driver.Menu("Справка/Содержание");
+  EXPECT_EQ(driver.TakeHelpContext(), help::kContents);
+
+  driver.Menu("Материал");
+  driver.Press("База данных");
+  driver.Press("Помощь");
+  EXPECT_EQ(driver.TakeHelpContext(), kMaterialHelpContext);
+  driver.CloseModals();
+
+  driver.Menu("Задать/Сегмент");
+  ClickBeam(10, MouseButton::kRight);
+  driver.Press(kHelp);
+  EXPECT_EQ(driver.TakeHelpContext(), help::kSegment);
+  driver.Press("Параметры сечения");
+  driver.Press(kHelp);
+  EXPECT_EQ(driver.TakeHelpContext(), kSectionHelpContext);
+  driver.Press(kOk);
+  driver.Press("Задать сечение");
+  driver.Menu("Справка/Содержание");
+  EXPECT_EQ(driver.TakeHelpContext(), editor_help::kContents);
 }
 
 TEST_F(MarvekTest, AColourSchemeLastsUntilTheProgramEnds) {
