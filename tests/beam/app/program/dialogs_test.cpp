@@ -107,6 +107,7 @@ TEST_F(MarvekTest, EveryHelpButtonOpensItsTopic) {
       {"Материал", kMaterialHelpContext},         {"Расчет !", help::kCalculationType}};
   for (const auto& [item, topic] : kMenuDialogs) {
     driver.Menu(item);
+    driver.Screenshot("marvek-dialog-" + item.substr(item.find('/') + 1));
     driver.Press(kHelp);
     EXPECT_EQ(driver.TakeHelpContext(), topic) << item;
     driver.Press(kCancel);
@@ -116,6 +117,7 @@ TEST_F(MarvekTest, EveryHelpButtonOpensItsTopic) {
 
   driver.Menu("Материал");
   driver.Press("База данных");
+  driver.Screenshot("marvek-dialog-database");
   driver.Press("Помощь");
   EXPECT_EQ(driver.TakeHelpContext(), kMaterialHelpContext);
   driver.CloseModals();
@@ -135,6 +137,7 @@ TEST_F(MarvekTest, EveryHelpButtonOpensItsTopic) {
 
 TEST_F(MarvekTest, AColourSchemeLastsUntilTheProgramEnds) {
   driver.Menu("Установки/Палитра");
+  driver.Screenshot("marvek-dialog-palette");
   driver.Press(kOk);
   EXPECT_EQ(program->settings().palette.bases, Color::Rgb(0x008000));
   Restart();
