@@ -208,7 +208,9 @@ TEST_F(WalkthroughTest, ASavedSectionLoadsIntoAnotherSegment) {
   driver.Menu("Файл/Новый");
   driver.Menu("Файл/Ok");
   EXPECT_EQ(driver.TakeMessage(), "Не задано поперечное сечение");
-  FileCommand("Загрузить", "Bar.mvc");
+  driver.Menu("Файл/Загрузить");
+  EXPECT_THAT(driver.FileTypes(), testing::ElementsAre("Marvek Cross Section (*.mvc)", "All Files (*.*)"));
+  driver.ChooseFile(driver.Path("Bar.mvc"));
   driver.Menu("Файл/Ok");
   driver.Press(kOk);
   ASSERT_EQ(beam().segments.size(), 2u);
@@ -264,7 +266,9 @@ TEST_F(WalkthroughTest, FileFailuresAreReportedAndChangeNothing) {
     FileCommand("Загрузить", name);
     EXPECT_THAT(driver.TakeMessage(), HasSubstr(message));
   }
-  FileCommand("Загрузить", "empty.mvs");
+  driver.Menu("Файл/Загрузить");
+  EXPECT_THAT(driver.FileTypes(), testing::ElementsAre("Marvek archive (*.mvs)", "All Files (*.*)"));
+  driver.ChooseFile(driver.Path("empty.mvs"));
   EXPECT_EQ(BeamLength(beam()), 100);
   FileCommand("Сохранить", "missing/beam.mvs");
   EXPECT_THAT(driver.TakeMessage(), HasSubstr("Не удалось сохранить файл"));
