@@ -98,6 +98,20 @@ TEST_F(MarvekTest, ARubberBandShowsItsLengthAndLeavesNoTrail) {
   EXPECT_FALSE(driver.IsMenuChecked("Задать/Сегмент"));
 }
 
+TEST_F(MarvekTest, TheZoomToolFitsTheDraggedWindowAndLeavesTheBeamAlone) {
+  AddSegment("100", 20, 40);
+  const Window& window = program->area().window();
+  driver.Press(cmd::kZoom);
+  EXPECT_TRUE(driver.IsMenuChecked("Установки/Увеличение"));
+  driver.Drag(window, program->area().ToPixel({40, 60}), program->area().ToPixel({90, 80}));
+  const ViewTransform& view = program->settings().view;
+  EXPECT_NEAR(view.world.x0, 40, 0.5);
+  EXPECT_NEAR(view.world.width, 50, 0.5);
+  EXPECT_EQ(BeamLength(beam()), 100);
+  ClickBeam(50, MouseButton::kRight);
+  EXPECT_EQ(driver.ModalCount(), 0) << "a right click zooms nothing and edits nothing";
+}
+
 // Each dialog's help button opens a topic of its own, which the help file has.
 TEST_F(MarvekTest, EveryHelpButtonOpensItsTopic) {
   AddSegment("100", 20, 40);
