@@ -238,7 +238,8 @@ void Driver::ChooseFile(const std::string& path) {
 std::vector<std::string> Driver::FileTypes() const {
   const QFileDialog& dialog = state_->TopAs<QFileDialog>();
   QStringList filters = dialog.nameFilters();
-  filters.move(filters.indexOf(dialog.selectedNameFilter()), 0);
+  if (const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter()); chosen > 0)
+    filters.move(chosen, 0);
   std::vector<std::string> types;
   for (const QString& filter : filters) types.push_back(filter.toStdString());
   return types;
