@@ -69,6 +69,7 @@ TEST_F(Ui, ADialogTakesEnterAndEscapeAndWaitsForItsMessage) {
 TEST_F(Ui, AFileNameGetsItsExtensionAndKeepsItsCase) {
   std::optional<std::string> path;
   driver.Do([&] { path = AskFileToSave(frame, {"Archive (*.kxm)", "kxm"}); });
+  EXPECT_THAT(driver.FileTypes(), ElementsAre("Archive (*.kxm)", "All Files (*.*)"));
   driver.ChooseFile("Mixed");
   EXPECT_EQ(path, driver.Path("Mixed.kxm"));
 }
