@@ -95,6 +95,23 @@ TEST_F(ShellTest, AGridTooFineToSeeIsLeftOut) {
   EXPECT_EQ(user.Capture().Count(editor.colors.grid), 0);
 }
 
+TEST_F(ShellTest, HiddenStripsLeaveTheirRoomToTheDrawing) {
+  const Window& drawing_window = host.windows.area().window();
+  const int height = host.frame.ClientSize().height;
+  driver.Menu("Вид/Панель инструментов");
+  driver.Menu("Вид/Линейки");
+  const Rect under_status_line = drawing_window.Place();
+  EXPECT_EQ(under_status_line.top, std::max(height / 25 + 1, StatusBar::kHeight));
+  EXPECT_EQ(under_status_line.bottom, height);
+  EXPECT_FALSE(host.windows.area().ruler(Axis::kHorizontal).IsVisible());
+
+  driver.Menu("Вид/Окно статуса");
+  EXPECT_EQ(drawing_window.Place(), host.frame.ClientRect());
+  driver.Menu("Вид/Линейки");
+  EXPECT_EQ(drawing_window.Place().left, Ruler::kThickness);
+  EXPECT_TRUE(driver.IsMenuChecked("Вид/Линейки"));
+}
+
 TEST_F(ShellTest, APaletteLeadsToItsToolsAndShowsTheActiveOne) {
   driver.Press(cmd::kDrawPalette);
   driver.Press(cmd::kRectanglePalette);
