@@ -9,15 +9,25 @@ namespace {
 using testing::HasSubstr;
 using ShellTest = EditorTest;
 
-TEST_F(ShellTest, AnotherToolAndDeleteAllLetGoOfTheConstruction) {
-  user.Use("Построение/Точка/Свободная", {{20, 20}});
+TEST_F(ShellTest, AnotherToolDeleteAndDeleteAllLetGoOfTheConstruction) {
+  user.Use("Построение/Точка/Свободная", {{20, 20}, {60, 20}});
   user.Use("Построение/Окружность/Центр&Радиус", {{20, 20}});
   ASSERT_TRUE(Main(0).flags & kMarked);
   driver.Menu("Построение/Окружность/Диаметр");
   EXPECT_EQ(editor.context.step, 0);
   EXPECT_FALSE(Main(0).flags & kMarked);
 
-  user.Click({20, 20});
+  // The circle's centre is held when it goes.
+  user.Use("Построение/Окружность/Центр&Радиус", {{20, 20}});
+  SetEntitySelected(drawing[drawing.MainEntityList().at(0)], true);
+  driver.Menu("Редактирование/Удалить");
+  EXPECT_EQ(editor.context.step, 0);
+  ASSERT_EQ(drawing.MainEntityList().size(), 1u);
+  EXPECT_FALSE(Main(0).flags & kMarked);
+  user.Click({30, 20});  // starts afresh on the point that is left
+  EXPECT_TRUE(Main(0).flags & kMarked);
+
+  user.Use("Построение/Окружность/Диаметр", {{60, 20}});
   driver.Menu("Построение/Удалить всё");
   user.Click({40, 20});
   EXPECT_TRUE(drawing.empty());
