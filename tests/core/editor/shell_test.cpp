@@ -124,10 +124,16 @@ TEST_F(ShellTest, HiddenStripsLeaveTheirRoomToTheDrawing) {
 
 TEST_F(ShellTest, APaletteLeadsToItsToolsAndShowsTheActiveOne) {
   driver.Press(cmd::kDrawPalette);
+  EXPECT_TRUE(driver.HasWindow("Построение"));
   driver.Press(cmd::kRectanglePalette);
+  EXPECT_TRUE(driver.HasWindow("Прямоугольник"));
+  EXPECT_FALSE(driver.HasWindow("Построение"));
   driver.Press(cmd::kRectangle);
   EXPECT_EQ(editor.state, ToolState::kRectangle);
   EXPECT_TRUE(driver.IsChecked(cmd::kRectangle));
+  driver.Menu("Установки/Увеличение");
+  EXPECT_TRUE(driver.HasWindow("Прямоугольник"));
+  EXPECT_FALSE(driver.IsChecked(cmd::kRectangle));
 }
 
 TEST_F(ShellTest, AChangedColourSchemeIsStored) {
