@@ -59,6 +59,19 @@ TEST_F(ShellTest, PreviewAndCrosshairLeaveNoTrailAndAreReadOutInTheUnits) {
   EXPECT_TRUE(LeavesNoTrail());
 }
 
+// Its two lines stand for the pointer, which leaves with the focus.
+TEST_F(ShellTest, TheCrossToolTakesItsLinesAwayWithTheFocus) {
+  user.Use("Инструменты/Линия/Перпендикулярные", {{20, 20}});
+  user.MoveTo({40, 50});
+  ASSERT_EQ(editor.context.step, 1);
+  driver.Menu("Установки/Единицы");
+  driver.CloseModals();
+  EXPECT_EQ(editor.context.step, 0);
+  EXPECT_TRUE(LeavesNoTrail());
+  user.MoveTo({40, 60});
+  EXPECT_EQ(editor.context.step, 1);
+}
+
 TEST_F(ShellTest, ZoomFitsTheDraggedWindowAndARulerScrollsInMillimetres) {
   driver.Menu("Установки/Увеличение");
   user.Drag({20, 20}, {120, 30});
