@@ -46,8 +46,9 @@ void PrintReport(PrintJob& job, const Drawing& drawing, const Analysis& analysis
 
   PrintSummary(page, analysis, unit);
   PrintParameters(page, analysis);
-  for (const Table& table : LoadTables(analysis, unit)) {
-    page.PrintNewLine();
+  const std::vector<Table> tables = LoadTables(analysis, unit);
+  for (const Table& table : tables) {
+    if (&table != &tables.front()) page.PrintNewLine();
     PrintTable(page, table);
   }
 }
