@@ -21,8 +21,9 @@ void PrintColorLegend(PrintLayout& page, const Analysis& analysis) {
   const Point corner = page.cursor + Point{bar.width, 0};
   page.canvas().Text(corner, analysis.task == TaskType::kHeat ? "Диапазон цветов температур [C]"
                                                               : "Диапазон цветов напряжений [MПа]");
-  DrawColorLegend(page.canvas(), analysis.parameters.ResultRange(),
-                  Rect::At(corner + Point{0, heading}, bar));
+  // Labels of 7.5 pt rather than the screen's share, which would print them under 5 pt.
+  DrawColorLegend(page.canvas(), analysis.parameters.ResultRange(), Rect::At(corner + Point{0, heading}, bar),
+                  0.8);
   page.cursor.y += heading + bar.height;
   page.PrintNewLine();
 }

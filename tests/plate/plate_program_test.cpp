@@ -158,6 +158,9 @@ TEST_F(PlateTest, HeatFallsEvenlyAlongThePlate) {
 
 TEST_F(PlateTest, APieceWithoutATemperatureGivesNoMap) {
   SetUpHeat();
+  driver.Menu("Расчёт");
+  ASSERT_TRUE(program.results().IsVisible());
+  driver.Activate("Kalvo Kestrix");
   user.Use("Построение/Прямоугольник/Диагональ", {{140, 20}, {180, 70}});
   user.Use("Данные/Внешний контур", {{160, 20}});
   EXPECT_EQ(CalculateError(), "Ошибка: не задана температура на границе");
