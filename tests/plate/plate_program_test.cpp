@@ -116,6 +116,11 @@ TEST_F(PlateTest, AnOffCentreForceTwistsTheSection) {
   driver.Menu("Расчёт");
   EXPECT_NEAR(analysis.parameters.resultants.mz, 40000, 1e-3);
   EXPECT_GT(Readout("Карта напряжений", {70, 20}, "Напряжение: "), 0.9);  // sqrt(3) Mz / (0.246 a b^2) = 1.1
+  driver.Menu("Увеличение");
+  const ViewTransform& map = program.results().area().view();
+  const double width = map.world.width;
+  EditorUser(driver, program.results().area()).Drag({40, 30}, {100, 60});
+  EXPECT_LT(map.world.width, width / 2);
   EXPECT_THAT(Report("torsion.pdf"), HasSubstr("Касатальные силы"));
 }
 
@@ -188,7 +193,7 @@ TEST_F(PlateTest, AnArchiveRestoresTheWorkAndABadOneChangesNothing) {
   };
   EXPECT_THAT(refused("cut%s.kxm", std::span(file).first(file.size() / 2)),
               HasSubstr("cut%s.kxm is not a valid Kestrix archive file"));
-  for (const std::uint8_t task : {4, 0xFF}) {  // 0xFF: -1 as the low byte of a negative word
+  for (const std::uint8_t task : {4, 0xFF}) {  // both bytes 0xFF make -1
     Bytes other = file;
     other[6] = other[7] = task;
     EXPECT_THAT(refused("other.kxm", other), HasSubstr("not a valid")) << int{task};
