@@ -13,6 +13,7 @@ namespace kalvo::plate {
 namespace {
 
 using testing::AllOf;
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -91,6 +92,13 @@ TEST_F(PlateTest, ACentralForceGivesAUniformStress) {
   EXPECT_EQ(driver.Number(results_dialog::kYieldSafety), 200);
   driver.Press(kOk);
   EXPECT_THAT(Report("section.pdf"), AllOf(HasSubstr("Нормальные силы"), HasSubstr("10000.00")));
+
+  driver.Menu("Установки/Единицы");
+  driver.Press("&Сантиметры");
+  driver.Press(kOk);
+  EXPECT_THAT(Report("centimetres.pdf"),
+              AllOf(ContainsRegex("50\\.000 +sq\\.cm"), ContainsRegex("104\\.156 +cm4"),
+                    ContainsRegex("X= +7\\.000 Y= +4\\.500 +cm"), HasSubstr("Координаты [cm]")));
 }
 
 TEST_F(PlateTest, ALongTableRepeatsItsHeaderOnTheNextPage) {
@@ -217,6 +225,16 @@ TEST_F(PlateTest, AnArchiveRestoresTheWorkAndABadOneChangesNothing) {
   File("Сохранить", "again.kxm");
   EXPECT_TRUE(ReadFile(driver.Path("again.kxm")) == file);
   EXPECT_EQ(program.editor().state, ToolState::kNone);  // A plate has no normal forces.
+}
+
+TEST_F(PlateTest, AnArchiveWithoutATaskGreysTheCommandsAgain) {
+  File("Сохранить", "empty.kxm");
+  ChooseTask(TaskType::kHeat);
+  ASSERT_TRUE(driver.IsMenuEnabled("Расчёт"));
+  File("Загрузить", "empty.kxm");
+  EXPECT_EQ(analysis.task, TaskType::kNone);
+  EXPECT_FALSE(driver.IsMenuEnabled("Расчёт"));
+  EXPECT_FALSE(driver.IsEnabled(cmd::kDrawPalette));
 }
 
 TEST_F(PlateTest, ATangentialForceIsEditedInItsOwnMode) {
