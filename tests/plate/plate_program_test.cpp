@@ -140,6 +140,13 @@ TEST_F(PlateTest, APulledPlateStretches) {
   EXPECT_NEAR(Readout("Карта напряжений", {70, 45}, "Напряжение: "), 100, 3);
   EXPECT_NEAR(Readout("Карта напряжений", {120, 45}, "Перемещения: x = "), 0.05, 0.002);
   driver.Screenshot("map");
+  driver.Activate("Kalvo Kestrix");
+  driver.Menu("Результаты");
+  driver.Screenshot("plate_summary");
+  EXPECT_EQ(driver.Number(results_dialog::kArea), 5000);
+  EXPECT_NEAR(driver.Number(results_dialog::kMaxStress), analysis.parameters.max_result, 1e-3);
+  EXPECT_THAT(driver.Texts(), Not(HasSubstr("запаса")));  // A plate has no safety factors.
+  driver.Press(kOk);
   EXPECT_THAT(Report("plate.pdf"),
               AllOf(HasSubstr("Распределенная нагрузка"), HasSubstr("участков границы")));
 }
