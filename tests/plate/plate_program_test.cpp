@@ -278,7 +278,10 @@ TEST_F(PlateTest, AFailedSaveIsReportedAndKeepsTheTitle) {
 TEST_F(PlateTest, AViewToggleReadsTheSettingsFileAndAResizeDoesNot) {
   const ViewTransform& view = program.editor().view;
   ASSERT_TRUE(Settings("kestrix.ini").Write("editor", {{"units", "3"}, {"gridstep", "1"}}));
+  for (const char* item : {"Вид/Панель инструментов", "Вид/Линейки", "Вид/Окно статуса"})
+    EXPECT_TRUE(driver.IsMenuChecked(item)) << item;
   driver.Menu("Вид/Линейки");
+  EXPECT_FALSE(driver.IsMenuChecked("Вид/Линейки"));
   EXPECT_EQ(program.editor().settings.grid.step, 25.4);
 
   driver.Menu("Установки/Масштаб");
@@ -345,6 +348,15 @@ TEST_F(PlateTest, OnlyItsButtonClosesTheAboutBox) {
   EXPECT_EQ(driver.ModalCount(), 1);
   driver.Press("Ok");
   EXPECT_EQ(driver.ModalCount(), 0);
+}
+
+TEST_F(PlateTest, ExitAsksFirst) {
+  driver.Menu("Файл/Выход");
+  EXPECT_EQ(driver.TakeMessage(false), "Выход из программы?");
+  EXPECT_TRUE(driver.HasWindow("Kalvo Kestrix"));
+  driver.Shortcut('X');
+  driver.TakeMessage();
+  EXPECT_FALSE(driver.HasWindow("Kalvo Kestrix"));
 }
 
 TEST_F(PlateTest, SurvivesARandomUser) {
