@@ -40,7 +40,7 @@ TEST(PlaneStress, APulledPlateIsInTensionAndStretches) {
 // Held only against the pull, a bar is in uniform tension, which linear triangles give exactly, provided
 // that the mesh reaches the corners of the loaded end. Corners off every grid line, in both sweeps.
 TEST(PlaneStress, ABarHeldOnlyAgainstThePullStretchesExactly) {
-  for (const auto [width, height] : {std::pair{100.0, 50.0}, {37.3, 81.7}, {61.9, 13.4}}) {
+  for (const auto& [width, height] : {std::pair{100.0, 50.0}, {37.3, 81.7}, {61.9, 13.4}}) {
     const Drawing bar = Rectangle(width, height);
     Analysis analysis = PulledAtOneEnd(bar, 100);
     analysis.loading.boundary_fixings[0][0].kind = FixingKind::kX;
