@@ -6,6 +6,7 @@
 #include "core/analysis/ui/result_map.h"
 #include "core/geometry/view/color_scale.h"
 #include "platform/graphics/image.h"
+#include "resources/common/option_dialogs.h"
 #include "tests/core/analysis/samples.h"
 #include "tests/core/editor/editor_user.h"
 
@@ -69,6 +70,21 @@ TEST_F(Results, APlateShowsItsDisplacementsAndCanBeMagnified) {
   driver.Menu("Увеличение");
   user.Drag({10, 10}, {30, 20});
   EXPECT_LT(window.area().view().zoom_x, 0.1);
+}
+
+TEST_F(Results, ReadsOutInItsOwnUnitsAndScale) {
+  Show(plate, PulledAtOneEnd(plate, 100));
+  driver.Menu("Единицы...");
+  driver.Press("Сантиметры");
+  driver.Press(kOk);
+  user.MoveTo({100, 25});
+  EXPECT_THAT(driver.Texts(), HasSubstr("X = 10  Y = 2.5"));
+  EXPECT_THAT(driver.Texts(), ContainsRegex("Перемещения: x = 0\\.00(4[89]|5[01])"));
+
+  driver.Menu("Масштаб...");
+  driver.Fill(scale_dialog::kScale, "0.25");
+  driver.Press(kOk);
+  EXPECT_DOUBLE_EQ(window.area().view().zoom_y, 0.25);
 }
 
 TEST_F(Results, BendingWithoutTorsionIsBandedUpToTheCorners) {
