@@ -119,6 +119,7 @@ TEST(ThrustBearing, MatchesTheReferenceCase) {
 TEST(ThrustBearing, RefusesAForceThatLeavesNoIncline) {
   Document document = ThrustCase();
   document.thrust.conditions.force = 40000;
+  document.has.results = true;  // as read from a file
   EXPECT_THAT(Solve(document), ElementsAre(Finding::kAxialForceTooLarge));
   EXPECT_FALSE(document.has.results);
 }
@@ -144,6 +145,7 @@ TEST(HeatBalance, GivesUpOnOilThatCannotCarryTheHeat) {
   for (auto [document, finding] :
        {std::pair{FluidCase(), Finding::kRadialOilTooHot}, {ThrustCase(), Finding::kThrustOilTooHot}}) {
     document.oil.heat_capacity = 1e-12;
+    document.has.results = true;  // as read from a file
     EXPECT_THAT(Solve(document), ElementsAre(finding));
     EXPECT_FALSE(document.has.results);
   }

@@ -1,4 +1,6 @@
 // Each kind of bearing from an empty window to the printed page, and the file commands.
+#include "bearing/calc/calculation.h"
+#include "bearing/calc/spread.h"
 #include "tests/bearing/program/program_fixture.h"
 #include "tests/bearing/reference_cases.h"
 
@@ -172,6 +174,20 @@ TEST_F(Lisbrok, ChecksLoadedInputBeforeCalculating) {
   driver.Menu("Расчет");
   EXPECT_THAT(driver.TakeMessage(), HasSubstr("Скорость вращения"));
   EXPECT_FALSE(driver.IsMenuEnabled("Результаты"));
+}
+
+TEST_F(Lisbrok, AFailedCalculationWithdrawsTheResultsOfAFile) {
+  Document document = FluidCase();
+  RandomSequence random = NewSpreadSequence();
+  Progress progress;
+  Calculate(document, random, progress);
+  document.oil.heat_capacity = 1e-12;  // results saved before the oil was changed by hand
+  Load(document);
+  ASSERT_TRUE(driver.IsMenuEnabled("Результаты"));
+  driver.Menu("Расчет");
+  EXPECT_EQ(driver.TakeMessage(), "Температура маслянного слоя слишком велика.");
+  EXPECT_FALSE(driver.IsMenuEnabled("Результаты"));
+  EXPECT_THAT(PrintedPage("lisbrok-withdrawn"), HasSubstr("Вычисления не производились."));
 }
 
 TEST_F(Lisbrok, ReportsASaveThatCannotBeDone) {
