@@ -153,9 +153,10 @@ TEST_F(Lisbrok, EveryHelpButtonFindsItsTopic) {
   }
 }
 
-TEST_F(Lisbrok, TheShaftOfTheAboutBoxTurns) {
+TEST_F(Lisbrok, TheShaftOfTheAboutBoxTurnsInSplashingOil) {
   driver.Shortcut('U');
   const Image first = driver.Capture(driver.FindWindow(kDrawingArea));
+  EXPECT_GT(first.Count(Color::Rgb(0xd99a2b)), 100);  // the ground of the splashes
   driver.Advance(50);
   driver.Screenshot("lisbrok-about");
   EXPECT_FALSE(driver.Capture(driver.FindWindow(kDrawingArea)) == first);
