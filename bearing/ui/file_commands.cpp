@@ -9,7 +9,7 @@
 namespace kalvo::bearing {
 namespace {
 
-constexpr FileType kArchiveType{"Lisbrok archive (*.lbk)", "lbk"};
+constexpr FileType kArchiveType{"Lisbrok archive (*.lbk)", "lbk", true};
 
 void Warn(Owner owner, const std::string& text, Str caption) {
   ShowMessage(owner, text, Text(caption), MessageIcon::kWarning);

@@ -18,7 +18,9 @@ std::optional<std::string> AskFile(Owner owner, const FileType& type, std::strin
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   const QString description = ToQt(type.description);
   const QString pattern = "(*." + ToQt(type.extension) + ")";
-  dialog.setNameFilter(description.endsWith(pattern) ? description : description + " " + pattern);
+  QStringList filters{description.endsWith(pattern) ? description : description + " " + pattern};
+  if (type.all_files) filters << "All Files (*.*)";
+  dialog.setNameFilters(filters);
   dialog.setDefaultSuffix(ToQt(type.extension));
   if (!caption.empty()) dialog.setWindowTitle(ToQt(caption));
   if (!initial_path.empty()) dialog.selectFile(ToQt(initial_path));

@@ -23,6 +23,7 @@ bool MessageBoxById(Owner owner, StringTable strings, int text_id, int caption_i
 struct FileType {
   std::string_view description;  // "Marvek archive (*.mvs)"
   std::string_view extension;    // "mvs"; added to a name that is typed without one.
+  bool all_files = false;        // "All Files (*.*)" as a second choice
 };
 
 // A full path, or nothing after Cancel. The first wants an existing file; the second asks before one is

@@ -14,7 +14,7 @@
 namespace kalvo::truss {
 namespace {
 
-constexpr FileType kArchiveType{"Dolgar archive (*.dgx)", "dgx"};
+constexpr FileType kArchiveType{"Dolgar archive (*.dgx)", "dgx", true};
 
 std::optional<std::string> AskOpenArchiveName(Owner owner) {
   return AskFileToOpen(owner, kArchiveType, "Загрузить файл");
