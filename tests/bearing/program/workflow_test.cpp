@@ -129,7 +129,7 @@ const Workflow kWorkflows[] = {
       {kHorizontalAngleValue, 9.549},
       {kInclinedAngleValue, 27.81}},
      "Осевые биения",
-     {"Упорный подшипник", "9.5493"}},
+     {"Упорный подшипник", "Осевая сила", "9.5493"}},
 };
 INSTANTIATE_TEST_SUITE_P(Kinds, LisbrokWorkflow, testing::ValuesIn(kWorkflows),
                          [](const auto& info) { return info.param.name; });
