@@ -50,6 +50,10 @@ TEST_F(Dolgar, FailedLoadOrSaveKeepsTheTrussAndItsTitle) {
   Load(driver_.Path("cut.dgx"));
   EXPECT_EQ(driver_.TakeMessage(), "Неправильный формат файла");
 
+  driver_.Menu("Файл/Сохранить");
+  driver_.ChooseFile("/proc/truss.dgx");  // a file system with no space available
+  EXPECT_EQ(driver_.TakeMessage(), "Нет места на диске");
+
   program_.workspace.model.nodes[0].x = 1e300;
   driver_.Menu("Файл/Сохранить");
   driver_.ChooseFile(driver_.Path("other.dgx"));
