@@ -73,6 +73,18 @@ TEST_F(Dolgar, TheSelectedNodeStaysUntilAnotherTrussIsLoaded) {
   EXPECT_FALSE(program_.workspace.input.SelectedNode());
 }
 
+TEST_F(Dolgar, OnlyTheOpenButtonDropsAPendingRodEndWhenCancelled) {
+  Open(Triangle());
+  Tool("Стержни");
+  ClickNode(0);
+  driver_.Menu("Файл/Загрузить");
+  driver_.CloseModals();
+  EXPECT_EQ(program_.workspace.input.PendingRodEnd(), 0);
+  driver_.Press("Загрузить");
+  driver_.CloseModals();
+  EXPECT_FALSE(program_.workspace.input.PendingRodEnd());
+}
+
 TEST_F(Dolgar, DisplayModeDecidesWhatACalculationOpens) {
   Open(Triangle());
   driver_.Menu("Результаты/Режим показа результатов");
