@@ -159,6 +159,17 @@ TEST(Spread, SamplesLieAroundTheClearanceInMicrometres) {
   EXPECT_NEAR(StandardDeviation(document.samples), 6.5 / std::sqrt(12), 0.3);
 }
 
+TEST(Spread, WidthFollowsTheLargerTolerance) {
+  // One form error alone spreads the clearance evenly over its own tolerance, however small the other.
+  RandomSequence random = NewSpreadSequence();
+  Progress progress;
+  for (double other : {0.0, 1e-6, 0.001}) {
+    const SampleArray samples = GenerateSamples(0.01, other, 0, random, progress);
+    EXPECT_THAT(samples, Each(AllOf(Ge(-5.6), Le(5.6)))) << other;
+    EXPECT_NEAR(StandardDeviation(samples), 10 / std::sqrt(12), 0.4) << other;
+  }
+}
+
 TEST(Spread, FactorFollowsTheDensityOfTheSum) {
   // Alone, u1 fills the width 1; the middle of u1 + u2 has about three quarters of that density.
   EXPECT_NEAR(EstimateSpreadFactor(10, 1e-9), 10, 1.01);
