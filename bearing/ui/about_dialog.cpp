@@ -6,7 +6,7 @@
 #include "bearing/ui/help.h"
 #include "bearing/ui/look.h"
 #include "platform/system/random.h"
-#include "platform/ui/application.h"
+#include "platform/ui/dialog.h"
 #include "resources/lisbrok/dialogs.h"
 
 namespace kalvo::bearing {
@@ -54,22 +54,18 @@ void DrawBearing(Canvas& canvas, int width, Point shift, double angle) {
 
 void RunAboutDialog(Owner owner) {
   Dialog dialog(owner, AboutDlg());
-  Window& area = dialog.Area(kDrawingArea);
-  RandomSequence random(1, 2);
-  int frame = 0;
-  Point shift;
-  area.on_paint = [&](Canvas& canvas) {
-    DrawBearing(canvas, area.ClientSize().width, shift, frame * 2 * pi / kFramesPerTurn);
-  };
-  Timer timer;
-  timer.Start(kFramePeriodMs, [&] {
-    frame = (frame + 1) % kFramesPerTurn;
-    shift =
-        frame % 2 == 0 ? Point{ToCoordinate(4 * random.Next()), ToCoordinate(4 * random.Next())} : Point{};
-    area.Invalidate();
-  });
   ConnectHelp(dialog, HelpTopic::kAbout);
-  dialog.Run();
+  RandomSequence random(1, 2);
+  Point shift;
+  RunAnimated(dialog, {kDrawingArea, kFramePeriodMs, kFramesPerTurn,
+                       [&](Canvas& canvas, Rect area, int frame) {
+                         DrawBearing(canvas, area.Width(), shift, frame * 2 * pi / kFramesPerTurn);
+                       },
+                       [&](int frame) {
+                         shift = frame % 2 == 0
+                                     ? Point{ToCoordinate(4 * random.Next()), ToCoordinate(4 * random.Next())}
+                                     : Point{};
+                       }});
 }
 
 }  // namespace kalvo::bearing
