@@ -33,8 +33,8 @@ std::optional<std::string> AskFile(Owner owner, const FileType& type, std::strin
 
 bool ShowMessage(Owner owner, std::string_view text, std::string_view caption, MessageIcon icon,
                  MessageButtons buttons) {
-  constexpr QMessageBox::Icon kIcons[] = {QMessageBox::NoIcon, QMessageBox::Information,
-                                          QMessageBox::Question, QMessageBox::Warning, QMessageBox::Critical};
+  constexpr QMessageBox::Icon kIcons[] = {QMessageBox::NoIcon, QMessageBox::Question, QMessageBox::Warning,
+                                          QMessageBox::Critical};
   constexpr QMessageBox::StandardButtons kButtons[] = {QMessageBox::Ok, QMessageBox::Ok | QMessageBox::Cancel,
                                                        QMessageBox::Yes | QMessageBox::No};
   QMessageBox box(kIcons[static_cast<int>(icon)], ToQt(caption), ToQt(text),

@@ -194,12 +194,6 @@ int Dialog::Selection(int id) const {
   return list ? list->currentRow() : state_->Get<QComboBox>(id).currentIndex();
 }
 
-void Dialog::SetPicture(int id, const Picture& picture) {
-  QLabel& label = state_->Get<QLabel>(id);
-  const Size size = label.minimumSize().isEmpty() ? picture.NaturalSize() : FromQt(label.minimumSize());
-  label.setPixmap(QPixmap::fromImage(PictureImage(picture, size, label.devicePixelRatio())));
-}
-
 void Dialog::SetPercent(int id, int percent) { state_->Get<QProgressBar>(id).setValue(percent); }
 
 Window& Dialog::Area(int id) {

@@ -54,7 +54,6 @@ class Dialog : public Widget {
   void Select(int id, int position);
   int Selection(int id) const;
 
-  void SetPicture(int id, const Picture& picture);
   void SetPercent(int id, int percent);
   // It has its size once the dialog shows: place children in its on_resize.
   Window& Area(int id);

@@ -164,12 +164,6 @@ void Frame::CheckItem(int command, bool checked) {
   });
 }
 
-bool Frame::IsItemChecked(int command) const {
-  bool checked = false;
-  ForEachItem(state_->menu_bar, command, [&](QAction& action, bool) { checked = action.isChecked(); });
-  return checked;
-}
-
 void Frame::ReplaceItem(int command, int new_command, std::string_view new_text) {
   ForEachItem(state_->menu_bar, command, [&](QAction& action, bool) {
     action.setProperty(kIdProperty, new_command);
