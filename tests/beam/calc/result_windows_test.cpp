@@ -68,6 +68,8 @@ TEST_F(ResultWindows, EveryDiagramAndTableOpens) {
   Calculate(SimplySupported().Force(500, -1000), kEverything);
   OpenResults(kEverything);
   driver_.Screenshot("beam-results");
+  driver_.Press("Справка");
+  EXPECT_EQ(driver_.TakeHelpContext(), result_help::kResults);
   for (int type = 1; type <= kDiagramCount; ++type) {
     driver_.Press(kReactions + type);
     EXPECT_EQ(driver_.Title(), DiagramGraph(results_.statics, static_cast<DiagramType>(type), 1000).title);
@@ -77,6 +79,8 @@ TEST_F(ResultWindows, EveryDiagramAndTableOpens) {
   driver_.Press("Реакции в опорах");
   EXPECT_EQ(driver_.Text(kRowCounter), "1/2");
   driver_.Screenshot("beam-reactions");
+  driver_.Press("Справка");
+  EXPECT_EQ(driver_.TakeHelpContext(), result_help::kReactions);
   driver_.Press("OK");
 
   driver_.Press("Крутильные колебания");
@@ -84,6 +88,10 @@ TEST_F(ResultWindows, EveryDiagramAndTableOpens) {
   driver_.Screenshot("beam-frequencies");
   driver_.Press("Показать форму");
   EXPECT_EQ(driver_.Title(), "2 - я собственная форма балки");
+  driver_.Screenshot("beam-mode");
+  driver_.CloseWindow();
+  driver_.Press("Справка");
+  EXPECT_EQ(driver_.TakeHelpContext(), result_help::kFrequencies);
 }
 
 TEST_F(ResultWindows, OnlyTheChosenCalculationsAreOfferedAndAnEmptyTableHasNoMode) {
