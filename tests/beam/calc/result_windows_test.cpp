@@ -5,8 +5,10 @@
 #include "beam/calc/windows/result_graphs.h"
 #include "beam/calc/windows/results_dialog.h"
 #include "beam/calc/windows/stress_map.h"
+#include "platform/system/files.h"
 #include "platform/system/text.h"
 #include "platform/ui/frame.h"
+#include "resources/common/editor_strings.h"
 #include "resources/marvek/result_dialogs.h"
 #include "tests/beam/calc/sample_beams.h"
 #include "tests/support/driver.h"
@@ -123,6 +125,27 @@ TEST_F(ResultWindows, StressMapNeedsASolvedSectionAndOutlivesTheBeam) {
   driver_.Resize({900, 600});
   driver_.Screenshot("beam-stress-map");
   driver_.Do([&] { map.Hide(); });
+  EXPECT_FALSE(driver_.HasWindow("Карта напряжений"));
+}
+
+TEST_F(ResultWindows, StressMapCommandsWork) {
+  StressMap map(frame_);
+  Calculate(SteppedShaft().Force(500, -1000), kCalcStatic);
+  driver_.Do([&] { map.ShowSectionStressAt(700, beam_, results_.statics); });
+  driver_.Activate("Карта напряжений");
+  for (const auto& [command, topic] :
+       {std::pair{"Единицы", editor_help::kUnits}, {"Масштаб", editor_help::kScale}}) {
+    driver_.Menu(command);
+    driver_.Press("Справка");
+    EXPECT_EQ(driver_.TakeHelpContext(), topic) << command;
+    driver_.Press("Отмена");
+  }
+  driver_.Menu("Палитра");
+  EXPECT_EQ(driver_.Title(), "Палитра");
+  driver_.Press("Ok");
+  EXPECT_THAT(ReadTextFile(driver_.Path("config/kalvo/marvek.ini")).value_or(""), HasSubstr("[PALETTE]"));
+  driver_.Activate("Карта напряжений");
+  driver_.Menu("Закрыть");
   EXPECT_FALSE(driver_.HasWindow("Карта напряжений"));
 }
 
