@@ -104,6 +104,16 @@ TEST_F(ResultWindows, OnlyTheChosenCalculationsAreOfferedAndAnEmptyTableHasNoMod
   EXPECT_EQ(driver_.Title(), "Собственные частоты балки");
 }
 
+TEST_F(ResultWindows, RandomUseOfTheResultsChangesNothing) {
+  Calculate(SteppedShaft().Force(500, -1000).Mass(650, 2).Torque(200, 10), kEverything);
+  const BeamResults before = results_;
+  for (unsigned seed = 0; seed < 400; ++seed) {
+    if (driver_.ModalCount() == 0) OpenResults(kEverything);
+    driver_.RandomAct(seed);
+  }
+  EXPECT_EQ(results_, before);
+}
+
 TEST_F(ResultWindows, GraphsAreInTheUsersUnits) {
   Calculate(Shaft().ClampLeft().Torque(1000, 100), kCalcStatic);
   const Graph torque = DiagramGraph(results_.statics, DiagramType::kTorsionMoment, 1000);
