@@ -113,6 +113,12 @@ TEST_F(Calculation, GoesFromDrawnSectionsToStresses) {
   ASSERT_EQ(Run(beam, kCalcTorsion), CalcError::kNone);
   EXPECT_EQ(ComputeSectionStressAt(805, beam, results_.statics).value().range.max, stress[80]);
   EXPECT_FALSE(ComputeSectionStressAt(1001, beam, results_.statics));
+
+  // A run that fails empties the results but keeps the solved meshes: no map of zeros from them.
+  AddBeamSupport(beam, {SupportType::kElastic, 500, 0});
+  ASSERT_EQ(Run(beam, kCalcStatic | kCalcVerticalBending), CalcError::kOutOfRange);
+  EXPECT_FALSE(ComputeSectionStressAt(805, beam, results_.statics));
+  EXPECT_FALSE(ComputeWorstSectionStress(beam.segments.back(), beam, results_.statics));
 }
 
 // Beams of any scale, shape and material that a file could hold: each is refused or gives finite
