@@ -16,11 +16,13 @@ struct SolveProgress {
   int last_percent = 100;
 };
 
-// A square matrix, zero at first, that stores the entries with |row - column| <= half bandwidth.
+// A square matrix, zero at first, that stores the entries with |row - column| <= half bandwidth + 1. The
+// assembly needs only the half bandwidth; the column more on each side lets a zero pivot take in the next
+// row whole.
 class BandMatrix {
  public:
   BandMatrix(int size, int half_bandwidth)
-      : size_(size), half_(half_bandwidth), entries_(std::size_t(size) * (2 * half_bandwidth + 1)) {}
+      : size_(size), half_(half_bandwidth + 1), entries_(std::size_t(size) * (2 * half_ + 1)) {}
 
   int size() const { return size_; }
   // The columns of row i inside the band, which are also the rows of column i.

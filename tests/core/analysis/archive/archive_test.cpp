@@ -210,6 +210,22 @@ TEST(Archive, KeepsTheResultsOfEveryTask) {
   EXPECT_EQ(Save({}).value().size(), 9 * 2 + 430u);
 }
 
+TEST(Archive, HoldsAMeshBlockForATwistedSectionOrAPlate) {
+  const std::size_t without_mesh = 9 * 2 + 430;
+  const std::size_t empty_mesh = 5 * 2 + 8;
+  Analysis bent{.task = TaskType::kTorsionBending};
+  bent.mesh.nodes = {{}};  // what an earlier run left
+  const Bytes bytes = Save({{}, bent}).value();
+  EXPECT_EQ(bytes.size(), without_mesh);
+  EXPECT_EQ(Load(bytes, 1).value().analysis.mesh, Mesh{});
+
+  bent.parameters.resultants.mz = 1;
+  EXPECT_EQ(Save({{}, bent}).value().size(), without_mesh + empty_mesh + 17);
+  for (TaskType task : {TaskType::kPlaneStress, TaskType::kHeat}) {
+    EXPECT_EQ(Save({{}, {.task = task}}).value().size(), without_mesh + empty_mesh);
+  }
+}
+
 TEST(Archive, IsNotWrittenWhenItCouldNotBeReadBack) {
   ArchiveBody many;
   many.analysis.loading.point_fixings.resize(32768);

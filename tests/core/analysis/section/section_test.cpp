@@ -43,6 +43,9 @@ TEST(SectionProperties, PrincipalAxesFollowATurnedRectangle) {
   EXPECT_NEAR(section.iu / (100 * 50 * 50 * 50 / 12.0), 1, 0.01);
   EXPECT_NEAR(section.wv / (50 * 100 * 100 / 6.0), 1, 0.01);
   EXPECT_NEAR(section.iuv, 0, 1e-3);
+  // The far corner of the turned box, (50, 25) from the centroid, in world axes.
+  EXPECT_NEAR(section.fibre_x, 50 * std::cos(DegToRad(30)) - 25 * std::sin(DegToRad(30)), 0.3);
+  EXPECT_NEAR(section.fibre_y, 50 * std::sin(DegToRad(30)) + 25 * std::cos(DegToRad(30)), 0.3);
 }
 
 TEST(SectionProperties, EqualMomentsWithAProductHaveDiagonalAxes) {

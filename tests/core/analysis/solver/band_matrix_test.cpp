@@ -49,6 +49,9 @@ TEST(BandSolver, RepairsAZeroPivotOrGivesNothing) {
   // Symmetric, with a pivot that the first step makes zero.
   EXPECT_THAT(SolveBanded(SystemOf({{1, 1, 1, 0}, {1, 1, 2, 1}, {1, 2, 3, 1}, {0, 1, 1, 3}}, 2), {progress}),
               Optional(Pointwise(DoubleNear(1e-12), Vector{1, 2, 3, 4})));
+  // The row taken in reaches one column past the band that the assembly asked for.
+  EXPECT_THAT(SolveBanded(SystemOf({{0, 1, 0}, {1, 2, 1}, {0, 1, 3}}, 1), {progress}),
+              Optional(Pointwise(DoubleNear(1e-12), Vector{1, 2, 3})));
   EXPECT_THAT(SolveBanded(SystemOf({{2}}, 0), {progress}), Optional(Vector{1}));
   EXPECT_EQ(SolveBanded(SystemOf({{1, 1}, {1, 1}}, 1), {progress}), std::nullopt);
 }
