@@ -18,7 +18,7 @@ void PrintScale(const ReportPage& page, double from, double to, const std::funct
                 Point tick) {
   Canvas& canvas = page.canvas();
   const Canvas::Guard guard(canvas);
-  Font font = FontOfCellHeight(page.Mm(3.5));
+  Font font = FontOfCellHeight(page.Pixels(3.5));
   font.angle = tick.x != 0 ? 90 : 0;
   canvas.SetFont(font);
   canvas.SetTextAlign(AlignX::kCenter, AlignY::kBottom);
@@ -27,7 +27,7 @@ void PrintScale(const ReportPage& page, double from, double to, const std::funct
 
   // The scale along a thin section has room for a few labels only.
   const Point span = at(to) - at(from);
-  const int room = std::abs(span.x + span.y) / page.Mm(kLabelRoomMm);
+  const int room = std::abs(span.x + span.y) / page.Pixels(kLabelRoomMm);
   const AxisTicks ticks = ComputeAxisTicks(from, to, std::clamp(room + 2, 3, kMostTicks));
   const double rounding = 1e-6 * ticks.step;
   for (int i = 0; i < ticks.count; ++i) {
@@ -41,7 +41,7 @@ void PrintScale(const ReportPage& page, double from, double to, const std::funct
 }  // namespace
 
 PaperView FitWorldToPage(const ReportPage& page, const Box2D& box, Rect place_mm) {
-  const DisplaySize& size = page.size();
+  const DisplaySize& size = page.paper();
   const double fit =
       std::max(box.Width() / std::max(place_mm.Width(), 1), box.Height() / std::max(place_mm.Height(), 1));
   const double scale = fit > 0 ? fit : 1;
@@ -57,15 +57,23 @@ PaperView FitWorldToPage(const ReportPage& page, const Box2D& box, Rect place_mm
                 .width = size.width_mm * scale,
                 .height = size.height_mm * scale};
   return {view, Mapping::YUp({view.viewport.width, view.viewport.height},
-                             {page.Mm(size.width_mm), page.Mm(size.height_mm)})};
+                             {page.Pixels(size.width_mm), page.Pixels(size.height_mm)})};
 }
 
 void PrintHorzScale(const ReportPage& page, const PaperView& paper, double from, double to, int y) {
-  PrintScale(page, from, to, [&](double x) { return Point{paper.ToPage({x, 0}).x, y}; }, {0, -page.Mm(3)});
+  PrintScale(page, from, to,
+             [&](double x) {
+               return Point{paper.ToPage({x, 0}).x, y};
+             },
+             {0, -page.Pixels(3)});
 }
 
 void PrintVertScale(const ReportPage& page, const PaperView& paper, double from, double to, int x) {
-  PrintScale(page, from, to, [&](double y) { return Point{x, paper.ToPage({0, y}).y}; }, {-page.Mm(3), 0});
+  PrintScale(page, from, to,
+             [&](double y) {
+               return Point{x, paper.ToPage({0, y}).y};
+             },
+             {-page.Pixels(3), 0});
 }
 
 }  // namespace kalvo::beam

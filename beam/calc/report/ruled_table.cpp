@@ -8,7 +8,7 @@ class TablePrinter {
   TablePrinter(ReportPage& page, const RuledTable& table)
       : page_(page), canvas_(page.canvas()), table_(table) {
     for (const TableColumn& column : table.columns) width_ += column.width;
-    left_ = (page.Left() + page.Right() - width_) / 2;
+    left_ = (page.body().left + page.body().right - width_) / 2;
   }
 
   void PrintTableTitle() {
@@ -43,7 +43,7 @@ class TablePrinter {
   // Takes so many lines of the page across the table.
   Rect NextBand(double lines) {
     const Rect band =
-        Rect::At({left_, page_.cursor.y}, {width_, static_cast<int>(lines * page_.LineHeight())});
+        Rect::At({left_, page_.cursor.y}, {width_, static_cast<int>(lines * page_.line_height())});
     page_.cursor = {left_, band.bottom};
     return band;
   }
@@ -76,18 +76,16 @@ class TablePrinter {
 
 void PrintRuledTable(ReportPage& page, const RuledTable& table) {
   if (table.rows.empty()) return;
-  page.MakeRoom(table.room * page.LineHeight());
+  page.MakeRoom(table.room * page.line_height());
   const Canvas::Guard guard(page.canvas());
-  page.canvas().SetPen({.width = static_cast<double>(page.Mm(1) / 3)});
-  page.canvas().SetFont(FontOfCellHeight(table.font_height * page.LineHeight()));
+  page.canvas().SetPen({.width = static_cast<double>(page.Pixels(1) / 3)});
+  page.canvas().SetFont(FontOfCellHeight(table.font_height * page.line_height()));
 
   TablePrinter printer(page, table);
   printer.PrintTableTitle();
-  printer.PrintHeader();
-  for (const std::vector<std::string>& row : table.rows) {
-    if (page.MakeRoom(page.LineHeight())) printer.PrintHeader();
-    printer.PrintRow(row);
-  }
+  page.PrintTableRows(
+      std::ssize(table.rows), [&] { printer.PrintHeader(); },
+      [&](int row) { printer.PrintRow(table.rows[row]); });
 }
 
 }  // namespace kalvo::beam

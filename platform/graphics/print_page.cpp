@@ -1,0 +1,78 @@
+#include "platform/graphics/print_page.h"
+
+#include <cmath>
+#include <utility>
+
+namespace kalvo {
+
+PrintPage::PrintPage(PrintJob& job, PageLayout layout) : job_(job), layout_(std::move(layout)) {
+  PrintHeader();
+}
+
+int PrintPage::Pixels(double millimetres) const {
+  return static_cast<int>(std::lround(PaperUnits(millimetres)));
+}
+
+int PrintPage::ToMm(int length) const { return static_cast<int>(std::lround(length * 25.4 / kPageDpi)); }
+
+void PrintPage::PrintNewPage() {
+  if (layout_.later_pages) {
+    job_.NewPage(*layout_.later_pages);
+  } else {
+    job_.NewPage();
+  }
+  PrintHeader();
+}
+
+bool PrintPage::MakeRoom(int height) {
+  if (HasRoom(height)) return false;
+  PrintNewPage();
+  return true;
+}
+
+void PrintPage::PrintNewLine(int count) {
+  for (int i = 0; i < count; ++i) {
+    cursor = {body_.left, cursor.y + line_height()};
+    MakeRoom(line_height());
+  }
+}
+
+void PrintPage::PrintText(std::string_view text) {
+  const Canvas::Guard guard(canvas());
+  canvas().SetFont(layout_.font);
+  canvas().SetTextAlign(AlignX::kLeft, AlignY::kTop);
+  canvas().Text(cursor, text);
+  cursor.x += canvas().TextExtent(text).width;
+}
+
+void PrintPage::PrintLine(std::string_view text) {
+  PrintText(text);
+  PrintNewLine();
+}
+
+void PrintPage::PrintRightAligned(std::string_view text, int x) {
+  const Canvas::Guard guard(canvas());
+  canvas().SetFont(layout_.font);
+  cursor.x = x - canvas().TextExtent(text).width;
+  PrintText(text);
+}
+
+void PrintPage::PrintTableRows(int count, const std::function<void()>& header,
+                               const std::function<void(int)>& row) {
+  header();
+  for (int i = 0; i < count; ++i) {
+    if (MakeRoom(line_height())) header();
+    row(i);
+  }
+}
+
+void PrintPage::PrintHeader() {
+  paper_ = job_.PageSize();
+  const PageMargins& margins = layout_.margins;
+  body_ = {Pixels(margins.left), Pixels(margins.top), paper_.width_px - Pixels(margins.right),
+           paper_.height_px - Pixels(margins.bottom)};
+  cursor = {body_.left, body_.top};
+  layout_.header(*this, ++page_number_);
+}
+
+}  // namespace kalvo
