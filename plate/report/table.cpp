@@ -76,19 +76,12 @@ class TablePrinter {
 }  // namespace
 
 void PrintTable(PrintLayout& page, const Table& table) {
-  const int line = page.line_height();
   // The title stays with the header and the first row.
-  page.Reserve(4 * line, page.body().bottom);
+  page.MakeRoom(4 * page.line_height());
   page.PrintLine(table.title);
   TablePrinter printer(page, table);
-  printer.PrintHeader();
-  for (int row = 0; row < std::ssize(table.rows); ++row) {
-    if (page.body().bottom < page.cursor.y + line) {
-      page.PrintNewPage();
-      printer.PrintHeader();
-    }
-    printer.PrintRow(row);
-  }
+  page.PrintTableRows(
+      std::ssize(table.rows), [&] { printer.PrintHeader(); }, [&](int row) { printer.PrintRow(row); });
 }
 
 }  // namespace kalvo::plate
