@@ -30,8 +30,8 @@ std::vector<int> CellEdges(Canvas& canvas, const PrintTable& table, int left) {
 }
 
 void PrintHeader(PrintPage& page, const PrintTable& table, const std::vector<int>& edges) {
-  page.PrintHeading(table.title);
-  Canvas& canvas = page.GetCanvas();
+  PrintHeading(page, table.title);
+  Canvas& canvas = page.canvas();
   canvas.SetFont(table.header_font);
   canvas.SetTextAlign(AlignX::kCenter, AlignY::kMiddle);
   const int top = page.Rest().top;
@@ -53,7 +53,7 @@ void PrintHeader(PrintPage& page, const PrintTable& table, const std::vector<int
 }
 
 void PrintRow(PrintPage& page, const std::vector<std::string>& row, const std::vector<int>& edges) {
-  Canvas& canvas = page.GetCanvas();
+  Canvas& canvas = page.canvas();
   canvas.SetFont(kPrintSmallFont);
   canvas.SetTextAlign(AlignX::kRight, AlignY::kMiddle);
   const int space = canvas.TextExtent(" ").width;
@@ -68,17 +68,12 @@ void PrintRow(PrintPage& page, const std::vector<std::string>& row, const std::v
 }  // namespace
 
 void PrintTablePages(PrintPage& page, const PrintTable& table) {
-  const std::vector<int> edges = CellEdges(page.GetCanvas(), table, page.Rest().left);
+  const std::vector<int> edges = CellEdges(page.canvas(), table, page.Rest().left);
   page.MoveDown(kPrintLineHeight);
-  if (!page.HasRoomFor(kLinesToStart)) page.NewPage();
-  PrintHeader(page, table, edges);
-  for (const auto& row : table.rows) {
-    if (!page.HasRoomFor(1)) {
-      page.NewPage();
-      PrintHeader(page, table, edges);
-    }
-    PrintRow(page, row, edges);
-  }
+  page.MakeRoom(kLinesToStart * kPrintLineHeight);
+  page.PrintTableRows(
+      std::ssize(table.rows), [&] { PrintHeader(page, table, edges); },
+      [&](int row) { PrintRow(page, table.rows[row], edges); });
 }
 
 }  // namespace kalvo::truss
