@@ -4,8 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/system/axis_ticks.h"
-#include "platform/system/text.h"
+#include "core/analysis/report/paper_scale.h"
 
 namespace kalvo::beam {
 namespace {
@@ -13,29 +12,18 @@ namespace {
 constexpr int kMostTicks = 12;
 constexpr int kLabelRoomMm = 8;
 
-// `at` gives the place on the page of a world coordinate; `tick` points away from the picture.
+// `at` gives the place on the page of a world coordinate; `stroke` points away from the picture.
 void PrintScale(const ReportPage& page, double from, double to, const std::function<Point(double)>& at,
-                Point tick) {
-  Canvas& canvas = page.canvas();
-  const Canvas::Guard guard(canvas);
-  Font font = FontOfCellHeight(page.Pixels(3.5));
-  font.angle = tick.x != 0 ? 90 : 0;
-  canvas.SetFont(font);
-  canvas.SetTextAlign(AlignX::kCenter, AlignY::kBottom);
-  canvas.SetPen({});
-  canvas.Line(at(from), at(to));
-
+                Point stroke) {
   // The scale along a thin section has room for a few labels only.
   const Point span = at(to) - at(from);
   const int room = std::abs(span.x + span.y) / page.Pixels(kLabelRoomMm);
-  const AxisTicks ticks = ComputeAxisTicks(from, to, std::clamp(room + 2, 3, kMostTicks));
-  const double rounding = 1e-6 * ticks.step;
-  for (int i = 0; i < ticks.count; ++i) {
-    const double value = std::abs(ticks.At(i)) < rounding ? 0 : ticks.At(i);
-    if (value < from - rounding || value > to + rounding) continue;
-    canvas.Line(at(value), at(value) + tick);
-    canvas.Text(at(value) + tick, Format("%g", value));
-  }
+  PrintPaperScale(page.canvas(), {.from = from,
+                                  .to = to,
+                                  .at = at,
+                                  .stroke = stroke,
+                                  .most_ticks = std::clamp(room + 2, 3, kMostTicks),
+                                  .font = FontOfCellHeight(page.Pixels(3.5))});
 }
 
 }  // namespace
