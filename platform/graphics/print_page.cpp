@@ -66,6 +66,37 @@ void PrintPage::PrintTableRows(int count, const std::function<void()>& header,
   }
 }
 
+std::vector<Rect> PrintPage::RuleCells(std::span<const int> edges, int height) {
+  std::vector<Rect> cells;
+  for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+    cells.push_back({edges[i], cursor.y, edges[i + 1], cursor.y + height});
+    canvas().Rectangle(cells.back());
+  }
+  cursor = {edges.front(), cursor.y + height};
+  return cells;
+}
+
+void PrintPage::PrintGroupHeader(
+    std::span<const ColumnGroup> groups, std::span<const int> edges,
+    const std::function<void(const Rect& cell, const std::string& text)>& print) {
+  const int top = cursor.y;
+  const int middle = top + line_height();
+  const int bottom = middle + line_height();
+  auto edge = edges.begin();
+  for (const ColumnGroup& group : groups) {
+    const Rect box{edge[0], top, edge[group.Parts()], bottom};
+    canvas().Rectangle(box);
+    print(group.subtitles.empty() ? box : Rect{box.left, top, box.right, middle}, group.title);
+    for (std::size_t part = 0; part < group.subtitles.size(); ++part) {
+      const Rect cell{edge[part], middle, edge[part + 1], bottom};
+      if (group.Parts() > 1) canvas().Rectangle(cell);
+      print(cell, group.subtitles[part]);
+    }
+    edge += group.Parts();
+  }
+  cursor = {edges.front(), bottom};
+}
+
 void PrintPage::PrintHeader() {
   paper_ = job_.PageSize();
   const PageMargins& margins = layout_.margins;

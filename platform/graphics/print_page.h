@@ -2,9 +2,13 @@
 // that moves line by line, and the tables whose header comes again on each new page.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/graphics/print_job.h"
 
@@ -18,6 +22,14 @@ struct PageMargins {
 };
 
 class PrintPage;
+
+// A column of a table's header: its title over the sub-titles of the parts it is split into, if any.
+struct ColumnGroup {
+  std::string title;
+  std::vector<std::string> subtitles = {};
+
+  int Parts() const { return std::max(static_cast<int>(subtitles.size()), 1); }
+};
 
 struct PageLayout {
   PageMargins margins;
@@ -65,6 +77,13 @@ class PrintPage {
   // Rows of one line each below the header, which is printed first and again at the top of every page that
   // the rows run on to.
   void PrintTableRows(int count, const std::function<void()>& header, const std::function<void(int)>& row);
+  // A band of ruled cells so high at the cursor, which moves to its lower left corner. `edges` are the x of
+  // each cell's left edge and of the last one's right edge.
+  std::vector<Rect> RuleCells(std::span<const int> edges, int height);
+  // A ruled header two lines high at the cursor, which moves below it: each group's title centred across its
+  // parts, in the upper line when sub-titles stand under it. `print` puts a text in the middle of a cell.
+  void PrintGroupHeader(std::span<const ColumnGroup> groups, std::span<const int> edges,
+                        const std::function<void(const Rect& cell, const std::string& text)>& print);
 
   Point cursor;
 
