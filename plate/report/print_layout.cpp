@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "platform/system/text.h"
-
 namespace kalvo::plate {
 namespace {
 
@@ -14,11 +12,7 @@ PageLayout ReportLayout(Canvas& canvas) {
   // Texts printed straight on the canvas are in this font as well.
   canvas.SetFont(font);
   const int height = canvas.Metrics().height;
-  const auto header = [](PrintPage& page, int page_number) {
-    page.PrintText(Format("Kestrix Результаты (Страница: %d)", page_number));
-    page.cursor = {page.body().left, page.body().top + 2 * page.line_height()};
-  };
-  return {.font = font, .line_height = height + height / 4, .header = header};
+  return {.font = font, .line_height = height + height / 4, .header = "Kestrix Результаты (Страница: %d)"};
 }
 
 }  // namespace

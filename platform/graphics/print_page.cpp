@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/system/text.h"
+
 namespace kalvo {
 
 PrintPage::PrintPage(PrintJob& job, PageLayout layout) : job_(job), layout_(std::move(layout)) {
@@ -103,7 +105,8 @@ void PrintPage::PrintHeader() {
   body_ = {Pixels(margins.left), Pixels(margins.top), paper_.width_px - Pixels(margins.right),
            paper_.height_px - Pixels(margins.bottom)};
   cursor = {body_.left, body_.top};
-  layout_.header(*this, ++page_number_);
+  PrintText(Format(layout_.header.c_str(), ++page_number_));
+  cursor = {body_.left, body_.top + 2 * line_height()};
 }
 
 }  // namespace kalvo

@@ -21,8 +21,6 @@ struct PageMargins {
   double left = 10, top = 10, right = 10, bottom = 10;  // millimetres
 };
 
-class PrintPage;
-
 // A column of a table's header: its title over the sub-titles of the parts it is split into, if any.
 struct ColumnGroup {
   std::string title;
@@ -35,9 +33,8 @@ struct PageLayout {
   PageMargins margins;
   Font font;  // of the text at the cursor
   int line_height = 0;
-  // Prints the page's header, page_number counting from 1, from the cursor at the top left of the page within
-  // its margins, and leaves the cursor where the page's content starts.
-  std::function<void(PrintPage& page, int page_number)> header;
+  // The line at the top left of every page, a blank line under it; "%d" in it stands for the page's number.
+  std::string header;
   // Of every page after the first; the job's when empty.
   std::optional<Orientation> later_pages = {};
 };

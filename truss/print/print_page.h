@@ -1,8 +1,6 @@
 // The pages of a printout: their margins, fonts and lines, and the running header.
 #pragma once
 
-#include <string_view>
-
 #include "platform/graphics/print_page.h"
 
 namespace kalvo::truss {
@@ -13,8 +11,5 @@ inline constexpr int kPrintLineHeight = static_cast<int>(PaperUnits(6));
 
 // Heads the job's open page.
 PrintPage StartPrintout(PrintJob& job);
-
-// A line of text at the left margin, and a blank line after it.
-void PrintHeading(PrintPage& page, std::string_view text);
 
 }  // namespace kalvo::truss

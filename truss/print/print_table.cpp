@@ -28,7 +28,8 @@ std::vector<int> CellEdges(Canvas& canvas, const PrintTable& table, int left) {
 }
 
 void PrintHeader(PrintPage& page, const PrintTable& table, const std::vector<int>& edges) {
-  PrintHeading(page, table.title);
+  page.PrintText(table.title);
+  page.PrintNewLine(2);
   Canvas& canvas = page.canvas();
   canvas.SetFont(table.header_font);
   canvas.SetTextAlign(AlignX::kCenter, AlignY::kMiddle);
