@@ -14,9 +14,6 @@
 
 namespace kalvo {
 
-// Device units of a length on paper.
-constexpr double PaperUnits(double millimetres) { return millimetres * kPageDpi / 25.4; }
-
 struct PageMargins {
   double left = 10, top = 10, right = 10, bottom = 10;  // millimetres
 };

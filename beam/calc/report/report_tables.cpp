@@ -34,8 +34,8 @@ constexpr ItemTable kItemTables[] = {
 };
 
 int TableWidth(const ReportPage& page, int limit_mm) {
-  return std::min({page.body().right - page.body().left, page.body().bottom - page.Pixels(kReportMarginMm),
-                   page.Pixels(limit_mm)});
+  return std::min(
+      {page.body().Width(), page.body().bottom - page.Pixels(kReportMarginMm), page.Pixels(limit_mm)});
 }
 
 // Headers with their shares of the width that the column of row numbers leaves.
