@@ -13,7 +13,8 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// A table long enough for several pages, whose header must stand on each of them above the rows that follow it.
+// A table long enough for several pages, whose header must stand on each of them above the rows that follow
+// it.
 TEST(PrintPage, ATableRunsOnToNewPagesUnderItsHeaderWithoutLosingARow) {
   const Driver driver;  // for the application, and a folder
   Printer printer;
