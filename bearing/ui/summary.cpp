@@ -11,7 +11,7 @@ namespace {
 constexpr char kTitle[] = "Lisbrok Summary";
 
 // In the page's units of 1/300 inch.
-constexpr int kMargin = 10 * kPageDpi * 10 / 254;  // 10 mm
+constexpr int kMargin = static_cast<int>(PaperUnits(10));
 constexpr int kGap = 40;
 constexpr int kRuleHeight = 4;
 constexpr int kLineHeight = 62;

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/analysis/report/paper_scale.h"
 #include "core/analysis/ui/boundary_painter.h"
 #include "core/analysis/ui/force_painter.h"
 #include "core/analysis/ui/result_map.h"
 #include "core/geometry/contour/surface_painter.h"
-#include "platform/system/axis_ticks.h"
-#include "platform/system/text.h"
 
 namespace kalvo::plate {
 namespace {
@@ -63,23 +62,17 @@ void DrawModel(PrintLayout& page, const ViewTransform& view, const Drawing& draw
 
 // A line from `start` to `end` for the world values from..to, with labelled strokes towards `outwards`.
 void PrintScale(PrintLayout& page, Point start, Point end, double from, double to, Point outwards) {
-  Canvas& canvas = page.canvas();
-  const Canvas::Guard guard(canvas);
-  // Labels 3.5 mm high, as a line of text is measured.
-  canvas.SetFont({.size = 0.87 * page.Pixels(3.5), .angle = outwards.x != 0 ? 90.0 : 0.0});
-  canvas.SetTextAlign(AlignX::kCenter, AlignY::kBottom);
-  canvas.Line(start, end);
-  const AxisTicks ticks = ComputeAxisTicks(from, to, 7);
-  for (int i = 0; i < ticks.count; ++i) {
-    // A whole multiple of the step, so that zero prints as 0.
-    const double value = std::round(ticks.At(i) / ticks.step) * ticks.step + 0.0;
+  const auto at = [&](double value) {
     const double share = (value - from) / (to - from);
-    if (share < -1e-9 || share > 1 + 1e-9) continue;
-    const Point foot =
-        start + Point{ToCoordinate(share * (end.x - start.x)), ToCoordinate(share * (end.y - start.y))};
-    canvas.Line(foot, foot + outwards);
-    canvas.Text(foot + outwards, Format("%g", value));
-  }
+    return start + Point{ToCoordinate(share * (end.x - start.x)), ToCoordinate(share * (end.y - start.y))};
+  };
+  // Labels 3.5 mm high, as a line of text is measured.
+  PrintPaperScale(page.canvas(), {.from = from,
+                                  .to = to,
+                                  .at = at,
+                                  .stroke = outwards,
+                                  .most_ticks = 7,
+                                  .font = {.size = 0.87 * page.Pixels(3.5)}});
 }
 
 }  // namespace

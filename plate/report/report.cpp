@@ -17,7 +17,8 @@ constexpr const char* kTaskTitles[] = {"", "Задача: Кручение с и
 void PrintColorLegend(PrintLayout& page, const Analysis& analysis) {
   const Size bar{page.Pixels(10), page.Pixels(50)};
   const int heading = 2 * page.line_height();
-  page.Reserve(heading + bar.height, page.paper().height_px);
+  // The bar may reach into the bottom margin.
+  if (page.cursor.y + heading + bar.height > page.paper().height_px) page.PrintNewPage();
   const Point corner = page.cursor + Point{bar.width, 0};
   page.canvas().Text(corner, analysis.task == TaskType::kHeat ? "Диапазон цветов температур [C]"
                                                               : "Диапазон цветов напряжений [MПа]");

@@ -17,9 +17,7 @@ void PrintUnit(PrintLayout& page, std::string_view unit) {
 
 void PrintValue(PrintLayout& page, std::string_view label, double value, std::string_view unit) {
   page.PrintText(label);
-  const std::string number = Format("%10.3f", value);
-  page.cursor.x = ValueColumn(page) - page.canvas().TextExtent(number).width;
-  page.PrintText(number);
+  page.PrintRightAligned(Format("%10.3f", value), ValueColumn(page));
   PrintUnit(page, unit);
 }
 
@@ -34,7 +32,7 @@ void PrintSecondMoment(PrintLayout& page, std::string_view label, double moment,
   {
     const Canvas::Guard guard(page.canvas());
     page.canvas().SetFont({.size = 1.0 * page.Pixels(2)});
-    page.PrintText("4");
+    page.canvas().Text(page.cursor, "4");
   }
   page.PrintNewLine();
 }
@@ -55,7 +53,7 @@ void PrintGeometry(PrintLayout& page, const SectionProperties& section, const Le
 
 void PrintSummary(PrintLayout& page, const Analysis& analysis, const LengthUnit& unit) {
   const TaskParameters& task = analysis.parameters;
-  page.Reserve(11 * page.line_height(), page.body().bottom);
+  page.MakeRoom(11 * page.line_height());
   page.PrintNewLine();
   page.PrintLine("Суммарные результаты:");
   PrintGeometry(page, analysis.section, unit);

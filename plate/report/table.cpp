@@ -10,85 +10,64 @@ namespace {
 constexpr double kNumberColumnMm = 15;
 constexpr double kEmPerTextHeight = 0.87;
 
-int ColumnCount(const ColumnGroup& group) { return std::max(static_cast<int>(group.subtitles.size()), 1); }
-
 class TablePrinter {
  public:
-  TablePrinter(PrintLayout& page, const Table& table)
-      : page_(page), table_(table), number_width_(page.Pixels(kNumberColumnMm)) {
+  TablePrinter(PrintLayout& page, const Table& table) : page_(page), table_(table) {
     const Rect& body = page.body();
     const int width = std::min(page.Pixels(table.width_mm), body.Width());
     int columns = 0;
-    for (const ColumnGroup& group : table.groups) columns += ColumnCount(group);
-    column_width_ = (width - number_width_) / columns;
-    left_ = body.left + (table.centred ? (body.Width() - width) / 2 : 0);
+    for (const ColumnGroup& group : table.groups) columns += group.Parts();
+    const int column_width = (width - page.Pixels(kNumberColumnMm)) / columns;
+    edges_ = {body.left + (table.centred ? (body.Width() - width) / 2 : 0)};
+    edges_.push_back(edges_.back() + page.Pixels(kNumberColumnMm));
+    for (int column = 0; column < columns; ++column) edges_.push_back(edges_.back() + column_width);
+    groups_.push_back({"N"});
+    groups_.insert(groups_.end(), table.groups.begin(), table.groups.end());
   }
 
   void PrintHeader() {
-    const int line = page_.line_height();
-    Point corner{left_, page_.cursor.y};
-    PrintCell(corner, {number_width_, 2 * line}, "N", AlignX::kCenter);
-    for (const ColumnGroup& group : table_.groups) {
-      Point below = corner + Point{0, line};
-      const int height = group.subtitles.empty() ? 2 * line : line;
-      PrintCell(corner, {ColumnCount(group) * column_width_, height}, group.title, AlignX::kCenter);
-      for (const std::string& subtitle : group.subtitles) {
-        PrintCell(below, {column_width_, line}, subtitle, AlignX::kCenter);
-      }
-    }
-    page_.cursor.y += 2 * line;
+    page_.PrintGroupHeader(groups_, edges_, [&](const Rect& cell, const std::string& text) {
+      PrintCellText(cell, text, AlignX::kCenter);
+    });
   }
 
   void PrintRow(int index) {
-    const int line = page_.line_height();
-    Point corner{left_, page_.cursor.y};
-    PrintCell(corner, {number_width_, line}, Format("%d ", index), AlignX::kRight);
-    for (const double value : table_.rows[index]) {
-      PrintCell(corner, {column_width_, line}, Format("%10.2f ", value), AlignX::kRight);
+    const std::vector<Rect> cells = page_.RuleCells(edges_, page_.line_height());
+    PrintCellText(cells[0], Format("%d ", index), AlignX::kRight);
+    for (std::size_t i = 0; i < table_.rows[index].size(); ++i) {
+      PrintCellText(cells[i + 1], Format("%10.2f ", table_.rows[index][i]), AlignX::kRight);
     }
-    page_.cursor.y += line;
   }
 
  private:
-  // A framed text, made smaller when it would not fit. Moves the corner on to the next cell.
-  void PrintCell(Point& corner, Size size, const std::string& text, AlignX align) {
+  // Made smaller when it would not fit.
+  void PrintCellText(const Rect& cell, const std::string& text, AlignX align) {
     Canvas& canvas = page_.canvas();
     const Canvas::Guard guard(canvas);
-    const Rect cell = Rect::At(corner, size);
     Font font{.size = table_.text_height * page_.line_height() * kEmPerTextHeight};
     canvas.SetFont(font);
-    const double room = size.width - page_.Pixels(1.5);
+    const double room = cell.Width() - page_.Pixels(1.5);
     font.size *= std::min(1.0, room / std::max(canvas.TextExtent(text).width, 1));
     canvas.SetFont(font);
     canvas.SetTextAlign(align, AlignY::kMiddle);
     canvas.Text({align == AlignX::kRight ? cell.right : cell.Center().x, cell.Center().y}, text);
-    canvas.Rectangle(cell);
-    corner.x = cell.right;
   }
 
   PrintLayout& page_;
   const Table& table_;
-  int number_width_;
-  int column_width_ = 0;
-  int left_ = 0;
+  std::vector<int> edges_;
+  std::vector<ColumnGroup> groups_;
 };
 
 }  // namespace
 
 void PrintTable(PrintLayout& page, const Table& table) {
-  const int line = page.line_height();
   // The title stays with the header and the first row.
-  page.Reserve(4 * line, page.body().bottom);
+  page.MakeRoom(4 * page.line_height());
   page.PrintLine(table.title);
   TablePrinter printer(page, table);
-  printer.PrintHeader();
-  for (int row = 0; row < std::ssize(table.rows); ++row) {
-    if (page.body().bottom < page.cursor.y + line) {
-      page.PrintNewPage();
-      printer.PrintHeader();
-    }
-    printer.PrintRow(row);
-  }
+  page.PrintTableRows(
+      std::ssize(table.rows), [&] { printer.PrintHeader(); }, [&](int row) { printer.PrintRow(row); });
 }
 
 }  // namespace kalvo::plate

@@ -8,12 +8,7 @@
 
 namespace kalvo::plate {
 
-// A title over columns of equal width: one for each subtitle, or a single one when there is none.
-struct ColumnGroup {
-  std::string title;
-  std::vector<std::string> subtitles = {};
-};
-
+// Under a title, each group of columns is split into as many columns of equal width as it has sub-titles.
 struct Table {
   std::string title;
   int width_mm = 0;  // or the page's, when that is less

@@ -11,6 +11,8 @@ namespace kalvo {
 
 // A page's device units, whatever the printer's own resolution.
 inline constexpr int kPageDpi = 300;
+// Device units of a length on paper.
+constexpr double PaperUnits(double millimetres) { return millimetres * kPageDpi / 25.4; }
 
 enum class Orientation { kPortrait, kLandscape };
 

@@ -95,7 +95,7 @@ void PrintDrawing(PrintPage& page, const TrussModel& model, const PrintSelection
   const PaperTruss truss = FitToPaper(model, room);
   const Bounds box = truss.Box();
 
-  Canvas& canvas = page.GetCanvas();
+  Canvas& canvas = page.canvas();
   const Canvas::Guard guard(canvas);
   canvas.SetMapping({1, -1, room.Center().x - box.Centre().x, room.top + box.max.y});
   DrawElements(canvas, truss);

@@ -8,17 +8,12 @@
 
 namespace kalvo::truss {
 
-// As wide as its title, blanks included, unless a value needs more.
-struct PrintColumn {
-  std::string title;
-  // The second line of the header: nothing, a unit, or the names of the parts that the column is split into.
-  std::vector<std::string> subtitles;
-};
-
+// Each column is as wide as its title, blanks included, unless a value needs more. The second line of the
+// header holds nothing, a unit, or the names of the parts that the column is split into.
 struct PrintTable {
   std::string title;
   Font header_font;
-  std::vector<PrintColumn> columns;
+  std::vector<ColumnGroup> columns;
   // A value for each column, or for each part of a split one.
   std::vector<std::vector<std::string>> rows;
 };

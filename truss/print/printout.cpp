@@ -47,7 +47,7 @@ PrintTable NodeTable(const TrussModel& model) {
 }  // namespace
 
 void PrintTruss(PrintJob& job, const TrussModel& model, const PrintSelection& selection) {
-  PrintPage page(job);
+  PrintPage page = StartPrintout(job);
   PrintDrawing(page, model, selection);
   page.MoveDown(2 * kPrintLineHeight);
   if (selection.print_parameters && selection.rod_table) PrintTablePages(page, RodTable(model, selection));

@@ -4,8 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/system/axis_ticks.h"
-#include "platform/system/text.h"
+#include "core/analysis/report/paper_scale.h"
 
 namespace kalvo::beam {
 namespace {
@@ -13,35 +12,24 @@ namespace {
 constexpr int kMostTicks = 12;
 constexpr int kLabelRoomMm = 8;
 
-// `at` gives the place on the page of a world coordinate; `tick` points away from the picture.
+// `at` gives the place on the page of a world coordinate; `stroke` points away from the picture.
 void PrintScale(const ReportPage& page, double from, double to, const std::function<Point(double)>& at,
-                Point tick) {
-  Canvas& canvas = page.canvas();
-  const Canvas::Guard guard(canvas);
-  Font font = FontOfCellHeight(page.Mm(3.5));
-  font.angle = tick.x != 0 ? 90 : 0;
-  canvas.SetFont(font);
-  canvas.SetTextAlign(AlignX::kCenter, AlignY::kBottom);
-  canvas.SetPen({});
-  canvas.Line(at(from), at(to));
-
+                Point stroke) {
   // The scale along a thin section has room for a few labels only.
   const Point span = at(to) - at(from);
-  const int room = std::abs(span.x + span.y) / page.Mm(kLabelRoomMm);
-  const AxisTicks ticks = ComputeAxisTicks(from, to, std::clamp(room + 2, 3, kMostTicks));
-  const double rounding = 1e-6 * ticks.step;
-  for (int i = 0; i < ticks.count; ++i) {
-    const double value = std::abs(ticks.At(i)) < rounding ? 0 : ticks.At(i);
-    if (value < from - rounding || value > to + rounding) continue;
-    canvas.Line(at(value), at(value) + tick);
-    canvas.Text(at(value) + tick, Format("%g", value));
-  }
+  const int room = std::abs(span.x + span.y) / page.Pixels(kLabelRoomMm);
+  PrintPaperScale(page.canvas(), {.from = from,
+                                  .to = to,
+                                  .at = at,
+                                  .stroke = stroke,
+                                  .most_ticks = std::clamp(room + 2, 3, kMostTicks),
+                                  .font = FontOfCellHeight(page.Pixels(3.5))});
 }
 
 }  // namespace
 
 PaperView FitWorldToPage(const ReportPage& page, const Box2D& box, Rect place_mm) {
-  const DisplaySize& size = page.size();
+  const DisplaySize& size = page.paper();
   const double fit =
       std::max(box.Width() / std::max(place_mm.Width(), 1), box.Height() / std::max(place_mm.Height(), 1));
   const double scale = fit > 0 ? fit : 1;
@@ -57,15 +45,23 @@ PaperView FitWorldToPage(const ReportPage& page, const Box2D& box, Rect place_mm
                 .width = size.width_mm * scale,
                 .height = size.height_mm * scale};
   return {view, Mapping::YUp({view.viewport.width, view.viewport.height},
-                             {page.Mm(size.width_mm), page.Mm(size.height_mm)})};
+                             {page.Pixels(size.width_mm), page.Pixels(size.height_mm)})};
 }
 
 void PrintHorzScale(const ReportPage& page, const PaperView& paper, double from, double to, int y) {
-  PrintScale(page, from, to, [&](double x) { return Point{paper.ToPage({x, 0}).x, y}; }, {0, -page.Mm(3)});
+  PrintScale(page, from, to,
+             [&](double x) {
+               return Point{paper.ToPage({x, 0}).x, y};
+             },
+             {0, -page.Pixels(3)});
 }
 
 void PrintVertScale(const ReportPage& page, const PaperView& paper, double from, double to, int x) {
-  PrintScale(page, from, to, [&](double y) { return Point{x, paper.ToPage({0, y}).y}; }, {-page.Mm(3), 0});
+  PrintScale(page, from, to,
+             [&](double y) {
+               return Point{x, paper.ToPage({0, y}).y};
+             },
+             {-page.Pixels(3), 0});
 }
 
 }  // namespace kalvo::beam

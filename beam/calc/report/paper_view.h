@@ -13,7 +13,6 @@ struct PaperView {
 
   Point ToPage(Point2D world) const { return mapping.ToDevice(WorldToDevice(view, world)); }
   Point2D ToWorld(Point page) const { return DeviceToWorld(view, mapping.ToLogical(page)); }
-  double WorldPerPaperMm() const { return view.world.width / view.client_width_mm; }
 };
 
 // Shows the box as large as fits, undistorted, in the middle of a rectangle given in millimetres from

@@ -34,7 +34,8 @@ constexpr ItemTable kItemTables[] = {
 };
 
 int TableWidth(const ReportPage& page, int limit_mm) {
-  return std::min({page.Right() - page.Left(), page.Bottom() - page.Mm(kReportMarginMm), page.Mm(limit_mm)});
+  return std::min(
+      {page.body().Width(), page.body().bottom - page.Pixels(kReportMarginMm), page.Pixels(limit_mm)});
 }
 
 // Headers with their shares of the width that the column of row numbers leaves.
@@ -72,7 +73,7 @@ void PrintItemTable(ReportPage& page, const std::vector<BeamItem>& items, const 
   std::vector<std::pair<std::string_view, int>> shares = {{kDistanceHeader, 1}, {table.value_header, 1}};
   if (table.directed) shares.emplace_back("Угол, град", 1);
   PrintRuledTable(page, {.title = ResultString(table.title),
-                         .columns = Columns(TableWidth(page, 180), page.Mm(15), shares),
+                         .columns = Columns(TableWidth(page, 180), page.Pixels(15), shares),
                          .rows = NumberedRows(values, table.pattern)});
 }
 
@@ -81,7 +82,7 @@ void PrintDistributedLoadTable(ReportPage& page, const Beam& beam) {
   for (const DistributedLoad& load : beam.loads)
     values.push_back({load.x_from, load.x_to, load.q_from, load.q_to});
   RuledTable table{.title = ResultString(kDistributedLoads),
-                   .columns = Columns(TableWidth(page, 180), page.Mm(15),
+                   .columns = Columns(TableWidth(page, 180), page.Pixels(15),
                                       {{"Левая;граница, мм", 2},
                                        {"Правая;граница, мм", 2},
                                        {"Удельная сила на;левой границе, Н/мм", 3},
@@ -96,9 +97,9 @@ void PrintDistributedLoadTable(ReportPage& page, const Beam& beam) {
 
 // The heading stays on one page with the start of its first table.
 void PrintHeading(ReportPage& page, int text) {
-  page.MakeRoom(7 * page.LineHeight());
-  page.PrintReportText(ResultString(text));
-  page.ReportNewLine(2);
+  page.MakeRoom(7 * page.line_height());
+  page.PrintText(ResultString(text));
+  page.PrintNewLine(2);
 }
 
 }  // namespace
@@ -106,7 +107,7 @@ void PrintHeading(ReportPage& page, int text) {
 void PrintLoadTables(ReportPage& page, const Beam& beam) {
   const std::vector<BeamItem> items = BeamItems(beam);
   if (items.empty() && beam.loads.empty()) return;
-  page.ReportNewLine();
+  page.PrintNewLine();
   PrintHeading(page, kLoadsHeading);
   for (const ItemTable& table : kItemTables) PrintItemTable(page, items, table);
   PrintDistributedLoadTable(page, beam);
@@ -114,9 +115,9 @@ void PrintLoadTables(ReportPage& page, const Beam& beam) {
 
 void PrintReactionsSection(ReportPage& page, const ResultDiagrams& results) {
   if (results.support_count == 0) return;
-  page.ReportNewLine(2);
+  page.PrintNewLine(2);
   PrintRuledTable(page, {.title = ResultString(kReactions),
-                         .columns = Columns(TableWidth(page, 180), page.Mm(10),
+                         .columns = Columns(TableWidth(page, 180), page.Pixels(10),
                                             {{kDistanceHeader, 2},
                                              {"Реакция;верт., Н", 1},
                                              {"Реакция;гориз., Н", 1},
@@ -129,14 +130,14 @@ void PrintReactionsSection(ReportPage& page, const ResultDiagrams& results) {
 
 void PrintFrequencyTables(ReportPage& page, const VibrationResults& results) {
   if (results.vertical.count + results.horizontal.count + results.torsion.count == 0) return;
-  page.ReportNewLine();
+  page.PrintNewLine();
   PrintHeading(page, kFrequenciesHeading);
   const std::pair<int, const VibrationModes&> kinds[] = {{kVerticalModes, results.vertical},
                                                          {kHorizontalModes, results.horizontal},
                                                          {kTorsionModes, results.torsion}};
   for (const auto& [title, modes] : kinds) {
     PrintRuledTable(page, {.title = ResultString(title),
-                           .columns = Columns(TableWidth(page, 170), page.Mm(15),
+                           .columns = Columns(TableWidth(page, 170), page.Pixels(15),
                                               {{"Частота, рад/с", 1}, {"Частота, Гц", 1}}),
                            .rows = NumberedRows(FrequencyRows(modes), "%-10.3lf "),
                            .title_height = kTallTitle,

@@ -7,18 +7,20 @@ class TablePrinter {
  public:
   TablePrinter(ReportPage& page, const RuledTable& table)
       : page_(page), canvas_(page.canvas()), table_(table) {
-    for (const TableColumn& column : table.columns) width_ += column.width;
-    left_ = (page.Left() + page.Right() - width_) / 2;
+    int width = 0;
+    for (const TableColumn& column : table.columns) width += column.width;
+    edges_ = {(page.body().left + page.body().right - width) / 2};
+    for (const TableColumn& column : table.columns) edges_.push_back(edges_.back() + column.width);
   }
 
   void PrintTableTitle() {
-    const Rect box = NextBand(table_.title_height);
-    canvas_.Rectangle(box);
+    const int sides[] = {edges_.front(), edges_.back()};
+    const Rect box = DrawTableGrid(sides, table_.title_height).front();
     PrintCentered(box.Center(), table_.title);
   }
 
   void PrintHeader() {
-    const std::vector<Rect> cells = DrawTableGrid(table_.header_height);
+    const std::vector<Rect> cells = DrawTableGrid(edges_, table_.header_height);
     for (std::size_t i = 0; i < cells.size(); ++i) {
       const std::string_view header = table_.columns[i].header;
       const std::size_t line_break = header.find(';');
@@ -33,31 +35,16 @@ class TablePrinter {
   }
 
   void PrintRow(const std::vector<std::string>& texts) {
-    const std::vector<Rect> cells = DrawTableGrid(1);
+    const std::vector<Rect> cells = DrawTableGrid(edges_, 1);
     canvas_.SetTextAlign(AlignX::kRight, AlignY::kMiddle);
     for (std::size_t i = 0; i < cells.size(); ++i)
       canvas_.Text({cells[i].right, cells[i].Center().y}, texts[i]);
   }
 
  private:
-  // Takes so many lines of the page across the table.
-  Rect NextBand(double lines) {
-    const Rect band =
-        Rect::At({left_, page_.cursor.y}, {width_, static_cast<int>(lines * page_.LineHeight())});
-    page_.cursor = {left_, band.bottom};
-    return band;
-  }
-
-  std::vector<Rect> DrawTableGrid(double lines) {
-    Rect cell = NextBand(lines);
-    std::vector<Rect> cells;
-    for (const TableColumn& column : table_.columns) {
-      cell.right = cell.left + column.width;
-      canvas_.Rectangle(cell);
-      cells.push_back(cell);
-      cell.left = cell.right;
-    }
-    return cells;
+  // Takes so many lines of the page.
+  std::vector<Rect> DrawTableGrid(std::span<const int> edges, double lines) {
+    return page_.RuleCells(edges, static_cast<int>(lines * page_.line_height()));
   }
 
   void PrintCentered(Point middle, std::string_view text) {
@@ -68,26 +55,23 @@ class TablePrinter {
   ReportPage& page_;
   Canvas& canvas_;
   const RuledTable& table_;
-  int width_ = 0;
-  int left_ = 0;
+  std::vector<int> edges_;
 };
 
 }  // namespace
 
 void PrintRuledTable(ReportPage& page, const RuledTable& table) {
   if (table.rows.empty()) return;
-  page.MakeRoom(table.room * page.LineHeight());
+  page.MakeRoom(table.room * page.line_height());
   const Canvas::Guard guard(page.canvas());
-  page.canvas().SetPen({.width = static_cast<double>(page.Mm(1) / 3)});
-  page.canvas().SetFont(FontOfCellHeight(table.font_height * page.LineHeight()));
+  page.canvas().SetPen({.width = static_cast<double>(page.Pixels(1) / 3)});
+  page.canvas().SetFont(FontOfCellHeight(table.font_height * page.line_height()));
 
   TablePrinter printer(page, table);
   printer.PrintTableTitle();
-  printer.PrintHeader();
-  for (const std::vector<std::string>& row : table.rows) {
-    if (page.MakeRoom(page.LineHeight())) printer.PrintHeader();
-    printer.PrintRow(row);
-  }
+  page.PrintTableRows(
+      std::ssize(table.rows), [&] { printer.PrintHeader(); },
+      [&](int row) { printer.PrintRow(table.rows[row]); });
 }
 
 }  // namespace kalvo::beam

@@ -23,7 +23,7 @@ void PrintSegmentNumbers(const ReportPage& page, const PaperView& paper, const B
   for (const BeamSegment& segment : beam.segments) {
     const Point above = paper.ToPage({segment.x_start + segment.length / 2, beam.axis_y + segment.size / 2});
     // A little to the right, clear of the arrow of a force at the segment's middle.
-    canvas.Text(above + Point{page.Mm(1), -page.Mm(8.5)}, std::to_string(number++));
+    canvas.Text(above + Point{page.Pixels(1), -page.Pixels(8.5)}, std::to_string(number++));
   }
 }
 
@@ -31,7 +31,7 @@ void PrintSegmentNumbers(const ReportPage& page, const PaperView& paper, const B
 
 void PrintBeamScheme(const ReportPage& page, const Beam& beam, const BeamPalette& palette) {
   const Rect place_mm{kReportMarginMm + 25, page.ToMm(page.cursor.y) + 17,
-                      page.size().width_mm - kReportMarginMm - 15, page.size().height_mm - kReportMarginMm};
+                      page.paper().width_mm - kReportMarginMm - 15, page.paper().height_mm - kReportMarginMm};
   const PaperView paper = FitWorldToPage(page, BeamExtents(beam), place_mm);
   {
     const Canvas::Guard guard(page.canvas());
@@ -40,9 +40,9 @@ void PrintBeamScheme(const ReportPage& page, const Beam& beam, const BeamPalette
   }
   PrintSegmentNumbers(page, paper, beam);
 
-  const Point corner{page.Mm(place_mm.left - 10), page.Mm(place_mm.top - 7)};
+  const Point corner{page.Pixels(place_mm.left - 10), page.Pixels(place_mm.top - 7)};
   const Point2D top_left = paper.ToWorld(corner);
-  const Point2D bottom_right = paper.ToWorld({page.Right(), page.Bottom()});
+  const Point2D bottom_right = paper.ToWorld({page.body().right, page.body().bottom});
   PrintHorzScale(page, paper, top_left.x, bottom_right.x, corner.y);
   PrintVertScale(page, paper, bottom_right.y, top_left.y, corner.x);
 }

@@ -23,25 +23,25 @@ using namespace result_string;
 constexpr double kLegendLabelShare = 0.8;
 
 // Values end here, and their units start here.
-int ValueColumn(const ReportPage& page) { return page.Right() - page.Mm(30); }
+int ValueColumn(const ReportPage& page) { return page.body().right - page.Pixels(30); }
 
 void PrintReportValueLine(ReportPage& page, int label, double value, std::string_view unit) {
-  page.PrintReportText(ResultString(label));
+  page.PrintText(ResultString(label));
   page.PrintRightAligned(Format("%10.3lf", WithoutNoise(value)), ValueColumn(page));
-  page.PrintReportText(unit);
+  page.PrintText(unit);
 }
 
 // Leaves the cursor at the picture's lower right corner.
 void PrintSectionPicture(ReportPage& page, const SegmentSection& section,
                          const std::optional<StressField>& stress) {
   const std::optional<Box2D> box = ContoursBoundingBox(section.drawing);
-  const int gap = page.Mm(5);
+  const int gap = page.Pixels(5);
   page.cursor.y += gap;
   if (!box) return;
   const int top_mm = page.ToMm(page.cursor.y) + 10;
-  const Size size_mm{std::min(page.size().width_mm - 2 * kReportMarginMm - 20, 140),
-                     std::min(page.size().height_mm - kReportMarginMm - top_mm, 120)};
-  const Rect place_mm = Rect::At({page.size().width_mm / 2 - size_mm.width / 2, top_mm}, size_mm);
+  const Size size_mm{std::min(page.paper().width_mm - 2 * kReportMarginMm - 20, 140),
+                     std::min(page.paper().height_mm - kReportMarginMm - top_mm, 120)};
+  const Rect place_mm = Rect::At({page.paper().width_mm / 2 - size_mm.width / 2, top_mm}, size_mm);
   const PaperView paper = FitWorldToPage(page, *box, place_mm);
   {
     Canvas& canvas = page.canvas();
@@ -57,31 +57,31 @@ void PrintSectionPicture(ReportPage& page, const SegmentSection& section,
 }
 
 void PrintStressLegend(ReportPage& page, ValueRange range) {
-  const Size bar{page.Mm(10), page.Mm(50)};
-  page.ReportNewLine();
-  page.MakeRoom(page.LineHeight() + bar.height);
-  page.cursor.x += page.Mm(10);
-  page.PrintReportText(ResultString(kColorRange));
-  DrawColorLegend(page.canvas(), range, Rect::At(page.cursor + Point{page.Mm(10), page.LineHeight()}, bar),
-                  kLegendLabelShare);
-  page.cursor.y += page.LineHeight() + bar.height;
+  const Size bar{page.Pixels(10), page.Pixels(50)};
+  page.PrintNewLine();
+  page.MakeRoom(page.line_height() + bar.height);
+  page.cursor.x += page.Pixels(10);
+  page.PrintText(ResultString(kColorRange));
+  DrawColorLegend(page.canvas(), range,
+                  Rect::At(page.cursor + Point{page.Pixels(10), page.line_height()}, bar), kLegendLabelShare);
+  page.cursor.y += page.line_height() + bar.height;
 }
 
 void PrintInertiaLines(ReportPage& page, const SectionProperties& section, double unit_mm,
                        const std::string& unit) {
-  page.PrintReportText(ResultString(kInertia));
-  page.ReportNewLine();
+  page.PrintText(ResultString(kInertia));
+  page.PrintNewLine();
   const std::pair<int, double> lines[] = {
       {kAboutHorizontal, section.iu}, {kAboutVertical, section.iv}, {kPolar, section.ip}};
   for (const auto& [label, value] : lines) {
-    page.cursor.x += page.Mm(10);
+    page.cursor.x += page.Pixels(10);
     PrintReportValueLine(page, label, value / std::pow(unit_mm, 4), unit);
     {
       const Canvas::Guard guard(page.canvas());
-      page.canvas().SetFont({.size = static_cast<double>(page.Mm(2))});
+      page.canvas().SetFont({.size = static_cast<double>(page.Pixels(2))});
       page.canvas().Text(page.cursor, "4");
     }
-    page.ReportNewLine();
+    page.PrintNewLine();
   }
 }
 
@@ -91,20 +91,20 @@ void PrintSectionParameters(ReportPage& page, const SegmentSection& section) {
   const double unit_mm = kLengthUnits[units_index].millimetres;
   const std::string unit = std::string("    ") + kLengthUnits[units_index].name;
 
-  page.MakeRoom(10 * page.LineHeight());
-  page.ReportNewLine();
-  page.PrintReportText(ResultString(kSectionParameters));
-  page.ReportNewLine();
+  page.MakeRoom(10 * page.line_height());
+  page.PrintNewLine();
+  page.PrintText(ResultString(kSectionParameters));
+  page.PrintNewLine();
   PrintReportValueLine(page, kArea, properties.area / (unit_mm * unit_mm), kAreaUnitNames[units_index]);
-  page.ReportNewLine();
-  page.PrintReportText(Format(ResultString(kCentroid).c_str(), WithoutNoise(properties.xc / unit_mm),
-                              WithoutNoise(properties.yc / unit_mm)));
+  page.PrintNewLine();
+  page.PrintText(Format(ResultString(kCentroid).c_str(), WithoutNoise(properties.xc / unit_mm),
+                        WithoutNoise(properties.yc / unit_mm)));
   page.cursor.x = ValueColumn(page);
-  page.PrintReportText(unit);
-  page.ReportNewLine();
+  page.PrintText(unit);
+  page.PrintNewLine();
   PrintInertiaLines(page, properties, unit_mm, unit);
   PrintReportValueLine(page, kPrincipalAngle, RadToDeg(properties.alpha), ResultString(kDegrees));
-  page.ReportNewLine();
+  page.PrintNewLine();
 }
 
 void PrintSectionPage(ReportPage& page, const SegmentSection& section, std::optional<StressField> stress) {
@@ -120,10 +120,10 @@ void PrintSectionPage(ReportPage& page, const SegmentSection& section, std::opti
 void PrintSegmentStressPages(ReportPage& page, const Beam& beam, const ResultDiagrams& results) {
   int number = 0;
   for (const BeamSegment& segment : beam.segments) {
-    page.StartReportPage();
-    page.cursor.y -= page.LineHeight() / 2;
-    page.PrintReportText(Format(ResultString(kSegment).c_str(), number++));
-    page.cursor.y -= page.LineHeight() / 2;
+    page.PrintNewPage();
+    page.cursor.y -= page.line_height() / 2;
+    page.PrintText(Format(ResultString(kSegment).c_str(), number++));
+    page.cursor.y -= page.line_height() / 2;
     PrintSectionPage(page, segment.section, ComputeWorstSectionStress(segment, beam, results));
   }
 }
