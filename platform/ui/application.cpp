@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -14,6 +15,21 @@
 #include "platform/ui/native.h"
 
 namespace kalvo {
+namespace {
+
+// The toolkit's own dialogs put stock pictures on their buttons; the suite's buttons carry text alone.
+class SuiteStyle : public QProxyStyle {
+ public:
+  SuiteStyle() : QProxyStyle("Fusion") {}
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* answer) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, answer);
+  }
+};
+
+}  // namespace
 
 Application::Application(const std::string& name) {
   // The toolkit keeps referring to its arguments; the programs read none.
@@ -25,7 +41,7 @@ Application::Application(const std::string& name) {
   QApplication::setApplicationName(ToQt(name));
   QApplication::setDesktopFileName(ToQt("kalvo-" + name));
   native_ = std::make_unique<NativeApplication>(argc, argv);
-  QApplication::setStyle("Fusion");
+  QApplication::setStyle(new SuiteStyle);
   QApplication::setPalette(QApplication::style()->standardPalette());
   QFont font("Liberation Sans");
   font.setPixelSize(static_cast<int>(Font().size));

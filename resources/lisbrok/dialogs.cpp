@@ -250,8 +250,9 @@ DialogTemplate CancelDlg() {
 
 DialogTemplate AboutDlg() {
   return {"О программе",
-          Column{Row{Stretch{}, Area{kDrawingArea, {150, 150}}, Stretch{}}, Heading{"Kalvo Lisbrok"},
-                 Label{"Расчет радиальных и упорных подшипников скольжения"}.Centered(), ClosingButtons()}};
+          Column{Row{Stretch{}, Area{kDrawingArea, {150, 150}}.Fixed(), Stretch{}}, Heading{"Kalvo Lisbrok"},
+                 Label{"Расчет радиальных и упорных подшипников скольжения"}.Centered(),
+                 Buttons{Button{kOk, "OK"}, Button{kHelp, "&Справка"}, Stretch{}}}};
 }
 
 }  // namespace kalvo::bearing
