@@ -245,7 +245,7 @@ DialogTemplate ClearVariationDlg() {
 
 DialogTemplate CancelDlg() {
   return {"Идет печать.",
-          Column{Label{"Печать сводки расчета"}.Centered(), Buttons{Button{kCancel, "Отмена"}}}};
+          Column{Label{"Печать сводки расчета"}.Centered(), Buttons{Button{kCancel, "Отмена"}, Stretch{}}}};
 }
 
 DialogTemplate AboutDlg() {
