@@ -17,7 +17,8 @@
 namespace kalvo {
 namespace {
 
-// The toolkit's own dialogs put stock pictures on their buttons; the suite's buttons carry text alone.
+// The toolkit's own dialogs put stock pictures on their buttons, and its message boxes show bitmaps that
+// blur when scaled; the suite's buttons carry text alone and its message boxes its own drawings.
 class SuiteStyle : public QProxyStyle {
  public:
   SuiteStyle() : QProxyStyle("Fusion") {}
@@ -26,6 +27,21 @@ class SuiteStyle : public QProxyStyle {
                 QStyleHintReturn* answer) const override {
     if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
     return QProxyStyle::styleHint(hint, option, widget, answer);
+  }
+
+  QIcon standardIcon(StandardPixmap kind, const QStyleOption* option, const QWidget* widget) const override {
+    static constexpr std::pair<StandardPixmap, const char*> kMessageIcons[] = {
+        {SP_MessageBoxInformation, "common/icons/message_information"},
+        {SP_MessageBoxWarning, "common/icons/message_warning"},
+        {SP_MessageBoxCritical, "common/icons/message_critical"},
+        {SP_MessageBoxQuestion, "common/icons/message_question"}};
+    for (const auto& [message_kind, name] : kMessageIcons) {
+      if (const Picture picture(name); kind == message_kind && QFile::exists(PicturePath(picture))) {
+        const int size = pixelMetric(PM_MessageBoxIconSize, option, widget);
+        return MakeIcon(picture, {size, size});
+      }
+    }
+    return QProxyStyle::standardIcon(kind, option, widget);
   }
 };
 
