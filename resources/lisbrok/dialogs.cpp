@@ -249,8 +249,8 @@ DialogTemplate CancelDlg() {
 }
 
 DialogTemplate AboutDlg() {
-  return {"О программе",
-          Column{Row{Stretch{}, Area{kDrawingArea, {150, 150}}.Fixed(), Stretch{}}, Heading{"Kalvo Lisbrok"},
+  return {"О программе Lisbrok",
+          Column{Row{Stretch{}, Area{kDrawingArea, {150, 150}}.Fixed(), Stretch{}}, Heading{"Калво Lisbrok"},
                  Label{"Расчет радиальных и упорных подшипников скольжения"}.Centered(),
                  Buttons{Button{kOk, "OK"}, Button{kHelp, "&Справка"}, Stretch{}}}};
 }
