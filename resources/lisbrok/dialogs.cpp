@@ -193,7 +193,8 @@ DialogTemplate GridDlg() {
 }
 
 DialogTemplate ProgressDlg() {
-  return {"Идет расчет ...", Column{Area{kDrawingArea, {303, 26}}, Buttons{Button{kCancel, "Отмена"}}}};
+  return {"Идет расчет ...",
+          Column{Area{kDrawingArea, {303, 26}}.Fixed(), Buttons{Button{kCancel, "Отмена"}}}};
 }
 
 DialogTemplate LResultsDlg() {
