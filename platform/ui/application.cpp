@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -14,6 +15,37 @@
 #include "platform/ui/native.h"
 
 namespace kalvo {
+namespace {
+
+// The toolkit's own dialogs put stock pictures on their buttons, and its message boxes show bitmaps that
+// blur when scaled; the suite's buttons carry text alone and its message boxes its own drawings.
+class SuiteStyle : public QProxyStyle {
+ public:
+  SuiteStyle() : QProxyStyle("Fusion") {}
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* answer) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, answer);
+  }
+
+  QIcon standardIcon(StandardPixmap kind, const QStyleOption* option, const QWidget* widget) const override {
+    static constexpr std::pair<StandardPixmap, const char*> kMessageIcons[] = {
+        {SP_MessageBoxInformation, "common/icons/message_information"},
+        {SP_MessageBoxWarning, "common/icons/message_warning"},
+        {SP_MessageBoxCritical, "common/icons/message_critical"},
+        {SP_MessageBoxQuestion, "common/icons/message_question"}};
+    for (const auto& [message_kind, name] : kMessageIcons) {
+      if (const Picture picture(name); kind == message_kind && QFile::exists(PicturePath(picture))) {
+        const int size = pixelMetric(PM_MessageBoxIconSize, option, widget);
+        return MakeIcon(picture, {size, size});
+      }
+    }
+    return QProxyStyle::standardIcon(kind, option, widget);
+  }
+};
+
+}  // namespace
 
 Application::Application(const std::string& name) {
   // The toolkit keeps referring to its arguments; the programs read none.
@@ -25,7 +57,7 @@ Application::Application(const std::string& name) {
   QApplication::setApplicationName(ToQt(name));
   QApplication::setDesktopFileName(ToQt("kalvo-" + name));
   native_ = std::make_unique<NativeApplication>(argc, argv);
-  QApplication::setStyle("Fusion");
+  QApplication::setStyle(new SuiteStyle);
   QApplication::setPalette(QApplication::style()->standardPalette());
   QFont font("Liberation Sans");
   font.setPixelSize(static_cast<int>(Font().size));

@@ -3,7 +3,10 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QSplitter>
+#include <QTreeView>
 
 #include "platform/ui/native.h"
 
@@ -24,6 +27,15 @@ std::optional<std::string> AskFile(Owner owner, const FileType& type, std::strin
   dialog.setDefaultSuffix(ToQt(type.extension));
   if (!caption.empty()) dialog.setWindowTitle(ToQt(caption));
   if (!initial_path.empty()) dialog.selectFile(ToQt(initial_path));
+  // Wide enough for the places and for a file's size and date in full; the name takes the rest.
+  dialog.resize(dialog.sizeHint().expandedTo({780, 460}));
+  if (auto* places = dialog.findChild<QSplitter*>("splitter")) places->setSizes({160, 620});
+  if (auto* details = dialog.findChild<QTreeView*>("treeView")) {
+    QHeaderView& header = *details->header();
+    header.setStretchLastSection(false);
+    header.setSectionResizeMode(QHeaderView::ResizeToContents);
+    header.setSectionResizeMode(0, QHeaderView::Stretch);
+  }
   NativeApplication::Get().RunModal(dialog);
   if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first().toStdString();

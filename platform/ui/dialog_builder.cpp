@@ -28,7 +28,8 @@ int DigitsWidth(const QWidget& widget, int digits) {
 
 // Whether the item can use spare height.
 bool Grows(const Item& item) {
-  return item.kind == Kind::kArea || item.kind == Kind::kList || std::ranges::any_of(item.children, Grows);
+  return (item.kind == Kind::kArea && !item.fixed) || item.kind == Kind::kList ||
+         std::ranges::any_of(item.children, Grows);
 }
 
 class Builder {
@@ -209,7 +210,11 @@ class Builder {
   QWidget* MakeArea(const Item& item, DialogControl& control) {
     control.area = std::make_unique<Window>();
     QWidget* widget = control.area->Native().widget;
-    widget->setMinimumSize(ToQt(item.size));
+    if (item.fixed) {
+      widget->setFixedSize(ToQt(item.size));
+    } else {
+      widget->setMinimumSize(ToQt(item.size));
+    }
     control.area->GetSurface().Arrange();
     return TabStop(widget);
   }

@@ -60,6 +60,7 @@ struct Item {
   Item Centered() const { return With(&Item::centered); }          // A label.
   Item Default() const { return With(&Item::is_default); }         // A button.
   Item Proportional() const { return With(&Item::proportional); }  // A list of names, not of columns.
+  Item Fixed() const { return With(&Item::fixed); }                // An Area of exactly its size.
 
   Kind kind;
   int id = 0;
@@ -70,6 +71,7 @@ struct Item {
   bool centered = false;
   bool is_default = false;
   bool proportional = false;
+  bool fixed = false;
 
  private:
   Item With(bool Item::*flag) const {
@@ -123,7 +125,8 @@ struct Illustration : Item {
   explicit Illustration(const Picture& picture, int image_id = 0, Size pixels = {})
       : Item(Kind::kImage, image_id, picture.name, pixels) {}
 };
-// A Window of at least that size, to paint in or to put children into: see Dialog::Area.
+// A Window of at least that size (or of exactly that size, when Fixed), to paint in or to put children
+// into: see Dialog::Area.
 struct Area : Item {
   Area(int area_id, Size pixels) : Item(Kind::kArea, area_id, {}, pixels) {}
 };

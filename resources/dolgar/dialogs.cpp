@@ -93,7 +93,7 @@ DialogTemplate PrintSelectionDlg() {
 DialogTemplate CancelDlg() {
   return {"Dolgar",
           Column{Label{"Идёт печать"}.Centered(), Label{"Нажмите кнопку ОТМЕНА для прекращения"}.Centered(),
-                 Buttons{Button{kCancel, "&Отмена"}}}};
+                 Buttons{Button{kCancel, "&Отмена"}, Stretch{}}}};
 }
 
 DialogTemplate AboutDlg() {

@@ -193,7 +193,8 @@ DialogTemplate GridDlg() {
 }
 
 DialogTemplate ProgressDlg() {
-  return {"Идет расчет ...", Column{Area{kDrawingArea, {303, 26}}, Buttons{Button{kCancel, "Отмена"}}}};
+  return {"Идет расчет ...",
+          Column{Area{kDrawingArea, {303, 26}}.Fixed(), Buttons{Button{kCancel, "Отмена"}}}};
 }
 
 DialogTemplate LResultsDlg() {
@@ -245,13 +246,14 @@ DialogTemplate ClearVariationDlg() {
 
 DialogTemplate CancelDlg() {
   return {"Идет печать.",
-          Column{Label{"Печать сводки расчета"}.Centered(), Buttons{Button{kCancel, "Отмена"}}}};
+          Column{Label{"Печать сводки расчета"}.Centered(), Buttons{Button{kCancel, "Отмена"}, Stretch{}}}};
 }
 
 DialogTemplate AboutDlg() {
-  return {"О программе",
-          Column{Row{Stretch{}, Area{kDrawingArea, {150, 150}}, Stretch{}}, Heading{"Kalvo Lisbrok"},
-                 Label{"Расчет радиальных и упорных подшипников скольжения"}.Centered(), ClosingButtons()}};
+  return {"О программе Lisbrok",
+          Column{Row{Stretch{}, Area{kDrawingArea, {150, 150}}.Fixed(), Stretch{}}, Heading{"Калво Lisbrok"},
+                 Label{"Расчет радиальных и упорных подшипников скольжения"}.Centered(),
+                 Buttons{Button{kOk, "OK"}, Button{kHelp, "&Справка"}, Stretch{}}}};
 }
 
 }  // namespace kalvo::bearing

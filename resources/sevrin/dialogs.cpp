@@ -114,7 +114,7 @@ DialogTemplate AboutDialog() {
 DialogTemplate PrintCancelDialog() {
   return {"Печать",
           Column{Label{"Kestrix печатает"}.Centered(), Label{"Нажмите Отменить для останова"}.Centered(),
-                 Buttons{Button{kCancel, "&Отменить"}}}};
+                 Buttons{Button{kCancel, "&Отменить"}, Stretch{}}}};
 }
 
 }  // namespace kalvo::plate

@@ -14,6 +14,7 @@ constexpr double kLabelSize = 9;  // pixels
 constexpr double kMarginMm = 1;
 constexpr double kTickMm = 4;
 constexpr Color kTickColour{50, 50, 55};
+constexpr int kUnitBoxWidth = 57;  // pixels, at the right end of the upper ruler
 
 std::string TickLabel(double value, double fraction) {
   if (fraction != 0.25) return FixedText(value, fraction == 1 ? 0 : 1);
@@ -71,7 +72,12 @@ class RulerPainter {
     for (double value = first; value <= last; value += scale.fraction) {
       Tick(value * label_unit, Pixels(kTickMm));
       Tick((value - scale.fraction / 2) * label_unit, Pixels(kTickMm / 2));
-      canvas_.Text(At(value * label_unit, label_depth), TickLabel(value, scale.fraction));
+      const Point anchor = At(value * label_unit, label_depth);
+      const std::string label = TickLabel(value, scale.fraction);
+      // A label that the unit's box would cut in half is left out.
+      if (upper_ && anchor.x + canvas_.TextExtent(label).width / 2 > size_.width - margin_ - kUnitBoxWidth)
+        continue;
+      canvas_.Text(anchor, label);
     }
   }
 
@@ -80,7 +86,7 @@ class RulerPainter {
     const int right = size_.width - margin_;
     const int power_end = right - 32;
     const int baseline = size_.height / 2 + 4;
-    canvas_.Fill({right - 57, 0, right, size_.height}, kWhite);
+    canvas_.Fill({right - kUnitBoxWidth, 0, right, size_.height}, kWhite);
     canvas_.SetFont({kLabelSize + 2});
     canvas_.SetTextAlign(AlignX::kRight, AlignY::kBaseline);
     canvas_.Text({right - 4, baseline}, LengthUnitAt(view_.unit).name);

@@ -66,6 +66,19 @@ TEST_F(Ui, ADialogTakesEnterAndEscapeAndWaitsForItsMessage) {
   EXPECT_THAT(results, ElementsAre(kOk, kCancel));
 }
 
+TEST_F(Ui, AnAboutBoxKeepsTheSizeOfItsAnimation) {
+  using namespace layout;
+  constexpr int kPicture = 7;
+  frame.on_command = [&](int) {
+    RunDialog(frame, AboutTemplate("О программе", Area{kPicture, {120, 60}}, "Рама", {"Версия 1"}, "Ok"),
+              [](Dialog&) {});
+  };
+  driver.Menu("Файл/Сетка");
+  driver.Resize({900, 700});
+  EXPECT_EQ(driver.FindWindow(kPicture).ClientSize(), (Size{120, 60}));
+  driver.Press("Ok");
+}
+
 TEST_F(Ui, AFileNameGetsItsExtensionAndKeepsItsCase) {
   std::optional<std::string> path;
   driver.Do([&] { path = AskFileToSave(frame, {"Archive (*.kxm)", "kxm"}); });
