@@ -21,6 +21,23 @@ void Paint(const ArchiveBody& body, const ViewTransform& view, const GridSetting
   });
 }
 
+// What the results dialog, the legend and the readout of the map show; none of it may be other than
+// finite.
+void CheckShown(const Analysis& analysis) {
+  const SectionProperties& s = analysis.section;
+  const TaskParameters& p = analysis.parameters;
+  for (double value : {s.area, s.xc, s.yc, s.ix, s.iy, s.alpha, p.max_result, p.min_result, p.strength_safety,
+                       p.yield_safety}) {
+    if (!std::isfinite(value)) std::abort();
+  }
+  for (double value : analysis.mesh.element_values) {
+    if (!std::isfinite(value)) std::abort();
+  }
+  for (const Point2D& moved : analysis.mesh.displacements) {
+    if (!std::isfinite(moved.x) || !std::isfinite(moved.y)) std::abort();
+  }
+}
+
 void Run(std::span<const std::uint8_t> bytes) {
   const Bytes data(bytes.begin(), bytes.end());
   ByteReader in(data);
@@ -34,11 +51,11 @@ void Run(std::span<const std::uint8_t> bytes) {
   GridSettings grid;
   if (stored.grid_step > 0) grid.step = stored.grid_step;
   const bool surface_shown = stored.surface_shown && body->drawing.surface.exists();
+  CheckShown(body->analysis);
   Paint(*body, view, grid, surface_shown);
   Progress progress;
   if (RunTask(body->drawing, body->analysis, progress)) return;
-  const ValueRange range = body->analysis.parameters.ResultRange();
-  if (!std::isfinite(range.min) || !std::isfinite(range.max)) std::abort();
+  CheckShown(body->analysis);
   Paint(*body, view, grid, surface_shown);
 }
 

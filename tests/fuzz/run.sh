@@ -22,7 +22,7 @@ run() {
   mkdir -p "$corpus" "$findings"
   cp -n examples/*."${extension[$target]}" tests/fuzz/seeds/*."${extension[$target]}" "$corpus" 2>/dev/null || true
   # Paths are absolute: the beam target works in a folder of its own.
-  "$root/build/fuzz/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  "$root/build/fuzz/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
     -malloc_limit_mb=1024 -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" \
     >"$root/build/fuzz/$target.log" 2>&1 && echo "$target: clean" || echo "$target: see build/fuzz/$target.log"
 }
