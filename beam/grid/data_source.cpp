@@ -1,3 +1,4 @@
+// Column titles, and moving a data source within its rows.
 #include "beam/grid/data_source.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The scrolling rules of the grid: how a key or a scroll bar moves the selection and the view.
 #include "beam/grid/grid_position.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Rows kept as typed cells, with the grid's text for each.
 #include "beam/grid/memory_table.h"
 
 #include "platform/system/text.h"

@@ -64,6 +64,7 @@ void SECTIONPARAMDLGPROC(Dialog& dialog, const SegmentSection& section) {
   dialog.SetText(kAxesAngleValue, Format("%.2f", properties.alpha / kDegree));
   const double stiffness = section.torsional_stiffness;
   dialog.SetText(kStiffnessValue, stiffness == 0 ? "n/def" : Format("%.5g", stiffness * kDegree));
+  dialog.OnCommand(kHelp, [&] { ShowHelpTopic(dialog, kMarvekHelpFile, kSectionHelpContext); });
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ std::vector<Finding> Solve(Document& document, auto& bearing, auto calculate, co
     bearing.results = *outcome.results;
     document.samples = samples;
     SetInputState(document, InputEvent::kResults);
+  } else {
+    // Results from an earlier calculation or a file no longer belong to this input.
+    document.has.results = false;
   }
   return outcome.findings;
 }

@@ -11,7 +11,8 @@
 namespace kalvo::bearing {
 
 // Stores the results, with fresh samples from `random`, and returns what to tell the engineer. A
-// calculation without results leaves the document as it was. The input has passed CheckDocumentInput.
+// calculation without results withdraws any results held before and leaves the stored samples alone.
+// The input has passed CheckDocumentInput.
 std::vector<Finding> Calculate(Document& document, RandomSequence& random, Progress& progress);
 
 }  // namespace kalvo::bearing

@@ -25,7 +25,7 @@ std::array<int, kBins> CountTrials(double ratio) {
 
 }  // namespace
 
-double EstimateSpreadFactor(double smaller_tolerance, double ratio) {
+double EstimateSpreadFactor(double larger_tolerance, double ratio) {
   const auto counts = CountTrials(ratio);
   // The bins that begin within the central 80 percent of the trials.
   int central_trials = 0;
@@ -39,14 +39,14 @@ double EstimateSpreadFactor(double smaller_tolerance, double ratio) {
     below += count;
   }
   const int equivalent_bins = kTrials / (central_trials / central_bins);
-  return equivalent_bins * kBinWidth * smaller_tolerance;
+  return equivalent_bins * kBinWidth * larger_tolerance;
 }
 
 SampleArray GenerateSamples(double first_tolerance, double second_tolerance, double clearance,
                             RandomSequence& random, Progress& progress) {
   progress.SetPercent(0);
   const auto [smaller, larger] = std::minmax(first_tolerance, second_tolerance);
-  const double width = smaller > 0 ? EstimateSpreadFactor(smaller * kMicrometresPerMm, smaller / larger) : 0;
+  const double width = larger > 0 ? EstimateSpreadFactor(larger * kMicrometresPerMm, smaller / larger) : 0;
   SampleArray samples;
   for (size_t i = 0; i < samples.size(); ++i) {
     samples[i] = random.NextCentred() * width + clearance * kMicrometresPerMm;

@@ -11,8 +11,9 @@ namespace kalvo::bearing {
 inline RandomSequence NewSpreadSequence() { return {3.141592653589793, 0.5421019}; }
 
 // The width of the even distribution that is as dense as the middle of u1 + ratio u2 (u uniform on 0..1,
-// ratio within 0..1), in multiples of the smaller tolerance. By Monte Carlo, with a repeatable result.
-double EstimateSpreadFactor(double smaller_tolerance, double ratio);
+// ratio within 0..1), in multiples of the larger tolerance, since u1 + ratio u2 is the sum of the two form
+// errors divided by it. By Monte Carlo, with a repeatable result.
+double EstimateSpreadFactor(double larger_tolerance, double ratio);
 
 // Values spread evenly around the clearance. The tolerances and the clearance are in millimetres.
 SampleArray GenerateSamples(double first_tolerance, double second_tolerance, double clearance,

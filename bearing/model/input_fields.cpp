@@ -55,7 +55,7 @@ constexpr InputField<SemiFluidConditions> kSemiFluidConditions[] = {
 };
 
 constexpr InputField<ThrustConditions> kThrustConditions[] = {
-    {&ThrustConditions::force, kForceRule},
+    {&ThrustConditions::force, {kAxialForce, kInNewtons, kFeminine, 0, 1e9}},
     {&ThrustConditions::speed, kSpeedRule},
     {&ThrustConditions::inlet_temperature, {kOilTemperature, kInDegrees, kFeminine, 0, 1000}},
     {&ThrustConditions::surfaces, {kSurfaces, kDimensionless, kNeuter, 0, 100}},

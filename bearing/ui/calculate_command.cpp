@@ -26,13 +26,21 @@ class BearingProgressDialog : public Progress {
   }
 
  private:
+  // The text is white over the red part and black over the grey, where white would hardly show.
   void Paint(Canvas& canvas) const {
     DrawPanel(canvas, bar_.ClientRect(), kLightGray, kDarkGray, kWhite);
     const Rect inside = bar_.ClientRect().Inset(1);
-    canvas.Fill(RelativeRect(inside, 0, percent_ / 100.0, 0, 1), kRed);
-    canvas.SetTextColor(kWhite);
+    const Rect done = RelativeRect(inside, 0, percent_ / 100.0, 0, 1);
+    canvas.Fill(done, kRed);
     canvas.SetTextAlign(AlignX::kCenter, AlignY::kMiddle);
-    canvas.Text(inside.Center(), Format("%d%% %s", percent_, Text(Str::kDone).c_str()));
+    const std::string text = Format("%d%% %s", percent_, Text(Str::kDone).c_str());
+    for (const auto& [part, colour] :
+         {std::pair{done, kWhite}, {Rect{done.right, inside.top, inside.right, inside.bottom}, kBlack}}) {
+      Canvas::Guard guard(canvas);
+      canvas.Clip(part);
+      canvas.SetTextColor(colour);
+      canvas.Text(inside.Center(), text);
+    }
   }
 
   Dialog dialog_;

@@ -15,9 +15,10 @@ DialogTemplate DialogFor(const FluidConditions&) { return LiquidCondsDlg(); }
 DialogTemplate DialogFor(const SemiFluidConditions&) { return SemiLiquidCondsDlg(); }
 DialogTemplate DialogFor(const ThrustConditions&) { return ThrustCondsDlg(); }
 
-void EditAdditionalValue(Owner owner, const DialogTemplate& form, const FieldRule& rule, Document& document,
-                         double& value) {
+void EditAdditionalValue(Owner owner, const DialogTemplate& form, const FieldRule& rule, HelpTopic topic,
+                         Document& document, double& value) {
   Dialog dialog(owner, form);
+  ConnectHelp(dialog, topic);
   SetDlgItemDouble(dialog, kFirstEdit, value);
   dialog.OnCommand(kOk, [&] {
     const double typed = ReadEdit(dialog, kFirstEdit, value);
@@ -67,7 +68,8 @@ void EditGeometry(Owner owner, Document& document) {
     Dialog dialog(owner, DialogFor(bearing.geometry));
     if constexpr (requires { bearing.conditions.clearance; }) {
       dialog.OnCommand(kMoreButton, [&] {
-        EditAdditionalValue(dialog, GeometryAddDlg(), kClearanceRule, document, bearing.conditions.clearance);
+        EditAdditionalValue(dialog, GeometryAddDlg(), kClearanceRule, HelpTopic::kClearance, document,
+                            bearing.conditions.clearance);
       });
     }
     if (RunRecordDialog(dialog, bearing.geometry, HelpTopic::kGeometry))
@@ -80,7 +82,7 @@ void EditConditions(Owner owner, Document& document) {
     Dialog dialog(owner, DialogFor(bearing.conditions));
     if constexpr (requires { bearing.conditions.contact_angle; }) {
       dialog.OnCommand(kMoreButton, [&] {
-        EditAdditionalValue(dialog, LiquidAddDlg(), kContactAngleRule, document,
+        EditAdditionalValue(dialog, LiquidAddDlg(), kContactAngleRule, HelpTopic::kContactAngle, document,
                             bearing.conditions.contact_angle);
       });
     }

@@ -1,6 +1,7 @@
 #include "bearing/ui/oil_graph_dialog.h"
 
 #include "bearing/ui/graph_painter.h"
+#include "bearing/ui/help.h"
 #include "bearing/ui/record_form.h"
 #include "platform/controls/status_bar.h"
 #include "platform/system/text.h"
@@ -24,7 +25,7 @@ void EditScale(Owner owner, PlotView& view) {
     connect(choice.x_button, view.x, choice.factor);
     connect(choice.y_button, view.y, choice.factor);
   }
-  dialog.OnCommand(kHelp, Beep);
+  ConnectHelp(dialog, HelpTopic::kGraphScale);
   dialog.Focus(kOk);
   dialog.Run();
 }
@@ -33,6 +34,7 @@ void EditGrid(Owner owner, GridSteps& grid) {
   Dialog dialog(owner, GridDlg());
   SetDlgItemDouble(dialog, kGridStepXEdit, grid.temperature);
   SetDlgItemDouble(dialog, kGridStepYEdit, grid.viscosity);
+  ConnectHelp(dialog, HelpTopic::kGraphGrid);
   dialog.OnCommand(kOk, [&] {
     const GridSteps typed{dialog.Number(kGridStepXEdit), dialog.Number(kGridStepYEdit)};
     InputCheck check;

@@ -65,8 +65,8 @@ void DrawModel(PrintLayout& page, const ViewTransform& view, const Drawing& draw
 void PrintScale(PrintLayout& page, Point start, Point end, double from, double to, Point outwards) {
   Canvas& canvas = page.canvas();
   const Canvas::Guard guard(canvas);
-  canvas.SetFont(
-      {.size = 1.0 * page.Pixels(3.1), .face = FontFace::kSerif, .angle = outwards.x != 0 ? 90.0 : 0.0});
+  // Labels 3.5 mm high, as a line of text is measured.
+  canvas.SetFont({.size = 0.87 * page.Pixels(3.5), .angle = outwards.x != 0 ? 90.0 : 0.0});
   canvas.SetTextAlign(AlignX::kCenter, AlignY::kBottom);
   canvas.Line(start, end);
   const AxisTicks ticks = ComputeAxisTicks(from, to, 7);

@@ -21,8 +21,9 @@ void PrintColorLegend(PrintLayout& page, const Analysis& analysis) {
   const Point corner = page.cursor + Point{bar.width, 0};
   page.canvas().Text(corner, analysis.task == TaskType::kHeat ? "Диапазон цветов температур [C]"
                                                               : "Диапазон цветов напряжений [MПа]");
-  DrawColorLegend(page.canvas(), analysis.parameters.ResultRange(),
-                  Rect::At(corner + Point{0, heading}, bar));
+  // Labels of 7.5 pt rather than the screen's share, which would print them under 5 pt.
+  DrawColorLegend(page.canvas(), analysis.parameters.ResultRange(), Rect::At(corner + Point{0, heading}, bar),
+                  0.8);
   page.cursor.y += heading + bar.height;
   page.PrintNewLine();
 }
@@ -46,8 +47,9 @@ void PrintReport(PrintJob& job, const Drawing& drawing, const Analysis& analysis
 
   PrintSummary(page, analysis, unit);
   PrintParameters(page, analysis);
-  for (const Table& table : LoadTables(analysis, unit)) {
-    page.PrintNewLine();
+  const std::vector<Table> tables = LoadTables(analysis, unit);
+  for (const Table& table : tables) {
+    if (&table != &tables.front()) page.PrintNewLine();
     PrintTable(page, table);
   }
 }

@@ -160,11 +160,10 @@ void PlateProgram::RunCalculation() {
     ProgressWindow progress = OpenProgressDialog(frame_);
     return RunTask(drawing_, analysis_, progress);
   }();
-  if (failure) {
-    ShowError(FailureText(*failure));
-  } else {
-    ShowResultMap();
-  }
+  if (!failure) return ShowResultMap();
+  // A solution that failed has taken the former results with it; missing input has left them.
+  if (analysis_.parameters.ResultRange() == ValueRange{}) results_.Hide();
+  ShowError(FailureText(*failure));
 }
 
 void PlateProgram::ShowTaskResults() {

@@ -26,8 +26,7 @@ int PenWidth(const CanvasDevice& device) {
 
 QList<qreal> DashPattern(LineStyle style) {
   if (style == LineStyle::kDashed) return {8, 4};
-  if (style == LineStyle::kDashDotDot) return {10, 3, 2, 3, 2, 3};
-  return {1, 2};
+  return {10, 3, 2, 3, 2, 3};
 }
 
 QPen MakePen(const CanvasDevice& device) {

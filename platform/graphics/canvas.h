@@ -17,7 +17,7 @@
 
 namespace kalvo {
 
-enum class LineStyle { kSolid, kDashed, kDotted, kDashDotDot, kNone };
+enum class LineStyle { kSolid, kDashed, kDashDotDot, kNone };
 
 struct Pen {
   Color color = kBlack;

@@ -46,8 +46,6 @@ bool Region::Contains(Point point) const {
   switch (node_->operation) {
     case Operation::kUnite:
       return first || second;
-    case Operation::kIntersect:
-      return first && second;
     case Operation::kSubtract:
       return first && !second;
     case Operation::kXor:
@@ -74,8 +72,6 @@ QRegion CanvasDevice::Physical(const Region& region) const {
   switch (node.operation) {
     case Region::Operation::kUnite:
       return first | second;
-    case Region::Operation::kIntersect:
-      return first & second;
     case Region::Operation::kSubtract:
       return first - second;
     case Region::Operation::kXor:

@@ -19,7 +19,6 @@ class Region {
   static Region Polygon(std::span<const Point> vertices);
 
   Region United(const Region& other) const { return Combined(Operation::kUnite, other); }
-  Region Intersected(const Region& other) const { return Combined(Operation::kIntersect, other); }
   Region Subtracted(const Region& other) const { return Combined(Operation::kSubtract, other); }
   Region Xored(const Region& other) const { return Combined(Operation::kXor, other); }
 
@@ -27,7 +26,7 @@ class Region {
 
  private:
   friend struct CanvasDevice;
-  enum class Operation { kUnite, kIntersect, kSubtract, kXor };
+  enum class Operation { kUnite, kSubtract, kXor };
   struct Node;
 
   static Region Shape(Node node);

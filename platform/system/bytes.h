@@ -31,9 +31,7 @@ class ByteReader {
   void U8(auto& value) { Whole<std::uint8_t>(value); }
   void S16(auto& value) { Whole<std::int16_t>(value); }
   void U16(auto& value) { Whole<std::uint16_t>(value); }
-  void S32(auto& value) { Whole<std::int32_t>(value); }
   void U32(auto& value) { Whole<std::uint32_t>(value); }
-  void F32(float& value) { value = std::bit_cast<float>(static_cast<std::uint32_t>(Take(4))); }
   void F32(double& value) { value = std::bit_cast<float>(static_cast<std::uint32_t>(Take(4))); }
   void F64(double& value) { value = std::bit_cast<double>(Take(8)); }
   // As F32 and F64, but NaN and infinity fail the reader.
@@ -77,7 +75,6 @@ class ByteWriter {
   void U8(auto value) { Whole<std::uint8_t>(static_cast<std::int64_t>(value)); }
   void S16(auto value) { Whole<std::int16_t>(static_cast<std::int64_t>(value)); }
   void U16(auto value) { Whole<std::uint16_t>(static_cast<std::int64_t>(value)); }
-  void S32(auto value) { Whole<std::int32_t>(static_cast<std::int64_t>(value)); }
   void U32(auto value) { Whole<std::uint32_t>(static_cast<std::int64_t>(value)); }
   void F32(double value) { Put(std::bit_cast<std::uint32_t>(static_cast<float>(value)), 4); }
   void F64(double value) { Put(std::bit_cast<std::uint64_t>(value), 8); }

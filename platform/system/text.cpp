@@ -86,8 +86,6 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-std::size_t CharacterCount(std::string_view text) { return std::ranges::count_if(text, StartsCharacter); }
-
 std::string FirstCharacters(std::string_view text, std::size_t count) {
   const auto end =
       std::ranges::find_if(text, [&](char byte) { return StartsCharacter(byte) && count-- == 0; });

@@ -24,7 +24,6 @@ std::string FromCp1251(std::string_view cp1251);
 std::string ToLower(std::string_view text);
 std::string_view Trimmed(std::string_view text);
 // Counted in characters, not bytes.
-std::size_t CharacterCount(std::string_view text);
 std::string FirstCharacters(std::string_view text, std::size_t count);
 
 // A menu text without its mnemonic mark, ellipsis and shortcut: "&Сетка...\tCtrl+G" gives "Сетка".

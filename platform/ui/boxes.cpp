@@ -18,7 +18,9 @@ std::optional<std::string> AskFile(Owner owner, const FileType& type, std::strin
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   const QString description = ToQt(type.description);
   const QString pattern = "(*." + ToQt(type.extension) + ")";
-  dialog.setNameFilter(description.endsWith(pattern) ? description : description + " " + pattern);
+  // The program's own type comes first and is chosen; the second lets a file of any name be picked.
+  dialog.setNameFilters({description.endsWith(pattern) ? description : description + " " + pattern,
+                         QStringLiteral("All Files (*.*)")});
   dialog.setDefaultSuffix(ToQt(type.extension));
   if (!caption.empty()) dialog.setWindowTitle(ToQt(caption));
   if (!initial_path.empty()) dialog.selectFile(ToQt(initial_path));
@@ -31,8 +33,8 @@ std::optional<std::string> AskFile(Owner owner, const FileType& type, std::strin
 
 bool ShowMessage(Owner owner, std::string_view text, std::string_view caption, MessageIcon icon,
                  MessageButtons buttons) {
-  constexpr QMessageBox::Icon kIcons[] = {QMessageBox::NoIcon, QMessageBox::Information,
-                                          QMessageBox::Question, QMessageBox::Warning, QMessageBox::Critical};
+  constexpr QMessageBox::Icon kIcons[] = {QMessageBox::NoIcon, QMessageBox::Question, QMessageBox::Warning,
+                                          QMessageBox::Critical};
   constexpr QMessageBox::StandardButtons kButtons[] = {QMessageBox::Ok, QMessageBox::Ok | QMessageBox::Cancel,
                                                        QMessageBox::Yes | QMessageBox::No};
   QMessageBox box(kIcons[static_cast<int>(icon)], ToQt(caption), ToQt(text),

@@ -11,7 +11,7 @@
 
 namespace kalvo {
 
-enum class MessageIcon { kNone, kInformation, kQuestion, kWarning, kError };
+enum class MessageIcon { kNone, kQuestion, kWarning, kError };
 enum class MessageButtons { kOk, kOkCancel, kYesNo };
 
 // Both return true for OK or Yes.

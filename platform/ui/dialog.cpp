@@ -11,6 +11,7 @@
 #include <QProgressBar>
 
 #include "platform/system/text.h"
+#include "platform/ui/application.h"
 #include "platform/ui/dialog_builder.h"
 
 namespace kalvo {
@@ -193,12 +194,6 @@ int Dialog::Selection(int id) const {
   return list ? list->currentRow() : state_->Get<QComboBox>(id).currentIndex();
 }
 
-void Dialog::SetPicture(int id, const Picture& picture) {
-  QLabel& label = state_->Get<QLabel>(id);
-  const Size size = label.minimumSize().isEmpty() ? picture.NaturalSize() : FromQt(label.minimumSize());
-  label.setPixmap(QPixmap::fromImage(PictureImage(picture, size, label.devicePixelRatio())));
-}
-
 void Dialog::SetPercent(int id, int percent) { state_->Get<QProgressBar>(id).setValue(percent); }
 
 Window& Dialog::Area(int id) {
@@ -211,6 +206,19 @@ int RunDialog(Owner owner, const DialogTemplate& dialog_template,
               const std::function<void(Dialog&)>& procedure) {
   Dialog dialog(owner, dialog_template);
   procedure(dialog);
+  return dialog.Run();
+}
+
+int RunAnimated(Dialog& dialog, const Animation& animation) {
+  Window& area = dialog.Area(animation.area_id);
+  int frame = 0;
+  area.on_paint = [&](Canvas& canvas) { animation.paint(canvas, area.ClientRect(), frame); };
+  Timer timer;
+  timer.Start(animation.period_ms, [&] {
+    frame = (frame + 1) % animation.frames;
+    if (animation.advance) animation.advance(frame);
+    area.Invalidate();
+  });
   return dialog.Run();
 }
 

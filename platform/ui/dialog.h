@@ -54,7 +54,6 @@ class Dialog : public Widget {
   void Select(int id, int position);
   int Selection(int id) const;
 
-  void SetPicture(int id, const Picture& picture);
   void SetPercent(int id, int percent);
   // It has its size once the dialog shows: place children in its on_resize.
   Window& Area(int id);
@@ -68,6 +67,19 @@ class Dialog : public Widget {
 // locals are gone by then: handlers must not capture them by reference.
 int RunDialog(Owner owner, const DialogTemplate& dialog_template,
               const std::function<void(Dialog&)>& procedure);
+
+// The frames of a picture that moves while its dialog is open, such as an About box's.
+struct Animation {
+  int area_id;
+  int period_ms;
+  int frames;
+  std::function<void(Canvas& canvas, Rect area, int frame)> paint;
+  // Runs as each new frame begins, before it is painted.
+  std::function<void(int frame)> advance = {};
+};
+
+// Runs the dialog modally while its area shows frame 0, 1, ... frames - 1 and round again.
+int RunAnimated(Dialog& dialog, const Animation& animation);
 
 // "%g" out, the whole text in.
 void SetDlgItemDouble(Dialog& dialog, int id, double value);

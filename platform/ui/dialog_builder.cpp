@@ -186,9 +186,11 @@ class Builder {
 
   QWidget* MakeList(const Item& item) {
     auto* list = new QListWidget;
-    QFont font = list->font();
-    font.setFamily("Liberation Mono");
-    list->setFont(font);
+    if (!item.proportional) {
+      QFont font = list->font();
+      font.setFamily("Liberation Mono");
+      list->setFont(font);
+    }
     list->setMinimumSize(DigitsWidth(*list, item.size.width + 4),
                          item.size.height * (list->fontMetrics().height() + 2) + 6);
     return Input(list);

@@ -57,8 +57,9 @@ struct Item {
       : kind(item_kind), id(item_id), text(item_text), size(item_size), children(std::move(items)) {}
 
   Item Disabled() const { return With(&Item::disabled); }
-  Item Centered() const { return With(&Item::centered); }   // A label.
-  Item Default() const { return With(&Item::is_default); }  // A button.
+  Item Centered() const { return With(&Item::centered); }          // A label.
+  Item Default() const { return With(&Item::is_default); }         // A button.
+  Item Proportional() const { return With(&Item::proportional); }  // A list of names, not of columns.
 
   Kind kind;
   int id = 0;
@@ -68,6 +69,7 @@ struct Item {
   bool disabled = false;
   bool centered = false;
   bool is_default = false;
+  bool proportional = false;
 
  private:
   Item With(bool Item::*flag) const {
@@ -112,7 +114,7 @@ struct Radio : Item {
 struct Combo : Item {
   explicit Combo(int combo_id, int width = 12) : Item(Kind::kCombo, combo_id, {}, {width, 0}) {}
 };
-// Lines in a font of fixed pitch.
+// Lines in a font of fixed pitch, unless Proportional.
 struct List : Item {
   List(int list_id, int width, int lines) : Item(Kind::kList, list_id, {}, {width, lines}) {}
 };

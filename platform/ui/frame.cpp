@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScreen>
 
 #include "platform/ui/native.h"
@@ -20,6 +21,15 @@ int LatinLetter(int key) {
   const auto letter = std::ranges::find(kRussian, key);
   return letter == kRussian.end() ? key : 'A' + static_cast<int>(letter - kRussian.begin());
 }
+
+// The toolkit moves the menus after a separator in the bar to its right end only for styles that ask for it.
+class RightAlignedMenusStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* answer) const override {
+    return hint == SH_DrawMenuBarSeparator ? 1 : QProxyStyle::styleHint(hint, option, widget, answer);
+  }
+};
 
 // Calls visit(action, whether the user can reach it) for every item with the command.
 void ForEachItem(const QWidget* menu, int command, const auto& visit, bool reachable = true) {
@@ -128,6 +138,9 @@ void Frame::SetMenu(const Menu& menu) {
   if (state_->menu_bar == nullptr) {
     GetSurface().menu_bar = state_->menu_bar = new QMenuBar(Native().widget);
     state_->menu_bar->setNativeMenuBar(false);
+    auto* style = new RightAlignedMenusStyle;
+    style->setParent(state_->menu_bar);
+    state_->menu_bar->setStyle(style);
     state_->menu_bar->show();
   }
   state_->menu_bar->clear();
@@ -149,12 +162,6 @@ void Frame::CheckItem(int command, bool checked) {
     action.setCheckable(true);
     action.setChecked(checked);
   });
-}
-
-bool Frame::IsItemChecked(int command) const {
-  bool checked = false;
-  ForEachItem(state_->menu_bar, command, [&](QAction& action, bool) { checked = action.isChecked(); });
-  return checked;
 }
 
 void Frame::ReplaceItem(int command, int new_command, std::string_view new_text) {

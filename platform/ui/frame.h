@@ -35,7 +35,6 @@ class Frame : public Window {
   // These apply to every item with the command and ignore an unknown one. Only the program moves a check.
   void EnableItem(int command, bool enabled);
   void CheckItem(int command, bool checked);
-  bool IsItemChecked(int command) const;
   void ReplaceItem(int command, int new_command, std::string_view new_text);
   // An item of the menu bar itself, by position.
   void EnableTopItem(int position, bool enabled);

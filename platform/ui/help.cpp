@@ -69,12 +69,17 @@ class Viewer : public QDialog {
  private:
   void Display(const Topic& topic) {
     browser_->setMarkdown(topic.markdown);
-    // The toolkit sets headings tight against the text around them.
+    // The toolkit sets headings and paragraphs tight against the text around them; list items stay close.
     for (QTextBlock block = browser_->document()->begin(); block.isValid(); block = block.next()) {
       QTextBlockFormat format = block.blockFormat();
-      if (format.headingLevel() == 0) continue;
-      format.setTopMargin(14);
-      format.setBottomMargin(8);
+      if (format.headingLevel() != 0) {
+        format.setTopMargin(14);
+        format.setBottomMargin(8);
+      } else if (block.textList() == nullptr || block.next().textList() != block.textList()) {
+        format.setBottomMargin(6);
+      } else {
+        continue;
+      }
       QTextCursor(block).setBlockFormat(format);
     }
   }

@@ -23,6 +23,7 @@ struct MenuItem {
   bool enabled = true;
 };
 
+// In a menu bar, a separator puts the menus after it at the bar's right end.
 using Menu = std::vector<MenuItem>;
 
 inline const MenuItem kSeparator;

@@ -30,15 +30,6 @@ bool ChoosePrinter(Owner owner, Printer& printer) {
   return dialog.result() == QDialog::Accepted;
 }
 
-const DialogTemplate& StandardAbortDialog() {
-  using namespace layout;
-  static const DialogTemplate dialog{
-      "Печать",
-      Column{Label("Идет печать").Centered(), Label("Нажмите кнопку ОТМЕНА для прекращения").Centered(),
-             Buttons{Button(kCancel, "&Отмена"), Stretch{}}}};
-  return dialog;
-}
-
 bool RunPrintJob(Owner owner, Printer& printer, const std::string& title, Orientation orientation,
                  const std::function<void(PrintJob&)>& pages, const DialogTemplate& abort_dialog) {
   Dialog dialog(owner, abort_dialog);

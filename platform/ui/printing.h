@@ -16,13 +16,9 @@ void ShowPrinterSetup(Owner owner, Printer& printer);
 // Which printer, or which PDF file; false after Cancel.
 bool ChoosePrinter(Owner owner, Printer& printer);
 
-// The dialog with which the user aborts a job; its button must be kCancel.
-const DialogTemplate& StandardAbortDialog();
-
 // Prints what `pages` draws, under the abort dialog. A printer or file that cannot be opened or written
 // gives a message; `pages` is not called for the first. True when the pages were handed over.
 bool RunPrintJob(Owner owner, Printer& printer, const std::string& title, Orientation orientation,
-                 const std::function<void(PrintJob&)>& pages,
-                 const DialogTemplate& abort_dialog = StandardAbortDialog());
+                 const std::function<void(PrintJob&)>& pages, const DialogTemplate& abort_dialog);
 
 }  // namespace kalvo

@@ -22,8 +22,6 @@ void Widget::Show(bool shown) {
 
 bool Widget::IsVisible() const { return native_->widget->isVisible(); }
 
-void Widget::SetEnabled(bool enabled) { native_->widget->setEnabled(enabled); }
-
 void Widget::Move(Rect place) {
   native_->widget->setGeometry(place.left, place.top, std::max(0, place.Width()),
                                std::max(0, place.Height()));

@@ -25,7 +25,6 @@ class Widget {
   void Show(bool shown = true);
   void Hide() { Show(false); }
   bool IsVisible() const;
-  void SetEnabled(bool enabled);
 
   // In the parent's client pixels; for a top-level window in screen pixels, without its title bar.
   void Move(Rect place);

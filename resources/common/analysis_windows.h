@@ -15,9 +15,10 @@ inline constexpr int kTemperatureHelp = 1103;
 
 inline DialogTemplate Template(const char* caption, const char* label, const char* delete_text) {
   using namespace layout;
-  return {caption,
-          Column{Field{label, Edit{kValue}}, Button{kDelete, delete_text},
-                 Buttons{Button{kOk, "O&k"}, Button{kCancel, "&Отмена"}, Button{kHelp, "&Подсказка"}}}};
+  return {caption, Column{Field{label, Edit{kValue}},
+                          Group{"", Column{Button{kDelete, delete_text},
+                                           Buttons{Button{kOk, "O&k"}, Button{kCancel, "&Отмена"},
+                                                   Button{kHelp, "&Подсказка"}}}}}};
 }
 
 inline DialogTemplate Distr_For_Dlg() {

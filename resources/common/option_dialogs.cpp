@@ -48,7 +48,7 @@ DialogTemplate scheme_dialog::Template(int element_count) {
                            {"С&хема", Combo{kSchemes, 30}, Button{kRemove, "&Удалить"}, "&Новая схема",
                             Edit{kNewName, 30}, Button{kAdd, "&Добавить"}}}};
   const Group elements{"Элементы",
-                       Column{List{kElements, 26, element_count},
+                       Column{List{kElements, 26, element_count}.Proportional(),
                               Row{Area{kSwatch, {48, 24}}, Button{kChangeColor, "&Изменить цвет..."}}}};
   return {kCaption, Column{schemes, Row{elements, Group{"Образец", Area{kSample, {210, 180}}}},
                            Buttons{Button{kOk, "O&k"}, Button{kCancel, "&Отмена"}}}};

@@ -42,6 +42,7 @@ Menu TrussMenu() {
             kSeparator,
             {"Показать диапазон цветов", kShowColorRange},
             {"Убрать диапазон цветов", kHideColorRange}}},
+          kSeparator,
           {"&Подсказка",
            {{"&Подсказка\tCtrl+E", kHelpIndex},
             {"&Демо\tCtrl+O", kDemo},

@@ -144,7 +144,7 @@ DialogTemplate SemiLiquidCondsDlg() {
 }
 
 DialogTemplate ThrustCondsDlg() {
-  return {"Условия работы", Column{Parameters({{"Радиальная сила, Н"},
+  return {"Условия работы", Column{Parameters({{"Осевая сила, Н"},
                                                {"Скорость вращения, об/мин"},
                                                {"Температура масла,", kCelsius},
                                                {"Число поверхностей "},
@@ -183,8 +183,8 @@ DialogTemplate OilGraphDlg() {
 }
 
 DialogTemplate ScaleDlg() {
-  return {"Установка масштаба", Column{Row{ScaleButtons("Ось Вязкость", &ScaleChoice::x_button),
-                                           ScaleButtons("Ось Температура", &ScaleChoice::y_button)},
+  return {"Установка масштаба", Column{Row{ScaleButtons("Ось Температура", &ScaleChoice::x_button),
+                                           ScaleButtons("Ось Вязкость", &ScaleChoice::y_button)},
                                        InputButtons("OK")}};
 }
 
@@ -204,7 +204,7 @@ DialogTemplate LResultsDlg() {
                      {"Рекомендуемый радиальный зазор,", "δ", kClearanceValue, "[мм]"},
                      {"Максимальная темп. масла,", "T*Smax", kMaxTemperatureValue, "[*Po*pC]"},
                      {"Средняя температура масла,", "T*Sa", kMeanTemperatureValue, "[*Po*pC]"},
-                     {"Потери на трение, N", "", kFrictionPowerValue, "[кВ]"},
+                     {"Потери на трение, N", "", kFrictionPowerValue, "[кВт]"},
                      {"Расход масла, Q ", "", kOilFlowValue, "[м*P3*p/с]"}}),
              SampleButtons("Колебания зазора")});
 }

@@ -40,6 +40,7 @@ constexpr StringEntry kStrings[] = {
     Entry(kThermalConductivity, "Теплопроводность "),
     Entry(kFriction, "Коэффициент трения "),
     Entry(kFilmThickness, "Толщина смазочной пленки "),
+    Entry(kAxialForce, "Осевая сила "),
     Entry(kSurfaces, "Число плоскостей "),
     Entry(kAllowableLoad, "Максимально допустимая нагрузка "),
     Entry(kIncline, "Коэффициент наклонной плоскости "),

@@ -38,6 +38,7 @@ enum class Str {
   kThermalConductivity = 424,
   kFriction = 425,
   kFilmThickness = 426,
+  kAxialForce = 428,
   kSurfaces = 430,
   kAllowableLoad = 432,
   kIncline = 433,

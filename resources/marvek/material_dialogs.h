@@ -6,6 +6,7 @@
 namespace kalvo::beam {
 
 inline constexpr int kMaterialHelpContext = 3002;
+inline constexpr int kSectionHelpContext = 3001;
 
 enum MaterialControl {
   kDatabaseButton = 105,

@@ -37,7 +37,7 @@ DialogTemplate ResultsDialogTemplate() {
   return {"Калво Marvek",
           Column{Group{" Результаты", statics, 107}, Group{"Собственные частоты", frequencies, 108},
                  Buttons{Button{kCancel, "&Закрыть"}.Default(), Button{kShowAll, "&Показать все"}.Disabled(),
-                         Button{kResultsHelp, "&Справка"}.Disabled()}}};
+                         Button{kResultsHelp, "&Справка"}}}};
 }
 
 DialogTemplate ReactionTableTemplate() {

@@ -18,6 +18,13 @@ inline constexpr int kFrequencyHelp = 3004;
 inline constexpr int kGridFrame = 3005;
 }  // namespace result_control
 
+// The topics of marvek.hlp that the dialogs' Help buttons open.
+namespace result_help {
+inline constexpr int kResults = 3020;
+inline constexpr int kReactions = 3022;
+inline constexpr int kFrequencies = 3023;
+}  // namespace result_help
+
 DialogTemplate ResultsDialogTemplate();
 DialogTemplate ReactionTableTemplate();
 DialogTemplate FrequencyTableTemplate();

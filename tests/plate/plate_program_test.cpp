@@ -1,8 +1,11 @@
 // The plate program through its windows: the three tasks, their input, the archive and the report.
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "platform/system/files.h"
 #include "platform/system/settings.h"
+#include "platform/system/text.h"
 #include "resources/sevrin/menus.h"
 #include "tests/plate/plate_user.h"
 
@@ -10,8 +13,15 @@ namespace kalvo::plate {
 namespace {
 
 using testing::AllOf;
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
+
+std::string Repeated(std::string_view text, int count) {
+  std::string repeated;
+  while (count-- > 0) repeated += text;
+  return repeated;
+}
 
 class PlateTest : public testing::Test, protected PlateUser {
  protected:
@@ -25,7 +35,8 @@ class PlateTest : public testing::Test, protected PlateUser {
     driver.Activate(title);
     EditorUser(driver, program.results().area()).MoveTo(point);
     const std::string texts = driver.Texts();
-    return std::stod(texts.substr(texts.find(label) + label.size()));
+    const std::string_view rest = std::string_view(texts).substr(texts.find(label) + label.size());
+    return ParseNumber(rest.substr(0, rest.find_first_of(" \n"))).value_or(NAN);
   }
 
   void File(std::string_view item, std::string_view name) {
@@ -65,7 +76,13 @@ TEST_F(PlateTest, ACentralForceGivesAUniformStress) {
   DrawPlate();
   user.Use("Данные/Нормальная сила", {{70, 45}});
   driver.Screenshot("normal_force");
+  // One character more than each field holds.
+  driver.Fill(force_dialog::kDesignation, Repeated("Ж", 64));
+  driver.Fill(force_dialog::kIndex, Repeated("i", 16));
   Enter(force_dialog::kValue, "10000");
+  const Force& force = analysis.loading.normal_forces.at(0);
+  EXPECT_EQ(force.designation, Repeated("Ж", 63));
+  EXPECT_EQ(force.index, Repeated("i", 15));
   driver.Menu("Расчёт");
   driver.Menu("Результаты");
   driver.Screenshot("summary");
@@ -75,6 +92,31 @@ TEST_F(PlateTest, ACentralForceGivesAUniformStress) {
   EXPECT_EQ(driver.Number(results_dialog::kYieldSafety), 200);
   driver.Press(kOk);
   EXPECT_THAT(Report("section.pdf"), AllOf(HasSubstr("Нормальные силы"), HasSubstr("10000.00")));
+
+  driver.Menu("Установки/Единицы");
+  driver.Press("&Сантиметры");
+  driver.Press(kOk);
+  EXPECT_THAT(Report("centimetres.pdf"),
+              AllOf(ContainsRegex("50\\.000 +sq\\.cm"), ContainsRegex("104\\.156 +cm4"),
+                    ContainsRegex("X= +7\\.000 Y= +4\\.500 +cm"), HasSubstr("Координаты [cm]")));
+}
+
+TEST_F(PlateTest, ALongTableRepeatsItsHeaderOnTheNextPage) {
+  ChooseTask(TaskType::kTorsionBending);
+  DrawPlate();
+  constexpr int kForces = 60;
+  for (int i = 0; i < kForces; ++i) {
+    user.Use("Данные/Нормальная сила", {{25.0 + i % 10 * 10, 25.0 + i / 10 * 8}});
+    Enter(force_dialog::kValue, std::to_string(i + 1));
+  }
+  program.results().Hide();
+  driver.Menu("Файл/Печать");
+  driver.PrintTo(driver.Path("forces.pdf"));
+  const std::vector<std::string> pages = ReadPdfPages(driver.Path("forces.pdf"));
+  ASSERT_GE(pages.size(), 3u);
+  EXPECT_THAT(pages[pages.size() - 2], AllOf(HasSubstr("Нормальные силы"), HasSubstr("Значение [Н]")));
+  EXPECT_THAT(pages.back(), AllOf(Not(HasSubstr("Нормальные силы")), HasSubstr("Значение [Н]"),
+                                  HasSubstr(std::to_string(kForces - 1) + " "), HasSubstr("60.00")));
 }
 
 TEST_F(PlateTest, AnOffCentreForceTwistsTheSection) {
@@ -82,6 +124,11 @@ TEST_F(PlateTest, AnOffCentreForceTwistsTheSection) {
   driver.Menu("Расчёт");
   EXPECT_NEAR(analysis.parameters.resultants.mz, 40000, 1e-3);
   EXPECT_GT(Readout("Карта напряжений", {70, 20}, "Напряжение: "), 0.9);  // sqrt(3) Mz / (0.246 a b^2) = 1.1
+  driver.Menu("Увеличение");
+  const ViewTransform& map = program.results().area().view();
+  const double width = map.world.width;
+  EditorUser(driver, program.results().area()).Drag({40, 30}, {100, 60});
+  EXPECT_LT(map.world.width, width / 2);
   EXPECT_THAT(Report("torsion.pdf"), HasSubstr("Касатальные силы"));
 }
 
@@ -93,6 +140,13 @@ TEST_F(PlateTest, APulledPlateStretches) {
   EXPECT_NEAR(Readout("Карта напряжений", {70, 45}, "Напряжение: "), 100, 3);
   EXPECT_NEAR(Readout("Карта напряжений", {120, 45}, "Перемещения: x = "), 0.05, 0.002);
   driver.Screenshot("map");
+  driver.Activate("Kalvo Kestrix");
+  driver.Menu("Результаты");
+  driver.Screenshot("plate_summary");
+  EXPECT_EQ(driver.Number(results_dialog::kArea), 5000);
+  EXPECT_NEAR(driver.Number(results_dialog::kMaxStress), analysis.parameters.max_result, 1e-3);
+  EXPECT_THAT(driver.Texts(), Not(HasSubstr("запаса")));  // A plate has no safety factors.
+  driver.Press(kOk);
   EXPECT_THAT(Report("plate.pdf"),
               AllOf(HasSubstr("Распределенная нагрузка"), HasSubstr("участков границы")));
 }
@@ -122,31 +176,72 @@ TEST_F(PlateTest, HeatFallsEvenlyAlongThePlate) {
   EXPECT_THAT(Report("heat.pdf"), AllOf(HasSubstr("Температура на границе"), Not(HasSubstr("Параметры"))));
 }
 
+TEST_F(PlateTest, APieceWithoutATemperatureGivesNoMap) {
+  SetUpHeat();
+  driver.Menu("Расчёт");
+  ASSERT_TRUE(program.results().IsVisible());
+  driver.Activate("Kalvo Kestrix");
+  user.Use("Построение/Прямоугольник/Диагональ", {{140, 20}, {180, 70}});
+  user.Use("Данные/Внешний контур", {{160, 20}});
+  EXPECT_EQ(CalculateError(), "Ошибка: не задана температура на границе");
+  EXPECT_FALSE(program.results().IsVisible());
+  EXPECT_TRUE(analysis.mesh == Mesh());
+}
+
 TEST_F(PlateTest, AnArchiveRestoresTheWorkAndABadOneChangesNothing) {
   SetUpPlaneStress();
+  user.Use("Инструменты/Линия/Вертикальная", {{70, 45}});
+  user.Use("Построение/Точка/На линии", {{70, 45}, {70, 60}});
   driver.Menu("Расчёт");
-  const Mesh mesh = analysis.mesh;
+  const Analysis saved = analysis;
   File("Сохранить", "Mixed.kxm");
   EXPECT_THAT(driver.Title(), HasSubstr("/mixed.kxm]"));
   driver.Menu("Файл/Новый");
   ChooseTask(TaskType::kTorsionBending);
   driver.Menu("Данные/Нормальная сила");
 
-  Bytes file = ReadFile(driver.Path("Mixed.kxm")).value();
-  ASSERT_TRUE(ReplaceFile(driver.Path("cut.kxm"), std::span(file).first(file.size() / 2)));
-  File("Загрузить", "cut.kxm");
-  EXPECT_THAT(driver.TakeMessage(), HasSubstr("cut.kxm is not a valid Kestrix archive file"));
-  file[6] = 7;
-  ASSERT_TRUE(ReplaceFile(driver.Path("header.kxm"), file));
+  const Bytes file = ReadFile(driver.Path("Mixed.kxm")).value();
+  const auto refused = [&](const std::string& name, std::span<const std::uint8_t> bytes) {
+    EXPECT_TRUE(ReplaceFile(driver.Path(name), bytes));
+    File("Загрузить", name);
+    return driver.TakeMessage();
+  };
+  EXPECT_THAT(refused("cut%s.kxm", std::span(file).first(file.size() / 2)),
+              HasSubstr("cut%s.kxm is not a valid Kestrix archive file"));
+  for (const std::uint8_t task : {4, 0xFF}) {  // both bytes 0xFF make -1
+    Bytes other = file;
+    other[6] = other[7] = task;
+    EXPECT_THAT(refused("other.kxm", other), HasSubstr("not a valid")) << int{task};
+  }
+  ASSERT_TRUE(CreateFolder(driver.Path("folder.kxm")));
+  File("Загрузить", "folder.kxm");
+  EXPECT_THAT(driver.TakeMessage(), HasSubstr("не удалось прочитать"));
+  Bytes header_only = file;
+  header_only[6] = 7;
+  ASSERT_TRUE(ReplaceFile(driver.Path("header.kxm"), header_only));
   File("Загрузить", "header.kxm");
+  EXPECT_EQ(driver.Message(), "");
   EXPECT_EQ(analysis.task, TaskType::kTorsionBending);
+  EXPECT_EQ(program.editor().state, ToolState::kNormalForce);
   EXPECT_EQ(driver.Title(), "Kalvo Kestrix");
 
   File("Загрузить", "Mixed.kxm");
-  EXPECT_EQ(analysis.task, TaskType::kPlaneStress);
-  EXPECT_TRUE(analysis.mesh == mesh);
-  EXPECT_EQ(program.editor().drawing.MainEntityList().size(), 4u);
+  EXPECT_EQ(program.editor().drawing.AuxEntityList().size(), 1u);
+  EXPECT_TRUE(analysis.mesh == saved.mesh);
+  // Links are written as positions in the lists, so whatever came back unchanged is written again alike.
+  File("Сохранить", "again.kxm");
+  EXPECT_TRUE(ReadFile(driver.Path("again.kxm")) == file);
   EXPECT_EQ(program.editor().state, ToolState::kNone);  // A plate has no normal forces.
+}
+
+TEST_F(PlateTest, AnArchiveWithoutATaskGreysTheCommandsAgain) {
+  File("Сохранить", "empty.kxm");
+  ChooseTask(TaskType::kHeat);
+  ASSERT_TRUE(driver.IsMenuEnabled("Расчёт"));
+  File("Загрузить", "empty.kxm");
+  EXPECT_EQ(analysis.task, TaskType::kNone);
+  EXPECT_FALSE(driver.IsMenuEnabled("Расчёт"));
+  EXPECT_FALSE(driver.IsEnabled(cmd::kDrawPalette));
 }
 
 TEST_F(PlateTest, ATangentialForceIsEditedInItsOwnMode) {
@@ -183,7 +278,10 @@ TEST_F(PlateTest, AFailedSaveIsReportedAndKeepsTheTitle) {
 TEST_F(PlateTest, AViewToggleReadsTheSettingsFileAndAResizeDoesNot) {
   const ViewTransform& view = program.editor().view;
   ASSERT_TRUE(Settings("kestrix.ini").Write("editor", {{"units", "3"}, {"gridstep", "1"}}));
+  for (const char* item : {"Вид/Панель инструментов", "Вид/Линейки", "Вид/Окно статуса"})
+    EXPECT_TRUE(driver.IsMenuChecked(item)) << item;
   driver.Menu("Вид/Линейки");
+  EXPECT_FALSE(driver.IsMenuChecked("Вид/Линейки"));
   EXPECT_EQ(program.editor().settings.grid.step, 25.4);
 
   driver.Menu("Установки/Масштаб");
@@ -213,6 +311,52 @@ TEST_F(PlateTest, EveryDialogHasItsHelpTopic) {
     EXPECT_EQ(driver.TakeHelpContext(), context) << path;
     driver.CloseModals();
   }
+}
+
+TEST_F(PlateTest, TheDialogsOnTheDrawingHaveTheirHelpTopics) {
+  driver.Menu("?/Подсказка");
+  EXPECT_EQ(driver.TakeHelpContext(), 100);
+  ChooseTask(TaskType::kTorsionBending);
+  DrawPlate();
+  const auto click = [this](const char* path) { return [this, path] { user.Use(path, {{70, 45}}); }; };
+  const struct {
+    TaskType task;
+    std::function<void()> open;
+    int context;
+  } topics[] = {
+      {TaskType::kTorsionBending, click("Данные/Нормальная сила"), 1081},
+      {TaskType::kTorsionBending, click("Данные/Касательная сила"), 1082},
+      {TaskType::kPlaneStress, [this] { driver.Menu("Данные/Параметры пластины"); }, 1101},
+      {TaskType::kPlaneStress, [this] { PickEdge("Данные/Распределенная нагрузка", 120); }, 1098},
+      {TaskType::kHeat, [this] { PickEdge("Данные/Температура на границе", 120); }, 1103},
+  };
+  for (const auto& [task, open, context] : topics) {
+    ChooseTask(task);
+    open();
+    ASSERT_EQ(driver.ModalCount(), 1) << context;
+    driver.Press(kHelp);
+    EXPECT_EQ(driver.TakeHelpContext(), context);
+    driver.CloseModals();
+  }
+}
+
+TEST_F(PlateTest, OnlyItsButtonClosesTheAboutBox) {
+  driver.Menu("?/О программе");
+  driver.Screenshot("about");
+  driver.PressKey(Key::kEscape);
+  driver.CloseWindow();
+  EXPECT_EQ(driver.ModalCount(), 1);
+  driver.Press("Ok");
+  EXPECT_EQ(driver.ModalCount(), 0);
+}
+
+TEST_F(PlateTest, ExitAsksFirst) {
+  driver.Menu("Файл/Выход");
+  EXPECT_EQ(driver.TakeMessage(false), "Выход из программы?");
+  EXPECT_TRUE(driver.HasWindow("Kalvo Kestrix"));
+  driver.Shortcut('X');
+  driver.TakeMessage();
+  EXPECT_FALSE(driver.HasWindow("Kalvo Kestrix"));
 }
 
 TEST_F(PlateTest, SurvivesARandomUser) {

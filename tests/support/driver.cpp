@@ -1,4 +1,5 @@
 // The driver's application, its windows and menus, and its pictures.
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -254,6 +255,9 @@ void Driver::Screenshot(std::string_view name) const {
 std::vector<std::string> ReadPdfPages(const std::string& pdf_path) {
   if (const QString folder = qEnvironmentVariable("KALVO_SHOTS"); !folder.isEmpty()) {
     CreateFolder(folder.toStdString());
+    const QString kept = folder + "/" + QFileInfo(ToQt(pdf_path)).fileName();
+    QFile::remove(kept);
+    QFile::copy(ToQt(pdf_path), kept);
     QProcess::execute("pdftoppm", {"-r", "70", "-png", ToQt(pdf_path),
                                    folder + "/" + QFileInfo(ToQt(pdf_path)).baseName()});
   }

@@ -118,6 +118,8 @@ class Driver {
   std::string TakeMessage(bool agree = true);
   // These answer the open file, colour or print dialog.
   void ChooseFile(const std::string& path);
+  // The types that the open file dialog offers, the chosen one first.
+  std::vector<std::string> FileTypes() const;
   void ChooseColor(Color color);
   void PrintTo(const std::string& pdf_path);
   // The context at which the help viewer was last opened, after closing it; 0 when none is open and -1 when

@@ -235,6 +235,16 @@ void Driver::ChooseFile(const std::string& path) {
   Do([&dialog] { static_cast<QDialog&>(dialog).done(QDialog::Accepted); });
 }
 
+std::vector<std::string> Driver::FileTypes() const {
+  const QFileDialog& dialog = state_->TopAs<QFileDialog>();
+  QStringList filters = dialog.nameFilters();
+  if (const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter()); chosen > 0)
+    filters.move(chosen, 0);
+  std::vector<std::string> types;
+  for (const QString& filter : filters) types.push_back(filter.toStdString());
+  return types;
+}
+
 void Driver::ChooseColor(Color color) {
   QColorDialog& dialog = state_->TopAs<QColorDialog>();
   dialog.setCurrentColor(kalvo::ToQt(color));

@@ -73,9 +73,9 @@ void TrussProgram::New() {
 }
 
 void TrussProgram::Load() {
-  if (workspace.input.PendingRodEnd()) edit_window_.DropPickedNode();
   const std::optional<std::string> path = AskOpenArchiveName(frame_);
   if (!path) return;
+  if (workspace.input.PendingRodEnd()) edit_window_.DropPickedNode();
   workspace.results = {};
   HideResults();
   if (!ReadTrussArchive(*path, workspace.model)) {

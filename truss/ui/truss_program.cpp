@@ -49,7 +49,12 @@ void TrussProgram::TrussFrameProc() {
   frame_.SetMenu(TrussMenu());
   frame_.SetAccelerators(TrussAccelerators());
   frame_.SetMinimumClientSize(kSmallestClient);
-  frame_.on_command = tool_bar_.on_command = [this](int command) { Execute(command); };
+  frame_.on_command = [this](int command) { Execute(command); };
+  // The open button starts the next rod afresh even when no file is chosen; the menu item keeps its end.
+  tool_bar_.on_command = [this](int command) {
+    if (command == kLoad && workspace.input.PendingRodEnd()) edit_window_.DropPickedNode();
+    Execute(command);
+  };
   frame_.on_resize = [this] { LayoutTrussWindows(); };
   frame_.on_paint = [this](Canvas& canvas) { PaintCorners(canvas); };
   frame_.on_close = [this] { result_windows_.HideAll(); };

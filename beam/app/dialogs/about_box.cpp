@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/geometry/plane/angles.h"
-#include "platform/ui/application.h"
 #include "platform/ui/dialog.h"
 #include "resources/marvek/dialogs.h"
 
@@ -45,23 +44,12 @@ void PaintFrame(Canvas& canvas, int frame) {
   canvas.Polygon(outline);
 }
 
-void ABOUTDLGPROC(Dialog& dialog, Timer& timer, int& frame) {
-  Window& picture = dialog.Area(control::kAnimation);
-  picture.on_paint = [&frame](Canvas& canvas) { PaintFrame(canvas, frame); };
-  timer.Start(kFramePeriodMs, [&frame, &picture] {
-    frame = (frame + 1) % kFrames;
-    picture.Invalidate();
-  });
-}
-
 }  // namespace
 
 void ShowAboutBox(Owner owner) {
-  int frame = 0;
   Dialog dialog(owner, AboutDialog());
-  Timer timer;
-  ABOUTDLGPROC(dialog, timer, frame);
-  dialog.Run();
+  RunAnimated(dialog, {control::kAnimation, kFramePeriodMs, kFrames,
+                       [](Canvas& canvas, Rect, int frame) { PaintFrame(canvas, frame); }});
 }
 
 }  // namespace kalvo::beam

@@ -33,10 +33,12 @@ Resultants InternalForces(const ResultDiagrams& results, int interval) {
           .mz = results[DiagramType::kTorsionMoment][interval]};
 }
 
-std::optional<StressField> StressFieldOf(const SegmentSection& section, const Resultants& forces) {
-  if (!HasSolvedMesh(section.mesh)) return std::nullopt;
+// A run that failed after solving the sections leaves their meshes solved but no forces to load them.
+std::optional<StressField> StressFieldOf(const SegmentSection& section, const ResultDiagrams& results,
+                                         int interval) {
+  if (results.support_count == 0 || !HasSolvedMesh(section.mesh)) return std::nullopt;
   StressField field{section.mesh};
-  SectionStressForLoads(field.mesh, section.properties, forces);
+  SectionStressForLoads(field.mesh, section.properties, InternalForces(results, interval));
   field.range = FindAbsExtremes(field.mesh.element_values).range;
   return field;
 }
@@ -61,7 +63,7 @@ void ComputeSectionStresses(Beam& beam, ResultDiagrams& results, Progress& progr
 
 std::optional<StressField> ComputeSectionStressAt(double x, const Beam& beam, const ResultDiagrams& results) {
   if (!BeamIsDefined(beam) || !IsOnBeam(beam, x - beam.x_left)) return std::nullopt;
-  return StressFieldOf(FindSegmentAt(beam, x)->section, InternalForces(results, IntervalAt(beam, x)));
+  return StressFieldOf(FindSegmentAt(beam, x)->section, results, IntervalAt(beam, x));
 }
 
 std::optional<StressField> ComputeWorstSectionStress(const BeamSegment& segment, const Beam& beam,
@@ -69,7 +71,7 @@ std::optional<StressField> ComputeWorstSectionStress(const BeamSegment& segment,
   const auto [first, end] = OwnIntervals(segment, beam);
   const Diagram& stress = results[DiagramType::kStress];
   const auto worst = std::max_element(stress.begin() + first, stress.begin() + std::max(end, first + 1));
-  return StressFieldOf(segment.section, InternalForces(results, static_cast<int>(worst - stress.begin())));
+  return StressFieldOf(segment.section, results, static_cast<int>(worst - stress.begin()));
 }
 
 }  // namespace kalvo::beam

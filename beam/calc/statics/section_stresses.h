@@ -20,10 +20,12 @@ struct StressField {
   ValueRange range;
 };
 
-// At an abscissa of the editor. Nothing off the beam, or when the section there has no solved mesh.
+// At an abscissa of the editor. Nothing off the beam, without static results, or when the section there
+// has no solved mesh.
 std::optional<StressField> ComputeSectionStressAt(double x, const Beam& beam, const ResultDiagrams& results);
 
-// At the first of the segment's own intervals with the largest stress; nothing without a solved mesh.
+// At the first of the segment's own intervals with the largest stress; nothing without static results
+// or a solved mesh.
 std::optional<StressField> ComputeWorstSectionStress(const BeamSegment& segment, const Beam& beam,
                                                      const ResultDiagrams& results);
 

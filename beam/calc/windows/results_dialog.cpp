@@ -3,6 +3,7 @@
 #include "beam/calc/windows/result_graphs.h"
 #include "beam/calc/windows/table_dialogs.h"
 #include "platform/ui/dialog.h"
+#include "resources/marvek/program_files.h"
 #include "resources/marvek/result_dialogs.h"
 
 namespace kalvo::beam {
@@ -37,6 +38,8 @@ void ResultsDlgProc(Dialog& dialog, double length, CalcType calc_type, const Bea
     const VibrationModes& modes = results.vibrations.*button.modes;
     offer(button.id, button.kind, [&dialog, &modes, length] { ShowFrequencyTable(dialog, modes, length); });
   }
+  dialog.OnCommand(kResultsHelp,
+                   [&dialog] { ShowHelpTopic(dialog, kMarvekHelpFile, result_help::kResults); });
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ namespace {
 using namespace result_control;
 
 constexpr int kReactionColumnCount = 6;
-constexpr int kResultsHelpTopic = 3020;
 
 // The first title is that of the row numbers.
 std::vector<ColumnDef> NumberedColumns(const std::vector<std::string>& titles) {
@@ -27,7 +26,7 @@ std::vector<ColumnDef> NumberedColumns(const std::vector<std::string>& titles) {
 
 class TableDialog {
  public:
-  TableDialog(Owner owner, const DialogTemplate& dialog_template, int help_button,
+  TableDialog(Owner owner, const DialogTemplate& dialog_template, int help_button, int help_topic,
               const std::vector<std::string>& titles, const ValueRows& rows)
       : table_(NumberedColumns(titles)),
         dialog_(owner, dialog_template),
@@ -40,7 +39,8 @@ class TableDialog {
     grid_.SetDataListCounter([this](const std::string& text) { dialog_.SetText(kRowCounter, text); });
     grid_.Refresh();
     grid_.GetWindow().SetFocus();
-    dialog_.OnCommand(help_button, [this] { ShowHelpTopic(dialog_, kMarvekHelpFile, kResultsHelpTopic); });
+    dialog_.OnCommand(help_button,
+                      [this, help_topic] { ShowHelpTopic(dialog_, kMarvekHelpFile, help_topic); });
   }
 
   Dialog& dialog() { return dialog_; }
@@ -59,11 +59,13 @@ void ShowReactionsTable(Owner owner, const ResultDiagrams& results) {
   std::vector<std::string> titles;
   for (int i = 0; i < kReactionColumnCount; ++i)
     titles.push_back(ResultString(result_string::kReactionColumns + i));
-  TableDialog(owner, ReactionTableTemplate(), kHelp, titles, ReactionRows(results)).dialog().Run();
+  TableDialog(owner, ReactionTableTemplate(), kHelp, result_help::kReactions, titles, ReactionRows(results))
+      .dialog()
+      .Run();
 }
 
 void ShowFrequencyTable(Owner owner, const VibrationModes& modes, double length) {
-  TableDialog table(owner, FrequencyTableTemplate(), kFrequencyHelp,
+  TableDialog table(owner, FrequencyTableTemplate(), kFrequencyHelp, result_help::kFrequencies,
                     {"Номер", "Частота;[рад/с]", "Частота;[Гц]"}, FrequencyRows(modes));
   table.dialog().OnCommand(kShowMode, [&] {
     if (table.SelectedRow() > 0) ShowGraph(table.dialog(), ModeGraph(modes, table.SelectedRow() - 1, length));

@@ -73,6 +73,12 @@ BoundaryGrid::BoundaryGrid(const Drawing& drawing, const Box2D& box, double step
       }
     }
   }
+  for (const auto& [entity, marker] : entities) {
+    if (!entity->As<Line2D>() && !entity->As<ArcShape>()) continue;
+    for (int end : {0, 1}) {
+      if (const std::optional<Point2D> point = GetEntityEndPoint(*entity, end)) AddCorner({*point, marker});
+    }
+  }
 }
 
 int BoundaryGrid::MarkerAt(int column, int row) const {
@@ -98,6 +104,24 @@ void BoundaryGrid::Add(MeshNode node) {
   for (std::vector<MeshNode>* line : {Snap(columns_, node.point.x), Snap(rows_, node.point.y)}) {
     if (line && std::ranges::count(*line, node.point, &MeshNode::point) == 0) line->push_back(node);
   }
+}
+
+void BoundaryGrid::GatherCorners(int column, int row, std::vector<MeshNode>& nodes) const {
+  if (const auto found = corners_.find({column, row}); found != corners_.end()) {
+    nodes.insert(nodes.end(), found->second.begin(), found->second.end());
+  }
+}
+
+// A corner on a grid line is a crossing already.
+void BoundaryGrid::AddCorner(MeshNode node) {
+  Point2D snapped = node.point;
+  if (Snap(columns_, snapped.x) || Snap(rows_, snapped.y)) return;
+  std::vector<MeshNode>& cell = corners_[{CellOf(columns_, node.point.x), CellOf(rows_, node.point.y)}];
+  if (std::ranges::count(cell, node.point, &MeshNode::point) == 0) cell.push_back(node);
+}
+
+int BoundaryGrid::CellOf(const Lines& lines, double coordinate) {
+  return std::ranges::upper_bound(lines.positions, coordinate) - lines.positions.begin() - 1;
 }
 
 std::vector<MeshNode>* BoundaryGrid::Snap(Lines& lines, double& coordinate) const {

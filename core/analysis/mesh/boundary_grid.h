@@ -1,6 +1,7 @@
 // The lines of the mesh's grid, and the nodes where the contours cross them.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "core/analysis/mesh/mesh.h"
@@ -25,6 +26,9 @@ class BoundaryGrid {
   // Append the boundary nodes on the edge that runs right, or up, from the grid point; its ends included.
   void GatherAlongRow(int column, int row, std::vector<MeshNode>& nodes) const;
   void GatherAlongColumn(int column, int row, std::vector<MeshNode>& nodes) const;
+  // Append the corners of contours that lie inside the cell whose lower left is the grid point, off its
+  // lines. No line crosses the contour there, so without them the cell would cut the corner off.
+  void GatherCorners(int column, int row, std::vector<MeshNode>& nodes) const;
 
  private:
   struct Lines {
@@ -33,13 +37,17 @@ class BoundaryGrid {
   };
 
   void Add(MeshNode node);
+  void AddCorner(MeshNode node);
   // The nodes of the line that the coordinate lies on, null when it lies on none. A coordinate that misses
   // a line by a rounding error is moved onto it, or it would leave a sliver between itself and the line.
   std::vector<MeshNode>* Snap(Lines& lines, double& coordinate) const;
+  // The index of the last line at or before the coordinate.
+  static int CellOf(const Lines& lines, double coordinate);
 
   double step_;
   Lines columns_;
   Lines rows_;
+  std::map<std::pair<int, int>, std::vector<MeshNode>> corners_;  // by column and row of the cell
 };
 
 }  // namespace kalvo

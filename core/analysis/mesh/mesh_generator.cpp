@@ -26,6 +26,18 @@ struct GridPoint {
 using Cell = std::array<GridPoint*, 4>;
 using CellNodes = std::array<MeshNode, 4>;
 
+// Whether the corners keep the sense of rotation that their grid points have, and enclose an area.
+bool KeepsItsTurn(const Cell& cell, const CellNodes& nodes, const MeshTriangle& triangle) {
+  const auto [a, b, c] = triangle;
+  const double placed = SignedArea({nodes[a].point, nodes[b].point, nodes[c].point});
+  const double grid = SignedArea({cell[a]->position, cell[b]->position, cell[c]->position});
+  return placed * grid > 0;
+}
+
+bool AllKeepTheirTurn(const Cell& cell, const CellNodes& nodes, const std::vector<MeshTriangle>& triangles) {
+  return std::ranges::all_of(triangles, [&](const MeshTriangle& t) { return KeepsItsTurn(cell, nodes, t); });
+}
+
 // Two triangles; one when two corners have met; none when more have.
 std::vector<MeshTriangle> SplitCellQuad(const Cell& cell, const CellNodes& nodes) {
   std::vector<std::pair<int, int>> pairs;
@@ -34,7 +46,13 @@ std::vector<MeshTriangle> SplitCellQuad(const Cell& cell, const CellNodes& nodes
       if (nodes[i].point == nodes[j].point) pairs.emplace_back(i, j);
     }
   }
-  if (pairs.empty()) return {{0, 3, 1}, {0, 2, 3}};
+  if (pairs.empty()) {
+    // A corner pulled inside the cell, past the diagonal 0-3, makes the quad concave there: only the
+    // other diagonal divides it without a fold.
+    const std::vector<MeshTriangle> usual = {{0, 3, 1}, {0, 2, 3}};
+    const std::vector<MeshTriangle> other = {{0, 2, 1}, {1, 2, 3}};
+    return AllKeepTheirTurn(cell, nodes, usual) || !AllKeepTheirTurn(cell, nodes, other) ? usual : other;
+  }
   if (pairs.size() > 1) return {};
 
   // Of the two, drop the one that has strayed more from its grid lines.
@@ -100,8 +118,18 @@ class Sweep {
       return;
     }
     CellNodes nodes;
-    for (int i = 0; i < 4; ++i) nodes[i] = PlaceCorner(cell, *cell[i]);
-    for (MeshTriangle triangle : SplitCellQuad(cell, nodes)) {
+    for (int i = 0; i < 4; ++i) nodes[i] = PlaceCorner(cell, *cell[i], true);
+    std::vector<MeshTriangle> triangles = SplitCellQuad(cell, nodes);
+    // Where a contour corner would fold the cell, the cell cuts the corner off instead.
+    if (!AllKeepTheirTurn(cell, nodes, triangles)) {
+      CellNodes without;
+      for (int i = 0; i < 4; ++i) without[i] = PlaceCorner(cell, *cell[i], false);
+      if (without != nodes) {
+        nodes = without;
+        triangles = SplitCellQuad(cell, nodes);
+      }
+    }
+    for (MeshTriangle triangle : triangles) {
       for (int& corner : triangle) {
         cell[corner]->node = nodes[corner];
         corner = cell[corner]->serial;
@@ -115,11 +143,13 @@ class Sweep {
     }
   }
 
-  // An outside corner goes to the nearest boundary node on the edges of the first cell that uses it.
-  MeshNode PlaceCorner(const Cell& cell, const GridPoint& corner) const {
+  // An outside corner goes to the nearest boundary node on the edges of the first cell that uses it, or
+  // to a contour corner inside that cell.
+  MeshNode PlaceCorner(const Cell& cell, const GridPoint& corner, bool with_corners) const {
     if (corner.node) return *corner.node;
     if (corner.inside) return {corner.position, grid_.MarkerAt(corner.column, corner.row)};
-    const std::vector<MeshNode> boundary = BoundaryNodesOf(cell[0]->column, cell[0]->row);
+    std::vector<MeshNode> boundary = BoundaryNodesOf(cell[0]->column, cell[0]->row);
+    if (with_corners) grid_.GatherCorners(cell[0]->column, cell[0]->row, boundary);
     const std::optional<int> nearest = FindNearestNode(boundary, corner.position);
     return nearest ? boundary[*nearest] : MeshNode{corner.position};
   }

@@ -8,9 +8,9 @@
 namespace kalvo {
 
 // Every square cell of side `step` that touches the surface gives two triangles, or fewer where its outside
-// corners, pulled onto the boundary, meet. Nodes are numbered across the shorter side of the surface's box,
-// which keeps the band of the system narrow. Reports 0 to 50 per cent. The mesh is empty when there is no
-// surface or the step is absurdly small for it.
+// corners, pulled onto the boundary or onto a corner of a contour within the cell, meet. Nodes are numbered
+// across the shorter side of the surface's box, which keeps the band of the system narrow. Reports 0 to 50
+// per cent. The mesh is empty when there is no surface or the step is absurdly small for it.
 Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress);
 
 }  // namespace kalvo

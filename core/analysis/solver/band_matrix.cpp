@@ -2,6 +2,7 @@
 #include "core/analysis/solver/band_matrix.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/analysis/section/value_range.h"
 
@@ -31,19 +32,47 @@ bool RepairPivot(BandMatrix& a, std::vector<Vector>& right_sides, int k) {
   return false;
 }
 
-// Leaves the upper triangle; the entries below the diagonal are not cleared, only never read again.
+bool IsSymmetric(const BandMatrix& a) {
+  for (int i = 0; i < a.size(); ++i) {
+    for (int j = i + 1; j <= a.Last(i); ++j) {
+      if (a(i, j) != a(j, i)) return false;
+    }
+  }
+  return true;
+}
+
+// Brings the entries below the diagonal of the rows from k on up to date with those above it.
+void MirrorUpperTriangle(BandMatrix& a, int k) {
+  for (int i = k; i < a.size(); ++i) {
+    for (int j = std::max(k, a.First(i)); j < i; ++j) a(i, j) = a(j, i);
+  }
+}
+
+// Leaves the upper triangle; the entries below the diagonal are not cleared, only never read again. While
+// the rows still to be eliminated form a symmetric matrix, only its upper triangle is worked on, which
+// halves the work; a repaired pivot breaks the symmetry.
 bool Eliminate(BandMatrix& a, std::vector<Vector>& right_sides, SolveProgress report) {
   const int n = a.size();
+  bool symmetric = IsSymmetric(a);
   for (int k = 0; k < n; ++k) {
-    if (a(k, k) == 0 && !RepairPivot(a, right_sides, k)) return false;
+    if (a(k, k) == 0) {
+      if (std::exchange(symmetric, false)) MirrorUpperTriangle(a, k);
+      if (!RepairPivot(a, right_sides, k)) return false;
+    }
     if (k == n - 1) break;
 
     // The band is as wide as the widest place of the mesh needs; most rows end sooner.
     int last = a.Last(k);
     while (last > k + 1 && a(k, last) == 0) --last;
     const double inverse = 1 / a(k, k);
-    for (int i = k + 1; i <= a.Last(k); ++i) {
-      if (a(i, k) != 0) SubtractRow(a, right_sides, i, k, a(i, k) * inverse, k + 1, last - k);
+    if (symmetric) {
+      for (int i = k + 1; i <= last; ++i) {
+        if (a(k, i) != 0) SubtractRow(a, right_sides, i, k, a(k, i) * inverse, i, last - i + 1);
+      }
+    } else {
+      for (int i = k + 1; i <= a.Last(k); ++i) {
+        if (a(i, k) != 0) SubtractRow(a, right_sides, i, k, a(i, k) * inverse, k + 1, last - k);
+      }
     }
     report.progress.SetPercent(50 + std::lround((report.last_percent - 50.0) * k / (n - 1)));
   }

@@ -24,10 +24,11 @@ BandSystem AssembleStiffness(const Mesh& mesh, const ElasticConstants& material,
         const Point2D b = gradients[k];
         const int row = 2 * triangle[j];
         const int column = 2 * triangle[k];
-        system.matrix(row, column) += f * (a.x * b.x + shear * a.y * b.y);
-        system.matrix(row, column + 1) += f * (nu * a.x * b.y + shear * a.y * b.x);
-        system.matrix(row + 1, column) += f * (nu * a.y * b.x + shear * a.x * b.y);
-        system.matrix(row + 1, column + 1) += f * (a.y * b.y + shear * a.x * b.x);
+        // Each product of gradients is formed first, so that the matrix comes out exactly symmetric.
+        system.matrix(row, column) += f * (a.x * b.x + shear * (a.y * b.y));
+        system.matrix(row, column + 1) += f * (nu * (a.x * b.y) + shear * (a.y * b.x));
+        system.matrix(row + 1, column) += f * (nu * (a.y * b.x) + shear * (a.x * b.y));
+        system.matrix(row + 1, column + 1) += f * (a.y * b.y + shear * (a.x * b.x));
       }
     }
   }

@@ -81,7 +81,11 @@ std::optional<AnalysisFailure> RunTask(const Drawing& drawing, Analysis& analysi
   const Solved<ValueRange> range = Solve(drawing, analysis, progress);
   parameters.min_result = range ? range->min : 0;
   parameters.max_result = range ? range->max : 0;
-  if (!range) return range.failure();
+  if (!range) {
+    // The factors belonged to the results that the failure has taken with it.
+    if (is_section) parameters.strength_safety = parameters.yield_safety = 0;
+    return range.failure();
+  }
   if (is_section) SetSafetyFactors(parameters);
   return std::nullopt;
 }

@@ -1,6 +1,8 @@
 // Coloured triangles, the bands of the closed-form stress, and the deformed outline.
 #include "core/analysis/ui/result_map.h"
 
+#include <map>
+
 #include "core/analysis/section/section_stress.h"
 #include "core/analysis/ui/color_legend.h"
 #include "core/geometry/contour/contour.h"
@@ -98,13 +100,16 @@ void DrawDeformedBoundary(Canvas& canvas, const ViewTransform& view, const Mesh&
   const auto moved = [&](int node) {
     return mesh.nodes[node].point + mesh.displacements[node] * (length / mesh.largest_displacement);
   };
+  // An edge between two contour nodes that a second triangle shares crosses a corner of the plate.
+  std::map<std::pair<int, int>, int> uses;
   for (const MeshTriangle& triangle : mesh.triangles) {
     for (int corner = 0; corner < 3; ++corner) {
-      const int from = triangle[corner];
-      const int to = triangle[(corner + 1) % 3];
-      if (IsContourEdge(mesh.nodes[from], mesh.nodes[to]))
-        DrawClippedSegment(canvas, view, {moved(from), moved(to)});
+      const auto [from, to] = std::minmax(triangle[corner], triangle[(corner + 1) % 3]);
+      if (IsContourEdge(mesh.nodes[from], mesh.nodes[to])) ++uses[{from, to}];
     }
+  }
+  for (const auto& [edge, count] : uses) {
+    if (count == 1) DrawClippedSegment(canvas, view, {moved(edge.first), moved(edge.second)});
   }
 }
 

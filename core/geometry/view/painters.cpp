@@ -26,7 +26,7 @@ class Painter {
   void Draw(const Entity& entity) {
     TakePen(entity.flags);
     if (const auto* point = entity.As<Point2D>()) {
-      DrawSquareMarker(canvas_, view_, *point);
+      DrawSquareMarker(canvas_, view_, *point, MarkerStroke::kSideBySide);
     } else if (const auto* line = entity.As<Line2D>()) {
       (entity.finite() ? DrawClippedSegment : DrawInfiniteLine)(canvas_, view_, *line);
     } else if (const auto* circle = entity.As<Circle2D>()) {
@@ -60,7 +60,7 @@ class Painter {
     }
     for (int i = 0; i < count; ++i) {
       TakePen(spline.flags[2 * i]);
-      DrawSquareMarker(canvas_, view_, spline.vertices[i]);
+      DrawSquareMarker(canvas_, view_, spline.vertices[i], MarkerStroke::kSideBySide);
     }
   }
 

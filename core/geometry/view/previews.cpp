@@ -37,7 +37,9 @@ RubberBand DashedBand(Canvas& canvas, const ViewTransform& view, const EditorCol
   return {canvas, view, colors.auxiliary, true};
 }
 
-void XorPreviewPoint(const RubberBand& band, Point2D point) { Xor(band, DrawSquareMarker, point); }
+void XorPreviewPoint(const RubberBand& band, Point2D point) {
+  Xor(band, DrawSquareMarker, point, MarkerStroke::kWhole);
+}
 
 StatusMeasure XorPreviewSegment(const RubberBand& band, const Line2D& segment) {
   Xor(band, DrawClippedSegment, segment);

@@ -59,12 +59,16 @@ void DrawClippedArc(Canvas& canvas, const ViewTransform& view, const Arc2D& arc)
   for (const Arc2D& piece : ArcRectIntersections(arc, view.world.Bounds())) DrawArcPiece(canvas, view, piece);
 }
 
-void DrawSquareMarker(Canvas& canvas, const ViewTransform& view, Point2D point) {
+void DrawSquareMarker(Canvas& canvas, const ViewTransform& view, Point2D point, MarkerStroke stroke) {
   if (!view.world.Surroundings().Contains(point)) return;
   const auto [x, y] = WorldToDevice(view, point);
   const int r = kMarkerReach;
   const Point corners[] = {{x - r, y + r}, {x + r, y + r}, {x + r, y - r}, {x - r, y - r}, {x - r, y + r}};
-  canvas.Polyline(corners);
+  if (stroke == MarkerStroke::kWhole) {
+    canvas.Polyline(corners);
+    return;
+  }
+  for (int side = 0; side < 4; ++side) canvas.Line(corners[side], corners[side + 1]);
 }
 
 void DrawWorldRectangle(Canvas& canvas, const ViewTransform& view, Point2D a, Point2D b) {

@@ -18,8 +18,12 @@ void DrawClippedCircle(Canvas& canvas, const ViewTransform& view, const Circle2D
 void DrawClippedArc(Canvas& canvas, const ViewTransform& view, const Arc2D& arc);
 // The line through the two points from edge to edge of the window; nothing when they coincide.
 void DrawInfiniteLine(Canvas& canvas, const ViewTransform& view, const Line2D& line);
+// A dash is longer than the side of a marker, so one stroke round a dashed marker leaves a side out.
+// Side by side, each side starts with a dash; but in XOR the corners, drawn twice, would vanish.
+enum class MarkerStroke { kWhole, kSideBySide };
+
 // A square of 1.6 millimetres of screen around the point.
-void DrawSquareMarker(Canvas& canvas, const ViewTransform& view, Point2D point);
+void DrawSquareMarker(Canvas& canvas, const ViewTransform& view, Point2D point, MarkerStroke stroke);
 
 // Filled with the brush. A rectangle and an ellipse are given by opposite corners.
 void DrawWorldRectangle(Canvas& canvas, const ViewTransform& view, Point2D a, Point2D b);

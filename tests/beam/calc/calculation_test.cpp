@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "beam/calc/statics/section_stresses.h"
 #include "platform/system/files.h"
 #include "tests/beam/calc/sample_beams.h"
@@ -111,6 +113,63 @@ TEST_F(Calculation, GoesFromDrawnSectionsToStresses) {
   ASSERT_EQ(Run(beam, kCalcTorsion), CalcError::kNone);
   EXPECT_EQ(ComputeSectionStressAt(805, beam, results_.statics).value().range.max, stress[80]);
   EXPECT_FALSE(ComputeSectionStressAt(1001, beam, results_.statics));
+
+  // A run that fails empties the results but keeps the solved meshes: no map of zeros from them.
+  AddBeamSupport(beam, {SupportType::kElastic, 500, 0});
+  ASSERT_EQ(Run(beam, kCalcStatic | kCalcVerticalBending), CalcError::kOutOfRange);
+  EXPECT_FALSE(ComputeSectionStressAt(805, beam, results_.statics));
+  EXPECT_FALSE(ComputeWorstSectionStress(beam.segments.back(), beam, results_.statics));
+}
+
+// Beams of any scale, shape and material that a file could hold: each is refused or gives finite
+// frequencies in ascending order, and stresses can be asked for anywhere along it.
+TEST_F(Calculation, WildBeamsAreRefusedOrCalculated) {
+  for (unsigned seed = 0; seed < 40; ++seed) {
+    std::mt19937 random(seed);
+    const auto uniform = [&](double low, double high) {
+      return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    const auto logarithmic = [&](double low, double high) {
+      return std::exp(uniform(std::log(low), std::log(high)));
+    };
+    const double scale = logarithmic(1e-2, 1e6);
+    SampleBeam sample;
+    for (int i = 0, segments = 1 + random() % 4; i < segments; ++i) {
+      SegmentSection section = ExactRound(scale * logarithmic(1e-3, 1));
+      if (random() % 8 == 0) section.torsional_stiffness = logarithmic(1e-10, 1e20);
+      sample.Segment(scale * logarithmic(1e-2, 10), section);
+    }
+    Beam beam = sample;
+    for (BeamSegment& segment : beam.segments) segment.scale_v = logarithmic(1e-3, 1e3);
+    beam.material = {
+        .young = logarithmic(1e-3, 1e9), .density = logarithmic(1e-3, 1e6), .poisson = uniform(-1.2, 0.7)};
+    const double length = BeamLength(beam);
+    const auto position = [&] { return random() % 3 == 0 ? length * (random() % 2) : uniform(0, length); };
+    beam.clamped_left = random() % 3 == 0;
+    beam.clamped_right = random() % 3 == 0;
+    for (int i = 0, supports = random() % 5; i < supports; ++i) {
+      const bool elastic = random() % 3 == 0;
+      AddBeamSupport(beam, {elastic ? SupportType::kElastic : SupportType::kHinge, position(),
+                            elastic ? logarithmic(1e-6, 1e12) : 0});
+    }
+    for (int i = 0, items = random() % 10; i < items; ++i) {
+      BeamItem item{.kind = static_cast<ItemKind>(1 + random() % 6), .position = position()};
+      SetItemModulusAndAngle(item, uniform(-1, 1) * logarithmic(1e-6, 1e8), uniform(0, 360));
+      AddBeamItem(beam, item);
+    }
+    beam.loads.push_back({position(), position(), uniform(-1e3, 1e3), uniform(-1e3, 1e3)});
+
+    SCOPED_TRACE(seed);
+    if (Run(beam, kCalcStatic | kCalcVerticalBending | kCalcHorizontalBending | kCalcTorsion) !=
+        CalcError::kNone)
+      continue;
+    for (const VibrationModes* modes :
+         {&results_.vibrations.vertical, &results_.vibrations.horizontal, &results_.vibrations.torsion}) {
+      EXPECT_TRUE(std::is_sorted(modes->frequencies.begin(), modes->frequencies.begin() + modes->count));
+      EXPECT_GE(modes->frequencies[0], 0);
+    }
+    for (int i = 0; i < 5; ++i) ComputeSectionStressAt(beam.x_left + position(), beam, results_.statics);
+  }
 }
 
 }  // namespace

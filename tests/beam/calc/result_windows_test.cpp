@@ -5,8 +5,10 @@
 #include "beam/calc/windows/result_graphs.h"
 #include "beam/calc/windows/results_dialog.h"
 #include "beam/calc/windows/stress_map.h"
+#include "platform/system/files.h"
 #include "platform/system/text.h"
 #include "platform/ui/frame.h"
+#include "resources/common/editor_strings.h"
 #include "resources/marvek/result_dialogs.h"
 #include "tests/beam/calc/sample_beams.h"
 #include "tests/support/driver.h"
@@ -68,6 +70,8 @@ TEST_F(ResultWindows, EveryDiagramAndTableOpens) {
   Calculate(SimplySupported().Force(500, -1000), kEverything);
   OpenResults(kEverything);
   driver_.Screenshot("beam-results");
+  driver_.Press("Справка");
+  EXPECT_EQ(driver_.TakeHelpContext(), result_help::kResults);
   for (int type = 1; type <= kDiagramCount; ++type) {
     driver_.Press(kReactions + type);
     EXPECT_EQ(driver_.Title(), DiagramGraph(results_.statics, static_cast<DiagramType>(type), 1000).title);
@@ -77,6 +81,8 @@ TEST_F(ResultWindows, EveryDiagramAndTableOpens) {
   driver_.Press("Реакции в опорах");
   EXPECT_EQ(driver_.Text(kRowCounter), "1/2");
   driver_.Screenshot("beam-reactions");
+  driver_.Press("Справка");
+  EXPECT_EQ(driver_.TakeHelpContext(), result_help::kReactions);
   driver_.Press("OK");
 
   driver_.Press("Крутильные колебания");
@@ -84,6 +90,10 @@ TEST_F(ResultWindows, EveryDiagramAndTableOpens) {
   driver_.Screenshot("beam-frequencies");
   driver_.Press("Показать форму");
   EXPECT_EQ(driver_.Title(), "2 - я собственная форма балки");
+  driver_.Screenshot("beam-mode");
+  driver_.CloseWindow();
+  driver_.Press("Справка");
+  EXPECT_EQ(driver_.TakeHelpContext(), result_help::kFrequencies);
 }
 
 TEST_F(ResultWindows, OnlyTheChosenCalculationsAreOfferedAndAnEmptyTableHasNoMode) {
@@ -92,6 +102,16 @@ TEST_F(ResultWindows, OnlyTheChosenCalculationsAreOfferedAndAnEmptyTableHasNoMod
   driver_.Press(kTorsionModes);
   driver_.Press("Показать форму");
   EXPECT_EQ(driver_.Title(), "Собственные частоты балки");
+}
+
+TEST_F(ResultWindows, RandomUseOfTheResultsChangesNothing) {
+  Calculate(SteppedShaft().Force(500, -1000).Mass(650, 2).Torque(200, 10), kEverything);
+  const BeamResults before = results_;
+  for (unsigned seed = 0; seed < 400; ++seed) {
+    if (driver_.ModalCount() == 0) OpenResults(kEverything);
+    driver_.RandomAct(seed);
+  }
+  EXPECT_EQ(results_, before);
 }
 
 TEST_F(ResultWindows, GraphsAreInTheUsersUnits) {
@@ -115,6 +135,27 @@ TEST_F(ResultWindows, StressMapNeedsASolvedSectionAndOutlivesTheBeam) {
   driver_.Resize({900, 600});
   driver_.Screenshot("beam-stress-map");
   driver_.Do([&] { map.Hide(); });
+  EXPECT_FALSE(driver_.HasWindow("Карта напряжений"));
+}
+
+TEST_F(ResultWindows, StressMapCommandsWork) {
+  StressMap map(frame_);
+  Calculate(SteppedShaft().Force(500, -1000), kCalcStatic);
+  driver_.Do([&] { map.ShowSectionStressAt(700, beam_, results_.statics); });
+  driver_.Activate("Карта напряжений");
+  for (const auto& [command, topic] :
+       {std::pair{"Единицы", editor_help::kUnits}, {"Масштаб", editor_help::kScale}}) {
+    driver_.Menu(command);
+    driver_.Press("Справка");
+    EXPECT_EQ(driver_.TakeHelpContext(), topic) << command;
+    driver_.Press("Отмена");
+  }
+  driver_.Menu("Палитра");
+  EXPECT_EQ(driver_.Title(), "Палитра");
+  driver_.Press("Ok");
+  EXPECT_THAT(ReadTextFile(driver_.Path("config/kalvo/marvek.ini")).value_or(""), HasSubstr("[PALETTE]"));
+  driver_.Activate("Карта напряжений");
+  driver_.Menu("Закрыть");
   EXPECT_FALSE(driver_.HasWindow("Карта напряжений"));
 }
 

@@ -119,6 +119,7 @@ TEST(ThrustBearing, MatchesTheReferenceCase) {
 TEST(ThrustBearing, RefusesAForceThatLeavesNoIncline) {
   Document document = ThrustCase();
   document.thrust.conditions.force = 40000;
+  document.has.results = true;  // as read from a file
   EXPECT_THAT(Solve(document), ElementsAre(Finding::kAxialForceTooLarge));
   EXPECT_FALSE(document.has.results);
 }
@@ -144,6 +145,7 @@ TEST(HeatBalance, GivesUpOnOilThatCannotCarryTheHeat) {
   for (auto [document, finding] :
        {std::pair{FluidCase(), Finding::kRadialOilTooHot}, {ThrustCase(), Finding::kThrustOilTooHot}}) {
     document.oil.heat_capacity = 1e-12;
+    document.has.results = true;  // as read from a file
     EXPECT_THAT(Solve(document), ElementsAre(finding));
     EXPECT_FALSE(document.has.results);
   }
@@ -155,6 +157,17 @@ TEST(Spread, SamplesLieAroundTheClearanceInMicrometres) {
   Solve(document);
   EXPECT_THAT(document.samples, Each(AllOf(Ge(50 - 3.5), Le(50 + 3.5))));
   EXPECT_NEAR(StandardDeviation(document.samples), 6.5 / std::sqrt(12), 0.3);
+}
+
+TEST(Spread, WidthFollowsTheLargerTolerance) {
+  // One form error alone spreads the clearance evenly over its own tolerance, however small the other.
+  RandomSequence random = NewSpreadSequence();
+  Progress progress;
+  for (double other : {0.0, 1e-6, 0.001}) {
+    const SampleArray samples = GenerateSamples(0.01, other, 0, random, progress);
+    EXPECT_THAT(samples, Each(AllOf(Ge(-5.6), Le(5.6)))) << other;
+    EXPECT_NEAR(StandardDeviation(samples), 10 / std::sqrt(12), 0.4) << other;
+  }
 }
 
 TEST(Spread, FactorFollowsTheDensityOfTheSum) {

@@ -138,24 +138,33 @@ TEST_F(Lisbrok, EveryHelpButtonFindsItsTopic) {
   driver.Menu("Расчет");
   const struct {
     const char* menu;
-    const char* button;
+    std::vector<Driver::Control> buttons;
     int context;
-  } cases[] = {{kKindMenu, nullptr, 4896},       {kGeometryMenu, nullptr, 4897},
-               {kConditionsMenu, nullptr, 4899}, {kOilMenu, nullptr, 4900},
-               {"Результаты", nullptr, 4912},    {"Результаты", "Массив", 4928},
-               {"Результаты", "Гисто", 4944},    {"Помощь/О программе", nullptr, 5136}};
+  } cases[] = {{kKindMenu, {}, 4896},
+               {kGeometryMenu, {}, 4897},
+               {kGeometryMenu, {kMoreButton}, 4898},
+               {kConditionsMenu, {}, 4899},
+               {kConditionsMenu, {kMoreButton}, 4902},
+               {kOilMenu, {}, 4900},
+               {kOilMenu, {kTwoPointsRadio, kGraphButton, kScaleGraph}, 4903},
+               {kOilMenu, {kTwoPointsRadio, kGraphButton, kGridGraph}, 4904},
+               {"Результаты", {}, 4912},
+               {"Результаты", {"Массив"}, 4928},
+               {"Результаты", {"Гисто"}, 4944},
+               {"Помощь/О программе", {}, 5136}};
   for (const auto& c : cases) {
     driver.Menu(c.menu);
-    if (c.button) driver.Press(c.button);
+    for (const Driver::Control& button : c.buttons) driver.Press(button);
     driver.Press(kHelp);
     EXPECT_EQ(driver.TakeHelpContext(), c.context);
     driver.CloseModals();
   }
 }
 
-TEST_F(Lisbrok, TheShaftOfTheAboutBoxTurns) {
+TEST_F(Lisbrok, TheShaftOfTheAboutBoxTurnsInSplashingOil) {
   driver.Shortcut('U');
   const Image first = driver.Capture(driver.FindWindow(kDrawingArea));
+  EXPECT_GT(first.Count(Color::Rgb(0xd99a2b)), 100);  // the ground of the splashes
   driver.Advance(50);
   driver.Screenshot("lisbrok-about");
   EXPECT_FALSE(driver.Capture(driver.FindWindow(kDrawingArea)) == first);

@@ -1,4 +1,6 @@
 // Each kind of bearing from an empty window to the printed page, and the file commands.
+#include "bearing/calc/calculation.h"
+#include "bearing/calc/spread.h"
 #include "tests/bearing/program/program_fixture.h"
 #include "tests/bearing/reference_cases.h"
 
@@ -127,7 +129,7 @@ const Workflow kWorkflows[] = {
       {kHorizontalAngleValue, 9.549},
       {kInclinedAngleValue, 27.81}},
      "Осевые биения",
-     {"Упорный подшипник", "9.5493"}},
+     {"Упорный подшипник", "Осевая сила", "9.5493"}},
 };
 INSTANTIATE_TEST_SUITE_P(Kinds, LisbrokWorkflow, testing::ValuesIn(kWorkflows),
                          [](const auto& info) { return info.param.name; });
@@ -172,6 +174,20 @@ TEST_F(Lisbrok, ChecksLoadedInputBeforeCalculating) {
   driver.Menu("Расчет");
   EXPECT_THAT(driver.TakeMessage(), HasSubstr("Скорость вращения"));
   EXPECT_FALSE(driver.IsMenuEnabled("Результаты"));
+}
+
+TEST_F(Lisbrok, AFailedCalculationWithdrawsTheResultsOfAFile) {
+  Document document = FluidCase();
+  RandomSequence random = NewSpreadSequence();
+  Progress progress;
+  Calculate(document, random, progress);
+  document.oil.heat_capacity = 1e-12;  // results saved before the oil was changed by hand
+  Load(document);
+  ASSERT_TRUE(driver.IsMenuEnabled("Результаты"));
+  driver.Menu("Расчет");
+  EXPECT_EQ(driver.TakeMessage(), "Температура маслянного слоя слишком велика.");
+  EXPECT_FALSE(driver.IsMenuEnabled("Результаты"));
+  EXPECT_THAT(PrintedPage("lisbrok-withdrawn"), HasSubstr("Вычисления не производились."));
 }
 
 TEST_F(Lisbrok, ReportsASaveThatCannotBeDone) {

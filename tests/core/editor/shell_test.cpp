@@ -9,15 +9,25 @@ namespace {
 using testing::HasSubstr;
 using ShellTest = EditorTest;
 
-TEST_F(ShellTest, AnotherToolAndDeleteAllLetGoOfTheConstruction) {
-  user.Use("Построение/Точка/Свободная", {{20, 20}});
+TEST_F(ShellTest, AnotherToolDeleteAndDeleteAllLetGoOfTheConstruction) {
+  user.Use("Построение/Точка/Свободная", {{20, 20}, {60, 20}});
   user.Use("Построение/Окружность/Центр&Радиус", {{20, 20}});
   ASSERT_TRUE(Main(0).flags & kMarked);
   driver.Menu("Построение/Окружность/Диаметр");
   EXPECT_EQ(editor.context.step, 0);
   EXPECT_FALSE(Main(0).flags & kMarked);
 
-  user.Click({20, 20});
+  // The circle's centre is held when it goes.
+  user.Use("Построение/Окружность/Центр&Радиус", {{20, 20}});
+  SetEntitySelected(drawing[drawing.MainEntityList().at(0)], true);
+  driver.Menu("Редактирование/Удалить");
+  EXPECT_EQ(editor.context.step, 0);
+  ASSERT_EQ(drawing.MainEntityList().size(), 1u);
+  EXPECT_FALSE(Main(0).flags & kMarked);
+  user.Click({30, 20});  // starts afresh on the point that is left
+  EXPECT_TRUE(Main(0).flags & kMarked);
+
+  user.Use("Построение/Окружность/Диаметр", {{60, 20}});
   driver.Menu("Построение/Удалить всё");
   user.Click({40, 20});
   EXPECT_TRUE(drawing.empty());
@@ -47,6 +57,19 @@ TEST_F(ShellTest, PreviewAndCrosshairLeaveNoTrailAndAreReadOutInTheUnits) {
   EXPECT_THAT(driver.Texts(), HasSubstr("X = 4  Y = 5"));
   EXPECT_THAT(driver.Texts(), HasSubstr("L= 5  A= 53.13"));
   EXPECT_TRUE(LeavesNoTrail());
+}
+
+// Its two lines stand for the pointer, which leaves with the focus.
+TEST_F(ShellTest, TheCrossToolTakesItsLinesAwayWithTheFocus) {
+  user.Use("Инструменты/Линия/Перпендикулярные", {{20, 20}});
+  user.MoveTo({40, 50});
+  ASSERT_EQ(editor.context.step, 1);
+  driver.Menu("Установки/Единицы");
+  driver.CloseModals();
+  EXPECT_EQ(editor.context.step, 0);
+  EXPECT_TRUE(LeavesNoTrail());
+  user.MoveTo({40, 60});
+  EXPECT_EQ(editor.context.step, 1);
 }
 
 TEST_F(ShellTest, ZoomFitsTheDraggedWindowAndARulerScrollsInMillimetres) {
@@ -95,12 +118,35 @@ TEST_F(ShellTest, AGridTooFineToSeeIsLeftOut) {
   EXPECT_EQ(user.Capture().Count(editor.colors.grid), 0);
 }
 
+TEST_F(ShellTest, HiddenStripsLeaveTheirRoomToTheDrawing) {
+  const Window& drawing_window = host.windows.area().window();
+  const int height = host.frame.ClientSize().height;
+  driver.Menu("Вид/Панель инструментов");
+  driver.Menu("Вид/Линейки");
+  const Rect under_status_line = drawing_window.Place();
+  EXPECT_EQ(under_status_line.top, std::max(height / 25 + 1, StatusBar::kHeight));
+  EXPECT_EQ(under_status_line.bottom, height);
+  EXPECT_FALSE(host.windows.area().ruler(Axis::kHorizontal).IsVisible());
+
+  driver.Menu("Вид/Окно статуса");
+  EXPECT_EQ(drawing_window.Place(), host.frame.ClientRect());
+  driver.Menu("Вид/Линейки");
+  EXPECT_EQ(drawing_window.Place().left, Ruler::kThickness);
+  EXPECT_TRUE(driver.IsMenuChecked("Вид/Линейки"));
+}
+
 TEST_F(ShellTest, APaletteLeadsToItsToolsAndShowsTheActiveOne) {
   driver.Press(cmd::kDrawPalette);
+  EXPECT_TRUE(driver.HasWindow("Построение"));
   driver.Press(cmd::kRectanglePalette);
+  EXPECT_TRUE(driver.HasWindow("Прямоугольник"));
+  EXPECT_FALSE(driver.HasWindow("Построение"));
   driver.Press(cmd::kRectangle);
   EXPECT_EQ(editor.state, ToolState::kRectangle);
   EXPECT_TRUE(driver.IsChecked(cmd::kRectangle));
+  driver.Menu("Установки/Увеличение");
+  EXPECT_TRUE(driver.HasWindow("Прямоугольник"));
+  EXPECT_FALSE(driver.IsChecked(cmd::kRectangle));
 }
 
 TEST_F(ShellTest, AChangedColourSchemeIsStored) {

@@ -69,6 +69,7 @@ TEST_F(Ui, ADialogTakesEnterAndEscapeAndWaitsForItsMessage) {
 TEST_F(Ui, AFileNameGetsItsExtensionAndKeepsItsCase) {
   std::optional<std::string> path;
   driver.Do([&] { path = AskFileToSave(frame, {"Archive (*.kxm)", "kxm"}); });
+  EXPECT_THAT(driver.FileTypes(), ElementsAre("Archive (*.kxm)", "All Files (*.*)"));
   driver.ChooseFile("Mixed");
   EXPECT_EQ(path, driver.Path("Mixed.kxm"));
 }
@@ -78,13 +79,15 @@ TEST_F(Ui, RussianPagesComeBackFromAPdfAndAFailedPrintIsReported) {
   bool printed = false;
   frame.on_command = [&](int) {
     printed = ChoosePrinter(frame, printer) &&
-              RunPrintJob(frame, printer, "Отчёт", Orientation::kLandscape, [](PrintJob& job) {
-                job.GetCanvas().SetFont({.size = 42});
-                job.GetCanvas().Text({2800, 100}, "Схема балки");
-                job.NewPage(Orientation::kPortrait);
-                job.GetCanvas().Text({100, 3000}, "Реакции в опорах");
-                job.NewPage();
-              });
+              RunPrintJob(frame, printer, "Отчёт", Orientation::kLandscape,
+                          [](PrintJob& job) {
+                            job.GetCanvas().SetFont({.size = 42});
+                            job.GetCanvas().Text({2800, 100}, "Схема балки");
+                            job.NewPage(Orientation::kPortrait);
+                            job.GetCanvas().Text({100, 3000}, "Реакции в опорах");
+                            job.NewPage();
+                          },
+                          {"Печать", layout::Buttons{layout::Button{kCancel, "&Отмена"}}});
   };
   driver.Menu("Файл/Сетка");
   driver.PrintTo(driver.Path("a.pdf"));

@@ -50,6 +50,10 @@ TEST_F(Dolgar, FailedLoadOrSaveKeepsTheTrussAndItsTitle) {
   Load(driver_.Path("cut.dgx"));
   EXPECT_EQ(driver_.TakeMessage(), "Неправильный формат файла");
 
+  driver_.Menu("Файл/Сохранить");
+  driver_.ChooseFile("/proc/truss.dgx");  // a file system with no space available
+  EXPECT_EQ(driver_.TakeMessage(), "Нет места на диске");
+
   program_.workspace.model.nodes[0].x = 1e300;
   driver_.Menu("Файл/Сохранить");
   driver_.ChooseFile(driver_.Path("other.dgx"));
@@ -67,6 +71,18 @@ TEST_F(Dolgar, TheSelectedNodeStaysUntilAnotherTrussIsLoaded) {
   EXPECT_EQ(program_.workspace.input.SelectedNode(), 2);
   Load(driver_.Path("sample.dgx"));
   EXPECT_FALSE(program_.workspace.input.SelectedNode());
+}
+
+TEST_F(Dolgar, OnlyTheOpenButtonDropsAPendingRodEndWhenCancelled) {
+  Open(Triangle());
+  Tool("Стержни");
+  ClickNode(0);
+  driver_.Menu("Файл/Загрузить");
+  driver_.CloseModals();
+  EXPECT_EQ(program_.workspace.input.PendingRodEnd(), 0);
+  driver_.Press("Загрузить");
+  driver_.CloseModals();
+  EXPECT_FALSE(program_.workspace.input.PendingRodEnd());
 }
 
 TEST_F(Dolgar, DisplayModeDecidesWhatACalculationOpens) {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/ui/application.h"
 #include "platform/ui/dialog.h"
 #include "resources/dolgar/dialogs.h"
 
@@ -58,16 +57,9 @@ void PaintScene(Canvas& canvas, Rect client, int tick) {
 }  // namespace
 
 void ShowAboutDialog(Owner owner) {
-  int tick = 0;
   Dialog dialog(owner, AboutDlg());
-  Window& picture = dialog.Area(kAboutPicture);
-  picture.on_paint = [&](Canvas& canvas) { PaintScene(canvas, picture.ClientRect(), tick); };
-  Timer timer;
-  timer.Start(kTickMs, [&] {
-    tick = (tick + 1) % kTicksPerSwell;
-    picture.Invalidate();
-  });
-  dialog.Run();
+  RunAnimated(dialog, {kAboutPicture, kTickMs, kTicksPerSwell,
+                       [](Canvas& canvas, Rect area, int tick) { PaintScene(canvas, area, tick); }});
 }
 
 }  // namespace kalvo::truss

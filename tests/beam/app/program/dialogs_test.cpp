@@ -1,5 +1,8 @@
 // What the dialogs accept and refuse, and what survives a restart.
 #include "platform/system/settings.h"
+#include "resources/common/editor_strings.h"
+#include "resources/marvek/material_dialogs.h"
+#include "resources/marvek/strings.h"
 #include "tests/beam/app/program/marvek_test.h"
 
 namespace kalvo::beam {
@@ -95,8 +98,60 @@ TEST_F(MarvekTest, ARubberBandShowsItsLengthAndLeavesNoTrail) {
   EXPECT_FALSE(driver.IsMenuChecked("Задать/Сегмент"));
 }
 
+TEST_F(MarvekTest, TheZoomToolFitsTheDraggedWindowAndLeavesTheBeamAlone) {
+  AddSegment("100", 20, 40);
+  const Window& window = program->area().window();
+  driver.Press(cmd::kZoom);
+  EXPECT_TRUE(driver.IsMenuChecked("Установки/Увеличение"));
+  driver.Drag(window, program->area().ToPixel({40, 60}), program->area().ToPixel({90, 80}));
+  const ViewTransform& view = program->settings().view;
+  EXPECT_NEAR(view.world.x0, 40, 0.5);
+  EXPECT_NEAR(view.world.width, 50, 0.5);
+  EXPECT_EQ(BeamLength(beam()), 100);
+  ClickBeam(50, MouseButton::kRight);
+  EXPECT_EQ(driver.ModalCount(), 0) << "a right click zooms nothing and edits nothing";
+}
+
+// Each dialog's help button opens a topic of its own, which the help file has.
+TEST_F(MarvekTest, EveryHelpButtonOpensItsTopic) {
+  AddSegment("100", 20, 40);
+  const std::pair<std::string, int> kMenuDialogs[] = {
+      {"Установки/Единицы", editor_help::kUnits}, {"Установки/Масштаб", editor_help::kScale},
+      {"Установки/Сетка", editor_help::kGrid},    {"Установки/Шаг курсора", editor_help::kCursorStep},
+      {"Материал", kMaterialHelpContext},         {"Расчет !", help::kCalculationType}};
+  for (const auto& [item, topic] : kMenuDialogs) {
+    driver.Menu(item);
+    driver.Screenshot("marvek-dialog-" + item.substr(item.find('/') + 1));
+    driver.Press(kHelp);
+    EXPECT_EQ(driver.TakeHelpContext(), topic) << item;
+    driver.Press(kCancel);
+  }
+  driver.Menu("Справка/Содержание");
+  EXPECT_EQ(driver.TakeHelpContext(), help::kContents);
+
+  driver.Menu("Материал");
+  driver.Press("База данных");
+  driver.Screenshot("marvek-dialog-database");
+  driver.Press("Помощь");
+  EXPECT_EQ(driver.TakeHelpContext(), kMaterialHelpContext);
+  driver.CloseModals();
+
+  driver.Menu("Задать/Сегмент");
+  ClickBeam(10, MouseButton::kRight);
+  driver.Press(kHelp);
+  EXPECT_EQ(driver.TakeHelpContext(), help::kSegment);
+  driver.Press("Параметры сечения");
+  driver.Press(kHelp);
+  EXPECT_EQ(driver.TakeHelpContext(), kSectionHelpContext);
+  driver.Press(kOk);
+  driver.Press("Задать сечение");
+  driver.Menu("Справка/Содержание");
+  EXPECT_EQ(driver.TakeHelpContext(), editor_help::kContents);
+}
+
 TEST_F(MarvekTest, AColourSchemeLastsUntilTheProgramEnds) {
   driver.Menu("Установки/Палитра");
+  driver.Screenshot("marvek-dialog-palette");
   driver.Press(kOk);
   EXPECT_EQ(program->settings().palette.bases, Color::Rgb(0x008000));
   Restart();

@@ -1,6 +1,7 @@
 // Whole jobs, from an empty window to results, files and the report.
 #include "platform/system/files.h"
 #include "platform/system/text.h"
+#include "resources/marvek/strings.h"
 #include "tests/beam/app/program/marvek_test.h"
 #include "tests/support/damage.h"
 
@@ -153,13 +154,19 @@ TEST_F(WalkthroughTest, ASteppedShaftIsCalculatedPrintedAndRestored) {
 
 TEST_F(WalkthroughTest, RightClicksEditAndDeleteEverything) {
   BuildSteppedShaft();
-  for (const std::string tool : {"Радиальная сила", "Осевая сила", "Момент изгиба", "Момент кручения",
-                                 "Присоединенная масса", "Момент инерции", "Опора"}) {
+  const std::pair<std::string, int> kTools[] = {{"Радиальная сила", help::kRadialForce},
+                                                {"Осевая сила", help::kAxialForce},
+                                                {"Момент изгиба", help::kBendingMoment},
+                                                {"Момент кручения", help::kTorsionMoment},
+                                                {"Присоединенная масса", help::kMass},
+                                                {"Момент инерции", help::kInertia},
+                                                {"Опора", help::kSupport}};
+  for (const auto& [tool, topic] : kTools) {
     driver.Menu("Задать/" + tool);
     ClickBeam(0, MouseButton::kRight);
     driver.Screenshot("marvek-edit-" + tool);
     driver.Press(kHelp);
-    EXPECT_GT(driver.TakeHelpContext(), 3000) << tool;
+    EXPECT_EQ(driver.TakeHelpContext(), topic) << tool;
     Confirm({{kPosition, "5"}});
     ClickBeam(0, MouseButton::kRight);
     EXPECT_EQ(driver.Number(kPosition), 5) << tool;
@@ -170,6 +177,8 @@ TEST_F(WalkthroughTest, RightClicksEditAndDeleteEverything) {
 
   driver.Menu("Задать/Распределенная нагрузка");
   ClickBeam(250, MouseButton::kRight, {.shift = true});
+  driver.Press(kHelp);
+  EXPECT_EQ(driver.TakeHelpContext(), help::kDistributedLoad);
   driver.Press(kDelete);
   ASSERT_EQ(beam().loads.size(), 1u);
   EXPECT_EQ(beam().loads.front().plane, LoadPlane::kVertical);
@@ -199,7 +208,9 @@ TEST_F(WalkthroughTest, ASavedSectionLoadsIntoAnotherSegment) {
   driver.Menu("Файл/Новый");
   driver.Menu("Файл/Ok");
   EXPECT_EQ(driver.TakeMessage(), "Не задано поперечное сечение");
-  FileCommand("Загрузить", "Bar.mvc");
+  driver.Menu("Файл/Загрузить");
+  EXPECT_THAT(driver.FileTypes(), testing::ElementsAre("Marvek Cross Section (*.mvc)", "All Files (*.*)"));
+  driver.ChooseFile(driver.Path("Bar.mvc"));
   driver.Menu("Файл/Ok");
   driver.Press(kOk);
   ASSERT_EQ(beam().segments.size(), 2u);
@@ -255,7 +266,9 @@ TEST_F(WalkthroughTest, FileFailuresAreReportedAndChangeNothing) {
     FileCommand("Загрузить", name);
     EXPECT_THAT(driver.TakeMessage(), HasSubstr(message));
   }
-  FileCommand("Загрузить", "empty.mvs");
+  driver.Menu("Файл/Загрузить");
+  EXPECT_THAT(driver.FileTypes(), testing::ElementsAre("Marvek archive (*.mvs)", "All Files (*.*)"));
+  driver.ChooseFile(driver.Path("empty.mvs"));
   EXPECT_EQ(BeamLength(beam()), 100);
   FileCommand("Сохранить", "missing/beam.mvs");
   EXPECT_THAT(driver.TakeMessage(), HasSubstr("Не удалось сохранить файл"));

@@ -35,10 +35,20 @@ TEST(BandSolver, SolvesAnUnsymmetricSystemAndReportsWithinItsRange) {
   EXPECT_EQ(progress.percents, (std::vector{50, 63, 77}));
 }
 
+TEST(BandSolver, SolvesASymmetricSystem) {
+  Progress progress;
+  const auto x =
+      SolveBanded(SystemOf({{2, -1, 0, 0}, {-1, 2, -1, 0}, {0, -1, 2, -1}, {0, 0, -1, 2}}, 1), {progress});
+  EXPECT_THAT(x, Optional(Pointwise(DoubleNear(1e-12), Vector{1, 2, 3, 4})));
+}
+
 TEST(BandSolver, RepairsAZeroPivotOrGivesNothing) {
   Progress progress;
   EXPECT_THAT(SolveBanded(SystemOf({{0, 1, 2}, {0, 3, 1}, {4, 1, 1}}, 2), {progress}),
               Optional(Pointwise(DoubleNear(1e-12), Vector{1, 2, 3})));
+  // Symmetric, with a pivot that the first step makes zero.
+  EXPECT_THAT(SolveBanded(SystemOf({{1, 1, 1, 0}, {1, 1, 2, 1}, {1, 2, 3, 1}, {0, 1, 1, 3}}, 2), {progress}),
+              Optional(Pointwise(DoubleNear(1e-12), Vector{1, 2, 3, 4})));
   EXPECT_THAT(SolveBanded(SystemOf({{2}}, 0), {progress}), Optional(Vector{1}));
   EXPECT_EQ(SolveBanded(SystemOf({{1, 1}, {1, 1}}, 1), {progress}), std::nullopt);
 }

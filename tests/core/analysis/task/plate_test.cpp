@@ -29,11 +29,35 @@ TEST(PlaneStress, APulledPlateIsInTensionAndStretches) {
   EXPECT_NEAR(mesh.task_array[3 * *FindTriangleWithNode(mesh, *FindNearestNode(mesh.nodes, {50, 25}))], 100,
               5);
   EXPECT_NEAR(DisplacementAt(mesh, {100, 25}).x / 0.05, 1, 0.05);
+  EXPECT_NEAR(DisplacementAt(mesh, {100, 25}).y, 0, 1e-3);  // as symmetric as the plate
 
   const double thin = mesh.largest_displacement;
   analysis.parameters.thickness = 2;
   ASSERT_EQ(Calculate(plate, analysis), std::nullopt);
   EXPECT_NEAR(mesh.largest_displacement, thin / 2, 1e-9);
+}
+
+// Held only against the pull, a bar is in uniform tension, which linear triangles give exactly, provided
+// that the mesh reaches the corners of the loaded end. Corners off every grid line, in both sweeps.
+TEST(PlaneStress, ABarHeldOnlyAgainstThePullStretchesExactly) {
+  for (const auto& [width, height] : {std::pair{100.0, 50.0}, {37.3, 81.7}, {61.9, 13.4}}) {
+    const Drawing bar = Rectangle(width, height);
+    Analysis analysis = PulledAtOneEnd(bar, 100);
+    analysis.loading.boundary_fixings[0][0].kind = FixingKind::kX;
+    analysis.loading.point_fixings = {{FixingKind::kY, {0, height / 2}}};
+    ASSERT_EQ(Calculate(bar, analysis), std::nullopt) << width;
+    const Mesh& mesh = analysis.mesh;
+
+    const double strain = 100 / analysis.parameters.material.young;
+    const MeshNode& held = mesh.nodes[*FindNearestNode(mesh.nodes, {0, height / 2})];
+    for (std::size_t i = 0; i < mesh.nodes.size(); ++i) {
+      const Point2D p = mesh.nodes[i].point;
+      ASSERT_NEAR(mesh.displacements[i].x, strain * p.x, 1e-9) << width << " at " << p.x << ", " << p.y;
+      ASSERT_NEAR(mesh.displacements[i].y, -0.3 * strain * (p.y - held.point.y), 1e-9) << width;
+    }
+    EXPECT_NEAR(analysis.parameters.min_result, 100, 1e-6) << width;
+    EXPECT_NEAR(analysis.parameters.max_result, 100, 1e-6) << width;
+  }
 }
 
 TEST(PlaneStress, ACantileverBendsAsABeam) {

@@ -103,5 +103,18 @@ TEST(TorsionBendingTask, WithoutATorqueUsesTheClosedFormAndDropsTheMesh) {
   EXPECT_NEAR(analysis.parameters.yield_safety, 20, 1e-6);
 }
 
+TEST(TorsionBendingTask, AFailedSolutionLeavesNoSafetyFactors) {
+  const Drawing bar = Rectangle(10, 10);
+  Analysis analysis = Twisted(1000);
+  ASSERT_EQ(Calculate(bar, analysis), std::nullopt);
+  ASSERT_GT(analysis.parameters.strength_safety, 0);
+
+  analysis.parameters.material.young = 0;
+  EXPECT_EQ(Calculate(bar, analysis), AnalysisFailure::kNoTorsionalStiffness);
+  EXPECT_EQ(analysis.parameters.max_result, 0);
+  EXPECT_EQ(analysis.parameters.strength_safety, 0);
+  EXPECT_EQ(analysis.parameters.yield_safety, 0);
+}
+
 }  // namespace
 }  // namespace kalvo

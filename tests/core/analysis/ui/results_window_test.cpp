@@ -3,7 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/analysis/ui/result_map.h"
 #include "core/geometry/view/color_scale.h"
+#include "platform/graphics/image.h"
+#include "resources/common/option_dialogs.h"
 #include "tests/core/analysis/samples.h"
 #include "tests/core/editor/editor_user.h"
 
@@ -69,6 +72,21 @@ TEST_F(Results, APlateShowsItsDisplacementsAndCanBeMagnified) {
   EXPECT_LT(window.area().view().zoom_x, 0.1);
 }
 
+TEST_F(Results, ReadsOutInItsOwnUnitsAndScale) {
+  Show(plate, PulledAtOneEnd(plate, 100));
+  driver.Menu("Единицы...");
+  driver.Press("Сантиметры");
+  driver.Press(kOk);
+  user.MoveTo({100, 25});
+  EXPECT_THAT(driver.Texts(), HasSubstr("X = 10  Y = 2.5"));
+  EXPECT_THAT(driver.Texts(), ContainsRegex("Перемещения: x = 0\\.00(4[89]|5[01])"));
+
+  driver.Menu("Масштаб...");
+  driver.Fill(scale_dialog::kScale, "0.25");
+  driver.Press(kOk);
+  EXPECT_DOUBLE_EQ(window.area().view().zoom_y, 0.25);
+}
+
 TEST_F(Results, BendingWithoutTorsionIsBandedUpToTheCorners) {
   Show(plate, Twisted(1e6));
   Show(plate, {.task = TaskType::kTorsionBending,
@@ -96,6 +114,24 @@ TEST_F(Results, StoredResultsThatAreNoNumbersLeaveTheRestOfTheMap) {
   analysis.mesh.element_values[1] = -INFINITY;
   driver.Do([&] { window.Show(plate, analysis, {}); });
   EXPECT_NEAR(ShareAt({30, 20}), 1, 0.03);
+}
+
+TEST(DeformedBoundary, LeavesOutEdgesInsideThePlate) {
+  const Mesh square = {.nodes = {{{20, 20}, kOuterMarker},
+                                 {{80, 20}, kOuterMarker},
+                                 {{80, 80}, kOuterMarker},
+                                 {{20, 80}, kOuterMarker}},
+                       .triangles = {{0, 1, 2}, {0, 2, 3}},
+                       .displacements = {{}, {}, {}, {}},
+                       .largest_displacement = 1};
+  Image image({100, 100}, kWhite);
+  {
+    Canvas canvas = image.GetCanvas();
+    canvas.SetMapping(Mapping::YUp({100, 100}, {100, 100}));
+    DrawDeformedBoundary(canvas, {100, 100, {0, 0, 100, 100}, {0, 0, 100, 100}}, square, 5, kBlack);
+  }
+  EXPECT_EQ(image.At({50, 50}), kWhite);
+  EXPECT_EQ(image.At({50, 20}), kBlack);
 }
 
 }  // namespace

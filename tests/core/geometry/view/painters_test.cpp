@@ -61,6 +61,27 @@ TEST_F(Painters, ACircleKeepsItsPlaceUnderAStrongZoom) {
   EXPECT_FALSE(disc.Contains({510, 510}));
 }
 
+// At about three pixels to the millimetre a marker's side is shorter than a dash.
+TEST_F(Painters, AnAuxiliaryPointKeepsAllFourSides) {
+  const Mapping small = Mapping::YUp({1000, 1000}, {400, 400});
+  Image screen({400, 400}, kLightGray);
+  Canvas canvas = screen.GetCanvas();
+  canvas.SetMapping(small);
+  canvas.SetSmooth(false);
+  DrawEntity(canvas, view, colors, NewPointEntity({50, 50}, kAuxiliary));
+  // The middle of each side, and the pixels to either side of it across the side.
+  const struct {
+    Point2D middle;
+    Point across;
+  } sides[] = {{{49.2, 50}, {1, 0}}, {{50.8, 50}, {1, 0}}, {{50, 49.2}, {0, 1}}, {{50, 50.8}, {0, 1}}};
+  for (const auto& [middle, across] : sides) {
+    const Point at = small.ToDevice(WorldToDevice(view, middle));
+    const bool shown = screen.At(at) == colors.auxiliary || screen.At(at + across) == colors.auxiliary ||
+                       screen.At(at - across) == colors.auxiliary;
+    EXPECT_TRUE(shown) << middle.x << ", " << middle.y;
+  }
+}
+
 TEST_F(Painters, ASplineIsDrawnUpToItsLastVertex) {
   view.world = {5, -0.5, 1, 1};
   Draw(NewSplineEntity({{0, 0}, {1, 0}, {3, 0}, {5.9, 0}}));
