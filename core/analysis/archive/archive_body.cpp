@@ -1,6 +1,10 @@
 // The blocks of the plate archive in their order, with the records of forces, loads and fixings.
 #include "core/analysis/archive/archive_body.h"
 
+#include <algorithm>
+#include <cmath>
+#include <span>
+
 #include "core/analysis/archive/drawing_blocks.h"
 #include "core/analysis/archive/fields.h"
 #include "core/analysis/archive/mesh_block.h"
@@ -66,6 +70,27 @@ bool HasMeshBlock(const Analysis& analysis) {
   return analysis.task != TaskType::kNone;
 }
 
+bool AreFinite(std::span<const double> values) {
+  return std::ranges::all_of(values, [](double value) { return std::isfinite(value); });
+}
+
+// Only a damaged file holds results that are not finite.
+bool HasFiniteResults(const Analysis& analysis) {
+  const SectionProperties& s = analysis.section;
+  const TaskParameters& p = analysis.parameters;
+  const Resultants& r = p.resultants;
+  const Mesh& mesh = analysis.mesh;
+  const double section[] = {s.area, s.sy,  s.sx, s.iyy0, s.ixx0, s.ixy0, s.alpha,   s.xc,      s.yc, s.iy,
+                            s.ix,   s.ixy, s.iu, s.iv,   s.iuv,  s.ip,   s.fibre_x, s.fibre_y, s.wu, s.wv};
+  const double forces[] = {r.n, r.qx, r.qy, r.mx, r.my, r.mz};
+  const double results[] = {p.max_result, p.min_result, p.strength_safety, p.yield_safety,
+                            mesh.largest_displacement};
+  const auto is_finite = [](Point2D point) { return std::isfinite(point.x) && std::isfinite(point.y); };
+  return AreFinite(section) && AreFinite(forces) && AreFinite(results) && AreFinite(mesh.element_values) &&
+         AreFinite(mesh.shear_x) && AreFinite(mesh.shear_y) && AreFinite(mesh.task_array) &&
+         std::ranges::all_of(mesh.displacements, is_finite);
+}
+
 }  // namespace
 
 bool WriteArchiveBody(ByteWriter& out, const Drawing& drawing, const Analysis& analysis,
@@ -86,6 +111,11 @@ std::optional<ArchiveBody> ReadArchiveBody(ByteReader& in, int task_type) {
   AnalysisFields(in, body.drawing, body.analysis, body.view);
   if (HasMeshBlock(body.analysis)) ReadMeshResults(in, body.analysis.mesh, task);
   if (!in.Ok()) return std::nullopt;
+  // Such results are left out, as if the task had never been calculated; the input stays.
+  if (!HasFiniteResults(body.analysis)) {
+    ClearResults(body.analysis);
+    body.analysis.parameters.strength_safety = body.analysis.parameters.yield_safety = 0;
+  }
   return body;
 }
 

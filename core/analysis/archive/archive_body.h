@@ -20,7 +20,8 @@ struct ArchiveBody {
 [[nodiscard]] bool WriteArchiveBody(ByteWriter& out, const Drawing& drawing, const Analysis& analysis,
                                     const StoredView& view);
 
-// For the task type of the header. Nothing when that is unknown or the body is short or damaged.
+// For the task type of the header. Nothing when that is unknown or the body is short or damaged. Stored
+// results that are not finite are left out.
 std::optional<ArchiveBody> ReadArchiveBody(ByteReader& in, int task_type);
 
 // An estimate for the free-space check: the entities and the mesh.

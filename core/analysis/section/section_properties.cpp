@@ -2,6 +2,7 @@
 #include "core/analysis/section/section_properties.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/geometry/contour/contour.h"
 #include "resources/common/analysis_strings.h"
@@ -10,6 +11,9 @@ namespace kalvo {
 namespace {
 
 constexpr double kCellsAcross = 100;
+// A strip more than a thousand times longer than wide gets coarser cells, or its measuring would take
+// hours; the error stays within about one cell across.
+constexpr double kMostCells = 1e7;
 
 // A side this much shorter than the other, or than the coordinates, is what rounding leaves of a line;
 // cells sized by it would never get across the box.
@@ -30,7 +34,8 @@ void AddCell(SectionProperties& section, Point2D centre, double cell_area) {
 }
 
 SectionProperties Integrate(const Drawing& drawing, const Box2D& box, Progress& progress) {
-  const double h = std::min(box.Width(), box.Height()) / kCellsAcross;
+  const double h = std::max(std::min(box.Width(), box.Height()) / kCellsAcross,
+                            std::sqrt(box.Width()) * std::sqrt(box.Height() / kMostCells));
   const double rows = std::ceil(box.Height() / h);
   SectionProperties section;
   int rows_done = 0;

@@ -213,5 +213,22 @@ TEST_F(Lisbrok, ReportsABadFileAndKeepsTheDocument) {
   }
 }
 
+TEST_F(Lisbrok, RandomUseLeavesADocumentThatCanBeSavedAndLoaded) {
+  Load(KALVO_SOURCE_DIR "/examples/bearing.lbk");
+  for (unsigned seed = 0; seed < 800; ++seed) {
+    driver.RandomAct(seed);
+    if (!driver.HasWindow("Lisbroke")) {
+      const Document kept = Current();
+      Restart();
+      if (kept.HasKind()) Load(kept);
+    }
+  }
+  driver.CloseModals();
+  if (!Current().HasKind()) return;
+  Document loaded;
+  ASSERT_EQ(ReadBearingArchive(WriteBearingArchive(Current()), loaded), ReadStatus::kRead);
+  EXPECT_EQ(WriteBearingArchive(loaded), WriteBearingArchive(Current()));
+}
+
 }  // namespace
 }  // namespace kalvo::bearing

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "platform/system/settings.h"
 #include "tests/support/temp_folder.h"
@@ -30,6 +34,27 @@ TEST(Files, AFailedOrKilledSaveLeavesTheOldFile) {
     EXPECT_EXIT(SaveUnderSizeLimit(size, [](int) { std::raise(SIGKILL); }), testing::KilledBySignal(SIGKILL),
                 "");
     EXPECT_EQ(ReadTextFile("beam.mvs"), "old");
+  }
+}
+
+TEST(Files, AProgramKilledWhileSavingLeavesTheOldFileOrTheNewOneWhole) {
+  const TempFolder folder;
+  const Bytes first(3 << 20, 'a'), second(3 << 20, 'b');
+  ASSERT_TRUE(ReplaceFile("beam.mvs", first));
+  for (int delay_ms = 1; delay_ms <= 40; delay_ms += 3) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int save = 0;; ++save) (void)ReplaceFile("beam.mvs", save % 2 ? first : second);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const std::optional<Bytes> kept = ReadFile("beam.mvs");
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(*kept == first || *kept == second) << "killed after " << delay_ms << " ms";
   }
 }
 

@@ -1,6 +1,8 @@
 // The plate archive against bytes put together by hand, whole and damaged.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <map>
 
 #include "core/analysis/archive/archive_body.h"
@@ -223,6 +225,31 @@ TEST(Archive, HoldsAMeshBlockForATwistedSectionOrAPlate) {
   EXPECT_EQ(Save({{}, bent}).value().size(), without_mesh + empty_mesh + 17);
   for (TaskType task : {TaskType::kPlaneStress, TaskType::kHeat}) {
     EXPECT_EQ(Save({{}, {.task = task}}).value().size(), without_mesh + empty_mesh);
+  }
+}
+
+TEST(Archive, LeavesOutStoredResultsThatAreNotFinite) {
+  const Drawing plate = Rectangle(100, 50);
+  Analysis solved = PulledAtOneEnd(plate, 100);
+  ASSERT_EQ(Calculate(plate, solved), std::nullopt);
+  const std::function<void(Analysis&)> damages[] = {
+      [](Analysis& a) { a.section.xc = NAN; },
+      [](Analysis& a) { a.parameters.max_result = INFINITY; },
+      [](Analysis& a) { a.parameters.yield_safety = NAN; },
+      [](Analysis& a) { a.mesh.element_values.back() = -INFINITY; },
+      [](Analysis& a) { a.mesh.displacements.front().y = NAN; },
+      [](Analysis& a) { a.mesh.task_array[1] = NAN; },
+  };
+  for (const auto& damage : damages) {
+    Analysis damaged = solved;
+    damage(damaged);
+    const Analysis loaded = Load(Save({plate, damaged}).value()).value().analysis;
+    EXPECT_EQ(loaded.loading, solved.loading);
+    EXPECT_EQ(loaded.parameters.material, solved.parameters.material);
+    EXPECT_EQ(loaded.section, SectionProperties{});
+    EXPECT_EQ(loaded.parameters.ResultRange(), ValueRange{});
+    EXPECT_EQ(loaded.parameters.yield_safety, 0);
+    EXPECT_TRUE(loaded.mesh.element_values.empty());
   }
 }
 

@@ -1,6 +1,8 @@
 // Section properties and closed-form stresses against the formulas of strength of materials.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "core/analysis/section/boundary_stress.h"
 #include "core/analysis/section/contour_proximity.h"
 #include "tests/core/analysis/samples.h"
@@ -63,6 +65,13 @@ TEST(SectionProperties, ALineHasNoAreaHoweverItIsRounded) {
   EXPECT_EQ(PropertiesOf(Polygon({{0, 0}, {50, 50}, {100, 100}})), SectionProperties{});
   EXPECT_EQ(PropertiesOf(Drawing{}), SectionProperties{});
   EXPECT_NEAR(PropertiesOf(Rectangle(2e-4, 1e-4)).area, 2e-8, 3e-10);
+}
+
+TEST(SectionProperties, ASlenderStripIsMeasuredOnACoarserGridInsteadOfForMinutes) {
+  EXPECT_NEAR(PropertiesOf(Rectangle(200, 1)).area, 200, 1e-6);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_NEAR(PropertiesOf(Rectangle(1, 90000)).area / 90000, 1, 0.05);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST(SectionStress, CombinesTensionShearBendingAndTorsion) {
