@@ -272,6 +272,16 @@ TEST_F(WalkthroughTest, FileFailuresAreReportedAndChangeNothing) {
   EXPECT_EQ(BeamLength(beam()), 100);
   FileCommand("Сохранить", "missing/beam.mvs");
   EXPECT_THAT(driver.TakeMessage(), HasSubstr("Не удалось сохранить файл"));
+
+  // A file system with no space left: the user may still try, and then the write fails.
+  driver.Menu("Файл/Сохранить");
+  driver.ChooseFile("/proc/beam.mvs");
+  EXPECT_EQ(driver.TakeMessage(false), "Нет места на диске\n Сохранить?");
+  EXPECT_EQ(driver.Message(), "");
+  driver.Menu("Файл/Сохранить");
+  driver.ChooseFile("/proc/beam.mvs");
+  EXPECT_EQ(driver.TakeMessage(), "Нет места на диске\n Сохранить?");
+  EXPECT_THAT(driver.TakeMessage(), HasSubstr("Не удалось сохранить файл"));
 }
 
 }  // namespace
