@@ -38,8 +38,11 @@ void RowPosition::Select(int row) {
 }
 
 void RowPosition::Scroll(ScrollAction action, int thumb) {
-  const int row = Target(action, selected, selected - page, selected + page, count, thumb);
+  int row = Target(action, selected, selected - page, selected + page, count, thumb);
+  if (action == ScrollAction::kPageForward) row = std::min(row, count);
   if (action == ScrollAction::kPageBack || action == ScrollAction::kPageForward) top = row;
+  // A page forward onto the last rows puts the selection at the bottom of the view, not at its top.
+  if (action == ScrollAction::kPageForward && row >= count - page + 1) top = row - page + 1;
   Select(row);
 }
 

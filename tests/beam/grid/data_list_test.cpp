@@ -24,6 +24,28 @@ TEST(MemoryTable, FormatsItsCellsAndRefusesWhatLiesOutside) {
   EXPECT_FALSE(MemoryTable(std::vector<ColumnDef>()).PutRow(0, {}));
 }
 
+// A hundred rows, ten in view.
+TEST(RowPosition, PagesAndLinesPlaceTheTopRowByTheirOwnRules) {
+  struct Case {
+    int selected, top;
+    ScrollAction action;
+    int want_selected, want_top;
+  };
+  using enum ScrollAction;
+  const Case cases[] = {
+      // A page onto the last rows puts the selection at the bottom, any other at the top.
+      {85, 76, kPageForward, 95, 86},   {95, 91, kPageForward, 100, 91}, {50, 41, kPageForward, 60, 60},
+      {50, 50, kPageBack, 40, 40},      {5, 1, kPageBack, 1, 1},         {99, 90, kLineForward, 100, 91},
+      {100, 91, kLineForward, 100, 91}, {42, 42, kLineBack, 41, 41},     {1, 1, kLineBack, 1, 1},
+  };
+  for (const Case& c : cases) {
+    RowPosition rows{.count = 100, .page = 10, .selected = c.selected, .top = c.top};
+    rows.Scroll(c.action);
+    EXPECT_EQ(rows.selected, c.want_selected) << c.selected << " " << static_cast<int>(c.action);
+    EXPECT_EQ(rows.top, c.want_top) << c.selected << " " << static_cast<int>(c.action);
+  }
+}
+
 class DataListTest : public testing::Test {
  protected:
   static constexpr int kArea = 100;
