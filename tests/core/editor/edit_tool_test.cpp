@@ -161,6 +161,36 @@ TEST_F(EditToolTest, ConstructedEntitiesPassThroughTheCursorAndKeepTheirConstruc
   EXPECT_THAT(Get<Point2D>(on_circle), IsAt(250, 80));
 }
 
+// An entity whose construction leaves nothing free keeps its shape, yet an applied edit drops the loads;
+// a circle on two points offers no handle at all.
+TEST_F(EditToolTest, AnEntityWithNothingFreeKeepsItsShape) {
+  const EntityHandle upright = BuildVerticalAuxLine(drawing, {100, 0});
+  const EntityHandle level = BuildHorizontalAuxLine(drawing, {0, 10});
+  BuildPointAtLinesCrossing(drawing, {100, 10}, upright, level);
+  const std::array<EntityHandle, 3> points = {drawing.Add(NewPointEntity({200, 60})),
+                                              drawing.Add(NewPointEntity({240, 60})),
+                                              drawing.Add(NewPointEntity({220, 80}))};
+  BuildCircleThrough3Points(drawing, kFinite, {{{200, 60}, {240, 60}, {220, 80}}}, points);
+  const Drawing before = drawing;
+
+  Edit({{100, 10}, {130, 40}});
+  Edit({{220, 40}, {300, 100}});
+  EXPECT_EQ(driver.Message(), "");
+  EXPECT_EQ(drawing, before);
+  EXPECT_EQ(host.loads_cleared, 2);
+
+  const EntityHandle a = drawing.Add(NewPointEntity({40, 100}));
+  const EntityHandle b = drawing.Add(NewPointEntity({80, 100}));
+  const EntityHandle circle = BuildCircleOnTwoPoints(drawing, kFinite, {{40, 100}, {80, 100}}, a, b);
+  const Drawing with_circle = drawing;
+  user.Use("Редактирование/Редактировать", {{60, 120}, {60, 110}, {10, 150}});
+  EXPECT_EQ(Get<Circle2D>(circle), (Circle2D{{60, 100}, 20}));
+  EXPECT_TRUE(drawing[circle].flags & kMarked);
+  user.RightClick({10, 150});
+  EXPECT_EQ(drawing, with_circle);
+  EXPECT_EQ(host.loads_cleared, 2);
+}
+
 TEST_F(EditToolTest, ADegenerateShapeIsRefusedWithItsMessageAndTheRightButtonLetsGo) {
   drawing.Add(NewSegmentEntity({{20, 20}, {60, 20}}));
   const EntityHandle circle = drawing.Add(NewCircleEntity({{150, 40}, 20}));
