@@ -225,5 +225,66 @@ TEST_F(ConstructionTools, ATypedPointLeavesTheRunningConstructionAlone) {
   EXPECT_TRUE(Newest() == NewSegmentEntity({{10, 50}, {40, 90}}));
 }
 
+TEST_F(ConstructionTools, RectanglesFromNodesAreLinkedAllRound) {
+  driver.Menu("Построение/Прямоугольник/Выбрать Узел");
+  const size_t first = drawing.MainEntityList().size();
+  user.Use("Построение/Прямоугольник/Диагональ", {{42, 41}, {71, 69}});
+  // By half the diagonal only the corner is linked; the sides start at the opposite corner.
+  user.Use("Построение/Прямоугольник/1/2Диагонали", {{42, 41}, {71, 69}});
+  std::vector<int> codes;
+  for (size_t i = first; i < drawing.MainEntityList().size(); ++i)
+    codes.push_back(static_cast<int>(drawing[drawing.MainEntityList()[i]].code));
+  EXPECT_EQ(codes, (std::vector<int>{21, 22, 21, 22, 0, 22, 21, 22}));
+  EXPECT_TRUE((drawing[drawing.MainEntityList()[first + 4]].shape == Shape{Line2D{{10, 10}, {70, 10}}}));
+}
+
+// Each follow-up keeps the first pick; the ones made for a single construction go back to their tool.
+TEST_F(EditorTest, FollowUpsKeepTheirPickAndReturnAsTheirToolSays) {
+  using enum ToolState;
+  for (const Point2D point : {Point2D{40, 40}, {90, 40}}) drawing.Add(NewPointEntity(point));
+  BuildHorizontalAuxLine(drawing, {0, 20});
+  drawing.Add(NewCircleEntity({{150, 70}, 20}));
+
+  user.Use("Построение/Окружность/Касательная к линии", {{50, 22}});
+  driver.Menu("Построение/Окружность/Касательная к линии");
+  EXPECT_EQ(editor.state, kCircleToTwoLines);
+  user.Click({50, 60});  // there is no second line
+  EXPECT_EQ(editor.state, kCircleToLine);
+  EXPECT_EQ(editor.context.step, 1);
+
+  user.Use("Инструменты/Линия/Линия", {{41, 41}});
+  driver.Menu("Инструменты/Линия/Линия через 2 Узла");
+  EXPECT_EQ(editor.state, kAuxLineThroughNodes);
+  EXPECT_TRUE(driver.IsMenuChecked("Инструменты/Линия/Линия"));
+  const size_t lines = drawing.AuxEntityList().size();
+  user.Click({89, 41});
+  EXPECT_EQ(drawing.AuxEntityList().size(), lines + 1);
+  EXPECT_EQ(editor.context.step, 1);
+
+  user.Use("Инструменты/Линия/Касательная к окружности", {{150, 95}});
+  driver.Menu("Инструменты/Линия/Касательная к окружности");
+  user.Click({250, 100});  // there is no second circle
+  EXPECT_EQ(editor.state, kAuxTangentLine);
+  EXPECT_EQ(editor.context.step, 1);
+
+  user.Use("Построение/Окружность/Диаметр", {{41, 41}});
+  driver.Menu("Построение/Окружность/Диаметр");
+  EXPECT_EQ(editor.state, kDiameterCircleOnPoints);
+  user.Click({42, 42});  // the first end is not taken again
+  EXPECT_EQ(editor.state, kDiameterCircle);
+  const Entity& circle = drawing[drawing.MainEntityList().back()];
+  EXPECT_EQ(circle.code, ConstructionCode::kCircleOnDiameter);
+  EXPECT_THAT(circle.As<Circle2D>()->centre, IsWithin(1e-9, Point2D{65, 40}));
+
+  driver.Menu("Инструменты/Линия/Горизонтальная");
+  user.MoveTo({50, 50});
+  driver.Menu("Инструменты/Линия/Горизонтальная через узел");
+  EXPECT_EQ(editor.context.step, 1);
+  EXPECT_TRUE(driver.IsMenuChecked("Инструменты/Линия/Горизонтальная"));
+  user.RightClick({50, 50});
+  EXPECT_EQ(editor.state, kNone);
+  EXPECT_FALSE(driver.IsMenuChecked("Инструменты/Линия/Горизонтальная через узел"));
+}
+
 }  // namespace
 }  // namespace kalvo
