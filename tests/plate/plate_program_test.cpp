@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdio>
+#include <regex>
 
 #include "platform/system/files.h"
 #include "platform/system/settings.h"
@@ -21,6 +23,21 @@ std::string Repeated(std::string_view text, int count) {
   std::string repeated;
   while (count-- > 0) repeated += text;
   return repeated;
+}
+
+// The top of each word on one page, in points, in the order in which the page holds them.
+std::vector<std::pair<std::string, double>> WordTops(const std::string& pdf, int page) {
+  const std::string command = Format("pdftotext -f %d -l %d -bbox '%s' -", page, page, pdf.c_str());
+  std::FILE* reader = popen(command.c_str(), "r");
+  std::string html;
+  char buffer[4096];
+  while (std::size_t read = std::fread(buffer, 1, sizeof buffer, reader)) html.append(buffer, read);
+  pclose(reader);
+  std::vector<std::pair<std::string, double>> words;
+  const std::regex word(R"re(yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
+    words.emplace_back((*it)[2], std::stod((*it)[1]));
+  return words;
 }
 
 class PlateTest : public testing::Test, protected PlateUser {
@@ -117,6 +134,17 @@ TEST_F(PlateTest, ALongTableRepeatsItsHeaderOnTheNextPage) {
   EXPECT_THAT(pages[pages.size() - 2], AllOf(HasSubstr("Нормальные силы"), HasSubstr("Значение [Н]")));
   EXPECT_THAT(pages.back(), AllOf(Not(HasSubstr("Нормальные силы")), HasSubstr("Значение [Н]"),
                                   HasSubstr(std::to_string(kForces - 1) + " "), HasSubstr("60.00")));
+
+  // A sub-title is centred in the lower half of the header, a value stands on its row's lower line: the first
+  // row is a little more than a row's pitch below the sub-title.
+  const auto words = WordTops(driver.Path("forces.pdf"), 2);
+  const auto top = [&](const std::string& text) {
+    const auto found = std::ranges::find(words, text, &std::pair<std::string, double>::first);
+    return found == words.end() ? NAN : found->second;
+  };
+  const double pitch = top("11.00") - top("10.00");
+  EXPECT_GT(top("1.00") - top("x"), 1.1 * pitch);
+  EXPECT_LT(top("1.00") - top("x"), 1.3 * pitch);
 }
 
 TEST_F(PlateTest, AnOffCentreForceTwistsTheSection) {
