@@ -15,22 +15,25 @@ namespace {
 constexpr double kMmPerPixel = 25.4 / kPageDpi;
 constexpr double kScaleOffsetMm = 12;
 
-// The room for the picture, in millimetres of paper.
+// Whole millimetres of paper.
+double Millimetres(int pixels) { return std::round(pixels * kMmPerPixel); }
+
+// The room for the picture, in whole millimetres of paper.
 Point2D PictureSize(const PrintLayout& page, const Analysis& analysis, const Box2D& box, double top_mm) {
   if (analysis.task == TaskType::kTorsionBending && analysis.parameters.resultants.mz == 0) {
     // A closed-form map covers about this many dots.
     constexpr double kDots = 522240;
     const double aspect = box.Height() / box.Width();
-    const double width = std::sqrt(kDots / aspect) * kMmPerPixel;
-    return {std::min(width, 140.0), std::min(width * aspect, 120.0)};
+    const double width = Millimetres(static_cast<int>(std::sqrt(kDots / aspect)));
+    return {std::min(width, 140.0), std::min(std::floor(width * aspect), 120.0)};
   }
-  return {std::min(page.body().Width() * kMmPerPixel - 20, 160.0),
-          std::min(page.body().bottom * kMmPerPixel - top_mm, 120.0)};
+  return {std::min(Millimetres(page.body().Width()) - 20, 160.0),
+          std::min(Millimetres(page.body().bottom) - top_mm, 120.0)};
 }
 
 // A view of the whole page in which the box lies in the top left corner of the picture's room.
 ViewTransform FitPrintView(const PrintLayout& page, const Analysis& analysis, const Box2D& box) {
-  const double top = page.cursor.y * kMmPerPixel + kScaleOffsetMm + 10;
+  const double top = Millimetres(page.cursor.y + page.Pixels(kScaleOffsetMm)) + 10;
   const Point2D size = PictureSize(page, analysis, box, top);
   const double scale = std::max(box.Width() / size.x, box.Height() / size.y);
 

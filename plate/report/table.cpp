@@ -27,21 +27,22 @@ class TablePrinter {
 
   void PrintHeader() {
     page_.PrintGroupHeader(groups_, edges_, [&](const Rect& cell, const std::string& text) {
-      PrintCellText(cell, text, AlignX::kCenter);
+      PrintCellText(cell, text, AlignX::kCenter, AlignY::kMiddle);
     });
   }
 
   void PrintRow(int index) {
     const std::vector<Rect> cells = page_.RuleCells(edges_, page_.line_height());
-    PrintCellText(cells[0], Format("%d ", index), AlignX::kRight);
+    PrintCellText(cells[0], Format("%d ", index), AlignX::kRight, AlignY::kBottom);
     for (std::size_t i = 0; i < table_.rows[index].size(); ++i) {
-      PrintCellText(cells[i + 1], Format("%10.2f ", table_.rows[index][i]), AlignX::kRight);
+      PrintCellText(cells[i + 1], Format("%10.2f ", table_.rows[index][i]), AlignX::kRight, AlignY::kBottom);
     }
   }
 
  private:
-  // Made smaller when it would not fit.
-  void PrintCellText(const Rect& cell, const std::string& text, AlignX align) {
+  // Titles are centred in their cells, values stand on the row's lower line. Made smaller when it would not
+  // fit.
+  void PrintCellText(const Rect& cell, const std::string& text, AlignX align, AlignY align_y) {
     Canvas& canvas = page_.canvas();
     const Canvas::Guard guard(canvas);
     Font font{.size = table_.text_height * page_.line_height() * kEmPerTextHeight};
@@ -49,8 +50,10 @@ class TablePrinter {
     const double room = cell.Width() - page_.Pixels(1.5);
     font.size *= std::min(1.0, room / std::max(canvas.TextExtent(text).width, 1));
     canvas.SetFont(font);
-    canvas.SetTextAlign(align, AlignY::kMiddle);
-    canvas.Text({align == AlignX::kRight ? cell.right : cell.Center().x, cell.Center().y}, text);
+    canvas.SetTextAlign(align, align_y);
+    canvas.Text({align == AlignX::kRight ? cell.right : cell.Center().x,
+                 align_y == AlignY::kBottom ? cell.bottom : cell.Center().y},
+                text);
   }
 
   PrintLayout& page_;

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdio>
+#include <regex>
 
 #include "platform/system/files.h"
 #include "platform/system/settings.h"
@@ -21,6 +23,26 @@ std::string Repeated(std::string_view text, int count) {
   std::string repeated;
   while (count-- > 0) repeated += text;
   return repeated;
+}
+
+struct PdfWord {
+  std::string text;
+  double left, top, right;  // in points
+};
+
+// The words of one page, in the order in which the page holds them.
+std::vector<PdfWord> WordTops(const std::string& pdf, int page) {
+  const std::string command = Format("pdftotext -f %d -l %d -bbox '%s' -", page, page, pdf.c_str());
+  std::FILE* reader = popen(command.c_str(), "r");
+  std::string html;
+  char buffer[4096];
+  while (std::size_t read = std::fread(buffer, 1, sizeof buffer, reader)) html.append(buffer, read);
+  pclose(reader);
+  std::vector<PdfWord> words;
+  const std::regex word(R"re(xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
+    words.push_back({(*it)[4], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3])});
+  return words;
 }
 
 class PlateTest : public testing::Test, protected PlateUser {
@@ -92,6 +114,14 @@ TEST_F(PlateTest, ACentralForceGivesAUniformStress) {
   EXPECT_EQ(driver.Number(results_dialog::kYieldSafety), 200);
   driver.Press(kOk);
   EXPECT_THAT(Report("section.pdf"), AllOf(HasSubstr("Нормальные силы"), HasSubstr("10000.00")));
+  // The closed-form map's budget of dots makes the picture 86 mm wide (1021 dots) and 43 mm high, in whole
+  // millimetres. The labels 40 and 120 stand 80 % of that apart.
+  const auto words = WordTops(driver.Path("section.pdf"), 1);
+  const auto centre = [&](const std::string& text) {
+    const auto found = std::ranges::find(words, text, &PdfWord::text);
+    return found == words.end() ? NAN : (found->left + found->right) / 2 * 25.4 / 72;
+  };
+  EXPECT_NEAR(centre("120") - centre("40"), 0.8 * 86, 0.1);
 
   driver.Menu("Установки/Единицы");
   driver.Press("&Сантиметры");
@@ -117,6 +147,17 @@ TEST_F(PlateTest, ALongTableRepeatsItsHeaderOnTheNextPage) {
   EXPECT_THAT(pages[pages.size() - 2], AllOf(HasSubstr("Нормальные силы"), HasSubstr("Значение [Н]")));
   EXPECT_THAT(pages.back(), AllOf(Not(HasSubstr("Нормальные силы")), HasSubstr("Значение [Н]"),
                                   HasSubstr(std::to_string(kForces - 1) + " "), HasSubstr("60.00")));
+
+  // A sub-title is centred in the lower half of the header, a value stands on its row's lower line: the first
+  // row is a little more than a row's pitch below the sub-title.
+  const auto words = WordTops(driver.Path("forces.pdf"), 2);
+  const auto top = [&](const std::string& text) {
+    const auto found = std::ranges::find(words, text, &PdfWord::text);
+    return found == words.end() ? NAN : found->top;
+  };
+  const double pitch = top("11.00") - top("10.00");
+  EXPECT_GT(top("1.00") - top("x"), 1.1 * pitch);
+  EXPECT_LT(top("1.00") - top("x"), 1.3 * pitch);
 }
 
 TEST_F(PlateTest, AnOffCentreForceTwistsTheSection) {
