@@ -42,7 +42,7 @@ TEST(FluidBearing, MatchesTheReferenceCase) {
   EXPECT_THAT(results.max_temperature, ToFourDigits(75.50));
   EXPECT_THAT(results.mean_temperature, ToFourDigits(64.63));
   EXPECT_THAT(results.friction_power, ToFourDigits(0.4531));
-  EXPECT_THAT(results.oil_flow, ToFourDigits(1.285e-5));
+  EXPECT_THAT(results.oil_flow, ToFourDigits(1.398e-5));
 }
 
 TEST(FluidBearing, LightlyLoadedFrictionApproachesPetroffsLaw) {
@@ -57,6 +57,33 @@ TEST(FluidBearing, LightlyLoadedFrictionApproachesPetroffsLaw) {
   EXPECT_NEAR(document.fluid.results.friction_power / petroff_kw, 1, 0.07);
   EXPECT_THAT(document.fluid.results.min_film, ToFourDigits(0.07));
   EXPECT_THAT(document.fluid.results.recommended_clearance, ToFourDigits(0.06696));
+}
+
+TEST(FluidBearing, SupplyPressureDrivesPoiseuilleFlowThroughTheGap) {
+  // Oil fed at the pressure ps through a gap of the height c c(theta) adds the flow K c^3 ps / mu, whatever
+  // the speed and the load: a viscous flow driven by pressure alone. For a groove of the contact angle
+  // 180 degrees at the relative eccentricity 0.5 the design table gives the end-flow coefficient t = 0.175,
+  // the shape factor K = 4 t. The viscosity is 0.02 Pa s at every temperature.
+  const double c = 0.067e-3;
+  const auto supply_flow = [](double force, double speed, double viscosity) {
+    Document document = FluidCase();
+    document.fluid.conditions.force = force;
+    document.fluid.conditions.speed = speed;
+    document.fluid.conditions.clearance = 0.067;
+    document.oil = {OilMode::kTwoPoints, 0, 20, viscosity * (1 + 1e-12), 80, viscosity, 1900, 880};
+    const auto flow_at = [&](double pressure) {
+      document.fluid.conditions.supply_pressure = pressure;
+      Solve(document);
+      EXPECT_NEAR(document.fluid.results.min_film, 0.5 * 0.067, 1e-12) << force << " N, " << speed << " rpm";
+      return document.fluid.results.oil_flow;
+    };
+    return flow_at(2e5) - flow_at(1e5);
+  };
+  const double expected = 4 * 0.175 * std::pow(c, 3) * 1e5 / 0.02;
+  for (auto [force, speed] : {std::pair{6000.0, 1200.0}, {6600, 1200}, {6000, 1150}, {6300, 1250}}) {
+    EXPECT_NEAR(supply_flow(force, speed, 0.02) / expected, 1, 1e-9) << force << " N, " << speed << " rpm";
+  }
+  EXPECT_NEAR(supply_flow(12000, 1200, 0.04) / expected, 0.5, 1e-9);
 }
 
 TEST(FluidBearing, SupplyIntoTheWorkingZoneRunsCooler) {

@@ -101,7 +101,7 @@ const Workflow kWorkflows[] = {
       {kMaxTemperatureValue, 75.50},
       {kMeanTemperatureValue, 64.63},
       {kFrictionPowerValue, 0.4531},
-      {kOilFlowValue, 1.285e-5}},
+      {kOilFlowValue, 1.398e-5}},
      "Колебания зазора",
      {"Радиальный подшипник жидкостного трения", "не определен", "T30", "0.0082"}},
     {"semi_fluid",
