@@ -64,6 +64,12 @@ double EndFlowCoefficient(const Journal& journal, const FluidConditions& conditi
 
 }  // namespace
 
+double RadialClearanceInUse(const FluidGeometry& geometry, const FluidConditions& conditions) {
+  const double d = geometry.diameter * kMetresPerMm;
+  return 0.5 * geometry.diameter *
+         RelativeClearance(conditions.clearance * kMetresPerMm, d, conditions.speed);
+}
+
 Outcome<FluidResults> CalcFluidRadialBearing(const FluidGeometry& geometry, const FluidConditions& conditions,
                                              const OilData& oil) {
   const double d = geometry.diameter * kMetresPerMm;

@@ -291,12 +291,17 @@ TEST(HeatBalance, GivesUpOnOilThatCannotCarryTheHeat) {
   }
 }
 
-TEST(Spread, SamplesLieAroundTheClearanceInMicrometres) {
-  Document document = FluidCase();
-  document.fluid.conditions.clearance = 0.05;
-  Solve(document);
-  EXPECT_THAT(document.samples, Each(AllOf(Ge(50 - 3.5), Le(50 + 3.5))));
-  EXPECT_NEAR(StandardDeviation(document.samples), 6.5 / std::sqrt(12), 0.3);
+TEST(Spread, SamplesLieAroundTheClearanceInUseInMicrometres) {
+  // With none given, the calculation takes 0.0008 v^0.25 d / 2 at v = pi 0.1 m 25 / s.
+  const double recommended = 0.0008 * std::pow(std::numbers::pi * 2.5, 0.25) * 100 / 2 * 1000;
+  for (auto [clearance, centre] : {std::pair{0.05, 50.0}, {kNoClearance, recommended}}) {
+    Document document = FluidCase();
+    document.fluid.conditions.clearance = clearance;
+    Solve(document);
+    EXPECT_THAT(document.samples, Each(AllOf(Ge(centre - 3.5), Le(centre + 3.5)))) << clearance;
+    EXPECT_NEAR(Mean(document.samples), centre, 0.5) << clearance;
+    EXPECT_NEAR(StandardDeviation(document.samples), 6.5 / std::sqrt(12), 0.3) << clearance;
+  }
 }
 
 TEST(Spread, WidthFollowsTheLargerTolerance) {
