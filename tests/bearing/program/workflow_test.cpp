@@ -61,6 +61,7 @@ class LisbrokWorkflow : public Lisbrok, public testing::WithParamInterface<Workf
       Shoot("samples");
       EXPECT_EQ(driver.Title(), workflow.samples_title);
       EXPECT_NEAR(driver.Number(kSampleDeviation), 1.85, 0.3);
+      EXPECT_THAT(driver.Texts(), HasSubstr("Дисперсия:\n" + driver.Text(kSampleVariance) + "\n[мкм²]"));
       samples = driver.Items(kSampleList);
       driver.Press(kOk);
       driver.Press("Гисто");
