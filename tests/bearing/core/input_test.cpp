@@ -18,6 +18,16 @@ TEST(InputChecks, RangeMessageNamesTheFieldAndItsBounds) {
   }
 }
 
+TEST(InputChecks, InclineLiesStrictlyBetweenItsBounds) {
+  ThrustConditions conditions = ThrustCase().thrust.conditions;
+  conditions.incline = 1.5;
+  EXPECT_FALSE(CheckInput(conditions));
+  conditions.incline = 1;
+  ASSERT_TRUE(CheckInput(conditions));
+  EXPECT_EQ(CheckInput(conditions)->text,
+            "Коэффициент наклонной плоскости  должeн лежать между  1   и  100  ");
+}
+
 TEST(InputChecks, FindTheFieldAtFault) {
   const struct {
     Document document;
