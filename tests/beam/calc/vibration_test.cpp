@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "beam/calc/section_bridge.h"
 #include "beam/calc/vibration/bending.h"
 #include "beam/calc/vibration/torsion.h"
 #include "tests/beam/calc/sample_beams.h"
@@ -22,7 +23,8 @@ VibrationModes Modes(const Beam& beam, CalcType kind = kCalcVerticalBending) {
 // An independent reference: exact elements of 10 mm, Rayleigh beams in bending and shafts in torsion,
 // assembled into the dynamic stiffness K(omega) of the whole beam. By the count of Wittrick and Williams
 // the number of natural frequencies below omega is the number of negative pivots of K(omega), since no
-// element is long enough to have one of its own with both ends held. Everything must lie on the grid.
+// element is long enough to have one of its own with both ends held. The beam must be 1000 long, with
+// everything on its grid of 10 mm.
 // Units: mm, N, s and tonnes.
 class ExactModel {
  public:
@@ -184,16 +186,31 @@ class ExactModel {
   std::array<Section, kElements> sections_;
 };
 
-int FrequenciesBelow(const Beam& beam, double omega) {
-  return ExactModel(beam, kCalcVerticalBending).FrequenciesBelow(omega);
+// Lambda runs over [0.01, 15.5] in bending; a free shaft's rigid rotation lies below any torsion scan.
+// Rigid motions come out of the reference as noise of some hundredths of a rad/s, and none of the beams
+// here has an elastic mode below 1 rad/s.
+double ScanStart(const Beam& beam, CalcType kind) {
+  return std::max(BuildVibrationModel(beam, kind).Frequency(0.01), 1.0);
 }
 
-void ExpectReferenceFrequencies(const Beam& beam, double tolerance) {
-  const VibrationModes modes = Modes(beam);
-  ASSERT_GT(modes.count, 0);
+// The program's frequencies are the lowest exact ones that its scan reaches, each within the tolerance.
+void ExpectExactFrequencies(const Beam& beam, CalcType kind, double tolerance, double* worst = nullptr) {
+  const ExactModel exact(beam, kind);
+  const VibrationModes modes = Modes(beam, kind);
+  const int below = exact.FrequenciesBelow(ScanStart(beam, kind));
+  if (kind == kCalcTorsion) {
+    EXPECT_GE(modes.count, 5);
+  } else {
+    const double end = BuildVibrationModel(beam, kind).Frequency(15.5);
+    const int reached = exact.FrequenciesBelow(end * (1 - tolerance)) - below;
+    const int reached_at_most = exact.FrequenciesBelow(end * (1 + tolerance)) - below;
+    EXPECT_GE(modes.count, std::min(reached, 6));
+    EXPECT_LE(modes.count, std::min(reached_at_most, 6));
+  }
   for (int i = 0; i < modes.count; ++i) {
-    EXPECT_LE(FrequenciesBelow(beam, modes.frequencies[i] * (1 - tolerance)), i) << "mode " << i;
-    EXPECT_GT(FrequenciesBelow(beam, modes.frequencies[i] * (1 + tolerance)), i) << "mode " << i;
+    const double reference = exact.Frequency(below + i);
+    EXPECT_NEAR(modes.frequencies[i], reference, reference * tolerance) << "mode " << i;
+    if (worst) *worst = std::max(*worst, std::abs(modes.frequencies[i] / reference - 1));
   }
 }
 
@@ -258,7 +275,7 @@ TEST(Vibration, FrequenciesMatchClosedForms) {
   }
 }
 
-TEST(Vibration, AwkwardBeamsMatchFiniteElements) {
+TEST(Vibration, AwkwardBeamsMatchExactElements) {
   const std::pair<const char*, Beam> cases[] = {
       {"a very low fundamental", Shaft().ClampLeft().Mass(1000, 5000)},
       {"masses on end springs", Shaft().Spring(0, 300).Spring(1000, 900).Mass(0, 15).Mass(1000, 7)},
@@ -271,50 +288,22 @@ TEST(Vibration, AwkwardBeamsMatchFiniteElements) {
   };
   for (const auto& [name, beam] : cases) {
     SCOPED_TRACE(name);
-    ExpectReferenceFrequencies(beam, 0.002);
+    ExpectExactFrequencies(beam, kCalcVerticalBending, 0.0005);
   }
 }
 
-TEST(Vibration, RandomShaftsMatchFiniteElementsAndTheirMirrorImages) {
+TEST(Vibration, RandomShaftsMatchExactElementsAndTheirMirrorImages) {
   for (unsigned seed = 0; seed < 6; ++seed) {
     SCOPED_TRACE(seed);
-    ExpectReferenceFrequencies(RandomShaft(seed, false), 0.01);
+    ExpectExactFrequencies(RandomShaft(seed, false), kCalcVerticalBending, 0.0005);
     for (const CalcType kind : {kCalcHorizontalBending, kCalcTorsion}) {
       const VibrationModes direct = Modes(RandomShaft(seed, false), kind);
       const VibrationModes mirrored = Modes(RandomShaft(seed, true), kind);
       ASSERT_GE(std::min(direct.count, mirrored.count), 2);
       for (int i = 0; i < std::min(direct.count, mirrored.count); ++i) {
-        EXPECT_NEAR(mirrored.frequencies[i] / direct.frequencies[i], 1, 0.02);
+        EXPECT_NEAR(mirrored.frequencies[i] / direct.frequencies[i], 1, 0.001);
       }
     }
-  }
-}
-
-// Lambda runs over [0.01, 15.5] in bending; a free shaft's rigid rotation lies below any torsion scan.
-// Rigid motions come out of the reference as noise of some hundredths of a rad/s, and none of the beams
-// here has an elastic mode below 1 rad/s.
-double ScanStart(const Beam& beam, CalcType kind) {
-  return std::max(BuildVibrationModel(beam, kind).Frequency(0.01), 1.0);
-}
-
-// The program's frequencies are the lowest exact ones that its scan reaches, each within the tolerance.
-void ExpectExactFrequencies(const Beam& beam, CalcType kind, double tolerance, double* worst = nullptr) {
-  const ExactModel exact(beam, kind);
-  const VibrationModes modes = Modes(beam, kind);
-  const int below = exact.FrequenciesBelow(ScanStart(beam, kind));
-  if (kind == kCalcTorsion) {
-    EXPECT_GE(modes.count, 5);
-  } else {
-    const double end = BuildVibrationModel(beam, kind).Frequency(15.5);
-    const int reached = exact.FrequenciesBelow(end * (1 - tolerance)) - below;
-    const int reached_at_most = exact.FrequenciesBelow(end * (1 + tolerance)) - below;
-    EXPECT_GE(modes.count, std::min(reached, 6));
-    EXPECT_LE(modes.count, std::min(reached_at_most, 6));
-  }
-  for (int i = 0; i < modes.count; ++i) {
-    const double reference = exact.Frequency(below + i);
-    EXPECT_NEAR(modes.frequencies[i], reference, reference * tolerance) << "mode " << i;
-    if (worst) *worst = std::max(*worst, std::abs(modes.frequencies[i] / reference - 1));
   }
 }
 
@@ -389,15 +378,17 @@ Beam RandomBeam(unsigned seed) {
 }
 
 TEST(Vibration, RandomBeamsMatchExactElements) {
-  double worst[3] = {};
+  double worst_bending = 0;
+  double worst_torsion = 0;
   for (unsigned seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE(seed);
     const Beam beam = RandomBeam(seed);
-    ExpectExactFrequencies(beam, seed % 2 ? kCalcVerticalBending : kCalcHorizontalBending, 0.0005, &worst[0]);
-    ExpectExactFrequencies(beam, kCalcTorsion, 0.001, &worst[2]);
+    ExpectExactFrequencies(beam, seed % 2 ? kCalcVerticalBending : kCalcHorizontalBending, 0.0005,
+                           &worst_bending);
+    ExpectExactFrequencies(beam, kCalcTorsion, 0.001, &worst_torsion);
   }
-  RecordProperty("worst_bending", std::to_string(worst[0]));
-  RecordProperty("worst_torsion", std::to_string(worst[2]));
+  RecordProperty("worst_bending", std::to_string(worst_bending));
+  RecordProperty("worst_torsion", std::to_string(worst_torsion));
 }
 
 // Pairs of modes closer than the scan's step, from two like parts that barely feel each other.
@@ -422,6 +413,17 @@ TEST(Vibration, ClosePairsAreBothFound) {
     SCOPED_TRACE(c.name);
     ExpectExactFrequencies(c.beam, c.kind, c.kind == kCalcTorsion ? 0.001 : 0.0005);
   }
+}
+
+// The section mesh leaves a drawn circle's torsional stiffness 0.16 % under G pi d^4 / 32, which a disc
+// on a drawn shaft feels; the frequencies follow the meshed stiffness.
+TEST(Vibration, DrawnShaftTwistsWithItsMeshedStiffness) {
+  Beam beam = SampleBeam().Segment(1000, DrawnRound(40)).ClampLeft().Disc(1000, 0.05);
+  Progress silent;
+  SegmentStiffnessByTorsion(beam, silent);
+  const double exact = ExactRound(40).torsional_stiffness;
+  EXPECT_NEAR(beam.segments.front().section.torsional_stiffness / exact, 1 - 0.0016, 0.0001);
+  ExpectExactFrequencies(beam, kCalcTorsion, 0.001);
 }
 
 TEST(Vibration, SupportOnATakenLineMovesToTheNextFreeOne) {
