@@ -85,6 +85,10 @@ class ScanTable {
   PointTable table_;
 };
 
+void SetScanProgress(Progress& progress, double done) {
+  progress.SetPercent(static_cast<int>(std::ceil(100 * done)));
+}
+
 bool IsDip(const Sample& low, const Sample& middle, const Sample& high) {
   const bool same_sign = low.residual != 0 && middle.residual != 0 && high.residual != 0 &&
                          Negative(low.residual) == Negative(middle.residual) &&
@@ -113,8 +117,8 @@ std::optional<PointTable> Scan(const FrequencySearch& search, Progress& progress
     }
     last = {last[1], *sample};
     ++samples;
-    const double done = std::max(lambda / search.last_lambda, 1.0 * sign_changes / search.max_sign_changes);
-    progress.SetPercent(static_cast<int>(std::ceil(100 * done)));
+    SetScanProgress(progress,
+                    std::max(lambda / search.last_lambda, 1.0 * sign_changes / search.max_sign_changes));
   }
   return std::move(scan.table());
 }
