@@ -237,13 +237,23 @@ Beam RandomShaft(unsigned seed, bool mirrored) {
   return sample.Mass(place(0, 100), 8).Disc(place(0, 100), 0.02);
 }
 
+struct FrequencyCase {
+  const char* name;
+  Beam beam;
+  CalcType kind;
+  std::vector<double> exact;  // the lowest ones, rad/s
+};
+
+void ExpectFrequencies(const FrequencyCase& c, double tolerance) {
+  const VibrationModes modes = Modes(c.beam, c.kind);
+  ASSERT_GE(modes.count, std::ssize(c.exact)) << c.name;
+  for (std::size_t i = 0; i < c.exact.size(); ++i) {
+    EXPECT_NEAR(modes.frequencies[i], c.exact[i], c.exact[i] * tolerance) << c.name << ", mode " << i;
+  }
+}
+
 TEST(Vibration, FrequenciesMatchClosedForms) {
-  const struct {
-    const char* name;
-    Beam beam;
-    CalcType kind;
-    std::vector<double> exact;
-  } cases[] = {
+  const FrequencyCase cases[] = {
       {"simply supported", SimplySupported(), kCalcVerticalBending, {499.52, 1995.13}},
       {"sideways", SimplySupported(), kCalcHorizontalBending, {499.52, 1995.13}},
       {"tip mass", Shaft().ClampLeft().Mass(1000, 10), kCalcVerticalBending, {78.22, 821.56}},
@@ -266,13 +276,7 @@ TEST(Vibration, FrequenciesMatchClosedForms) {
       {"tip disc", Shaft().ClampLeft().Disc(1000, 0.05), kCalcTorsion, {446.94}},
       {"disc at the left end", Shaft().ClampRight().Disc(0, 0.05).Disc(1000, 1), kCalcTorsion, {446.94}},
   };
-  for (const auto& c : cases) {
-    const VibrationModes modes = Modes(c.beam, c.kind);
-    ASSERT_GE(modes.count, std::ssize(c.exact)) << c.name;
-    for (std::size_t i = 0; i < c.exact.size(); ++i) {
-      EXPECT_NEAR(modes.frequencies[i], c.exact[i], c.exact[i] * 0.0005) << c.name;
-    }
-  }
+  for (const FrequencyCase& c : cases) ExpectFrequencies(c, 0.0005);
 }
 
 TEST(Vibration, AwkwardBeamsMatchExactElements) {
@@ -309,12 +313,7 @@ TEST(Vibration, RandomShaftsMatchExactElementsAndTheirMirrorImages) {
 
 TEST(Vibration, SteppedShaftsMatchExactValues) {
   const auto stepped = [] { return SampleBeam().Segment(500, ExactRound(60)).Segment(500, ExactRound(40)); };
-  const struct {
-    const char* name;
-    Beam beam;
-    CalcType kind;
-    std::vector<double> exact;
-  } cases[] = {
+  const FrequencyCase cases[] = {
       {"two steps on two supports",
        stepped().Supports({0, 1000}),
        kCalcVerticalBending,
@@ -338,15 +337,14 @@ TEST(Vibration, SteppedShaftsMatchExactValues) {
        kCalcTorsion,
        {999.06, 16808.20, 16808.54, 25192.87}},
   };
-  for (const auto& c : cases) {
+  for (const FrequencyCase& c : cases) {
     SCOPED_TRACE(c.name);
     const double tolerance = c.kind == kCalcTorsion ? 0.001 : 0.0005;
-    const VibrationModes modes = Modes(c.beam, c.kind);
+    ExpectFrequencies(c, tolerance);
+    // The reference itself gives the exact values.
     const ExactModel exact(c.beam, c.kind);
     const int below = exact.FrequenciesBelow(ScanStart(c.beam, c.kind));
-    ASSERT_GE(modes.count, std::ssize(c.exact));
     for (std::size_t i = 0; i < c.exact.size(); ++i) {
-      EXPECT_NEAR(modes.frequencies[i], c.exact[i], c.exact[i] * tolerance) << "mode " << i;
       EXPECT_NEAR(exact.Frequency(below + static_cast<int>(i)), c.exact[i], c.exact[i] * 2e-6)
           << "mode " << i;
     }
