@@ -13,8 +13,8 @@ constexpr double kFirstLambda = 0.01;
 // Fine enough to part the close roots of nearly equal spans.
 double NextLambda(double lambda) { return lambda + std::min(0.02 * lambda, 0.01); }
 
-// The dips are searched down to this width, relative to lambda: closer roots are taken for none. Narrower
-// brackets would also crowd the spline's samples so that rounding shapes it.
+// A dip is searched until it is this narrow, relative to lambda: two roots closer than that are missed.
+// Narrower brackets would crowd the spline's samples until rounding shaped it.
 constexpr double kDipResolution = 1e-7;
 constexpr double kGolden = 0.3819660112501051;  // (3 - sqrt 5) / 2
 
@@ -25,7 +25,7 @@ struct Sample {
   double residual;
 };
 
-// Keeps the samples that the roots are taken from.
+// Samples the residual, and keeps the samples that the roots are taken from.
 class ScanTable {
  public:
   explicit ScanTable(const FrequencySearch& search) : search_(search) {}
