@@ -389,7 +389,8 @@ TEST(Vibration, RandomBeamsMatchExactElements) {
   RecordProperty("worst_torsion", std::to_string(worst_torsion));
 }
 
-// Pairs of modes closer than the scan's step, from two like parts that barely feel each other.
+// Pairs of modes closer than the scan's step, from two like parts that barely feel each other. The beams
+// are symmetric, so of each pair one mode is symmetric and the other antisymmetric.
 TEST(Vibration, ClosePairsAreBothFound) {
   const struct {
     const char* name;
@@ -410,6 +411,24 @@ TEST(Vibration, ClosePairsAreBothFound) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ExpectExactFrequencies(c.beam, c.kind, c.kind == kCalcTorsion ? 0.001 : 0.0005);
+    const VibrationModes modes = Modes(c.beam, c.kind);
+    // +1 for a symmetric mode, -1 for an antisymmetric one.
+    const auto parity = [&](int m) {
+      const double* shape = &modes.shapes[m * kModeRows];
+      const double sign = shape[100] * shape[0] > 0 ? 1 : -1;
+      const double size =
+          *std::ranges::max_element(shape, shape + kGridLines, {}, [](double v) { return std::abs(v); });
+      for (int row = 0; row <= 100; ++row)
+        EXPECT_NEAR(shape[100 - row], sign * shape[row], 1e-3 * std::abs(size)) << m;
+      return sign;
+    };
+    int pairs = 0;
+    for (int m = 1; m < modes.count; ++m) {
+      if (modes.frequencies[m] / modes.frequencies[m - 1] > 1.001) continue;
+      ++pairs;
+      EXPECT_NE(parity(m), parity(m - 1)) << m;
+    }
+    EXPECT_GE(pairs, 1);
   }
 }
 
