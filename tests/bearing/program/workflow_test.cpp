@@ -156,6 +156,16 @@ TEST_F(Lisbrok, PrintsTheInputBeforeAnyCalculation) {
   EXPECT_THAT(PrintedPage("lisbrok-input"), HasSubstr("Вычисления не производились."));
 }
 
+TEST_F(Lisbrok, ASecondPrintoutIsTheSamePictureAsTheFirst) {
+  Load(FluidCase());
+  driver.Menu("Расчет");
+  PrintedPage("lisbrok-first");
+  PrintedPage("lisbrok-second");
+  const auto first = RenderPdfPages(driver.Path("lisbrok-first.pdf"));
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_TRUE(RenderPdfPages(driver.Path("lisbrok-second.pdf")) == first);
+}
+
 TEST_F(Lisbrok, ShowsTheWarningsOfACalculationInOrder) {
   Document overloaded = FluidCase();
   overloaded.fluid.conditions.force = 100000;
