@@ -173,6 +173,16 @@ TEST_F(PlateTest, AnOffCentreForceTwistsTheSection) {
   EXPECT_THAT(Report("torsion.pdf"), HasSubstr("Касатальные силы"));
 }
 
+TEST_F(PlateTest, ASecondReportIsTheSamePictureAsTheFirst) {
+  SetUpTorsion();
+  driver.Menu("Расчёт");
+  Report("first.pdf");
+  Report("second.pdf");
+  const auto first = RenderPdfPages(driver.Path("first.pdf"));
+  ASSERT_GE(first.size(), 1u);
+  EXPECT_TRUE(RenderPdfPages(driver.Path("second.pdf")) == first);
+}
+
 TEST_F(PlateTest, APulledPlateStretches) {
   SetUpPlaneStress();
   driver.Press(cmd::kAuxPalette);

@@ -118,6 +118,17 @@ TEST_F(Dolgar, AStraightBarIsDrawnWholeAndPrinted) {
   EXPECT_GT(driver_.Capture(drawing).Count({200, 0, 0}), drawing.ClientSize().width / 2);
 }
 
+TEST_F(Dolgar, ASecondPrintoutIsTheSamePictureAsTheFirst) {
+  Open(RandomStrip(12, 3));
+  Calculate();
+  for (const char* name : {"dolgar-first", "dolgar-second"}) {
+    Print(name, {kPrintParametersCheck, kPrintDisplacementsCheck, kTableLoadCheck});
+  }
+  const auto first = RenderPdfPages(driver_.Path("dolgar-first.pdf"));
+  ASSERT_GE(first.size(), 2u);
+  EXPECT_TRUE(RenderPdfPages(driver_.Path("dolgar-second.pdf")) == first);
+}
+
 TEST_F(Dolgar, LongTablesContinueUnderRepeatedHeadings) {
   Open(RandomStrip(45, 3));
   Calculate();

@@ -106,6 +106,18 @@ TEST_F(WalkthroughTest, TheExampleOpensWithItsResults) {
   EXPECT_GT(program->document().results.vibrations.torsion.frequencies[0], 0);
 }
 
+TEST_F(WalkthroughTest, ASecondReportIsTheSamePictureAsTheFirst) {
+  ASSERT_TRUE(ReplaceFile("example.mvs", ReadFile(KALVO_SOURCE_DIR "/examples/shaft.mvs").value()));
+  FileCommand("Загрузить", "example.mvs");
+  for (const char* name : {"marvek-first.pdf", "marvek-second.pdf"}) {
+    driver.Menu("Файл/Печать");
+    driver.PrintTo(driver.Path(name));
+  }
+  const auto first = RenderPdfPages(driver.Path("marvek-first.pdf"));
+  ASSERT_GE(first.size(), 2u);
+  EXPECT_TRUE(RenderPdfPages(driver.Path("marvek-second.pdf")) == first);
+}
+
 TEST_F(WalkthroughTest, ASteppedShaftIsCalculatedPrintedAndRestored) {
   BuildSteppedShaft();
   driver.Screenshot("marvek-shaft");
