@@ -91,7 +91,7 @@ TEST_F(MarvekTest, EveryNumberFieldRefusesATextThatIsNoNumber) {
   }
   EXPECT_TRUE(BeamItems(beam()).empty());
   EXPECT_TRUE(beam().loads.empty());
-  EXPECT_TRUE(beam().supports.empty());
+  EXPECT_TRUE(beam().segments.front().supports.empty());
   EXPECT_EQ(beam().material, material);
 }
 
