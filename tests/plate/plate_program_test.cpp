@@ -15,6 +15,7 @@
 #include "resources/sevrin/menus.h"
 #include "tests/plate/plate_user.h"
 #include "tests/support/number_fields.h"
+#include "tests/support/same_pictures.h"
 
 namespace kalvo::plate {
 namespace {
@@ -183,9 +184,7 @@ TEST_F(PlateTest, ASecondReportIsTheSamePictureAsTheFirst) {
   driver.Menu("Расчёт");
   Report("first.pdf");
   Report("second.pdf");
-  const auto first = RenderPdfPages(driver.Path("first.pdf"));
-  ASSERT_GE(first.size(), 1u);
-  EXPECT_TRUE(RenderPdfPages(driver.Path("second.pdf")) == first);
+  EXPECT_TRUE(SamePictures(driver.Path("first.pdf"), driver.Path("second.pdf")));
 }
 
 TEST_F(PlateTest, APulledPlateStretches) {

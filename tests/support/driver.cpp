@@ -276,7 +276,8 @@ std::vector<std::string> ReadPdfPages(const std::string& pdf_path) {
 
 std::vector<Image> RenderPdfPages(const std::string& pdf_path, int dpi) {
   QTemporaryDir folder;
-  QProcess::execute("pdftoppm", {"-r", QString::number(dpi), "-png", ToQt(pdf_path), folder.filePath("page")});
+  QProcess::execute("pdftoppm",
+                    {"-r", QString::number(dpi), "-png", ToQt(pdf_path), folder.filePath("page")});
   std::vector<Image> pages;
   for (const QString& name : QDir(folder.path()).entryList({"page*.png"}, QDir::Files, QDir::Name)) {
     const QImage page(folder.filePath(name));

@@ -3,6 +3,7 @@
 #include "bearing/calc/spread.h"
 #include "tests/bearing/program/program_fixture.h"
 #include "tests/bearing/reference_cases.h"
+#include "tests/support/same_pictures.h"
 
 namespace kalvo::bearing {
 namespace {
@@ -161,9 +162,7 @@ TEST_F(Lisbrok, ASecondPrintoutIsTheSamePictureAsTheFirst) {
   driver.Menu("Расчет");
   PrintedPage("lisbrok-first");
   PrintedPage("lisbrok-second");
-  const auto first = RenderPdfPages(driver.Path("lisbrok-first.pdf"));
-  ASSERT_EQ(first.size(), 1u);
-  EXPECT_TRUE(RenderPdfPages(driver.Path("lisbrok-second.pdf")) == first);
+  EXPECT_TRUE(SamePictures(driver.Path("lisbrok-first.pdf"), driver.Path("lisbrok-second.pdf")));
 }
 
 TEST_F(Lisbrok, ShowsTheWarningsOfACalculationInOrder) {

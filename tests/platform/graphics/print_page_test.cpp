@@ -6,6 +6,7 @@
 
 #include "platform/system/text.h"
 #include "tests/support/driver.h"
+#include "tests/support/same_pictures.h"
 
 namespace kalvo {
 namespace {
@@ -84,9 +85,7 @@ TEST(PrintJob, EachJobStartsFromAFreshPrinter) {
   print(used, "after.pdf", page);
   Printer fresh;
   print(fresh, "fresh.pdf", page);
-  const auto expected = RenderPdfPages(driver.Path("fresh.pdf"));
-  ASSERT_EQ(expected.size(), 1u);
-  EXPECT_TRUE(RenderPdfPages(driver.Path("after.pdf")) == expected);
+  EXPECT_TRUE(SamePictures(driver.Path("fresh.pdf"), driver.Path("after.pdf")));
 }
 
 }  // namespace

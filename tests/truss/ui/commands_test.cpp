@@ -1,5 +1,6 @@
 // Files, view settings, the calculation with its result windows, and help.
 #include "platform/system/files.h"
+#include "tests/support/same_pictures.h"
 #include "tests/truss/dolgar_fixture.h"
 #include "tests/truss/sample_trusses.h"
 
@@ -124,9 +125,7 @@ TEST_F(Dolgar, ASecondPrintoutIsTheSamePictureAsTheFirst) {
   for (const char* name : {"dolgar-first", "dolgar-second"}) {
     Print(name, {kPrintParametersCheck, kPrintDisplacementsCheck, kTableLoadCheck});
   }
-  const auto first = RenderPdfPages(driver_.Path("dolgar-first.pdf"));
-  ASSERT_GE(first.size(), 2u);
-  EXPECT_TRUE(RenderPdfPages(driver_.Path("dolgar-second.pdf")) == first);
+  EXPECT_TRUE(SamePictures(driver_.Path("dolgar-first.pdf"), driver_.Path("dolgar-second.pdf")));
 }
 
 TEST_F(Dolgar, LongTablesContinueUnderRepeatedHeadings) {

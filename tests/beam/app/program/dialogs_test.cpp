@@ -89,6 +89,15 @@ TEST_F(MarvekTest, EveryNumberFieldRefusesATextThatIsNoNumber) {
     for (const int field : dialog.fields) ExpectNoNumbersRefused(driver, field, kNoNumberMessage);
     driver.Press(kCancel);
   }
+  // Letters cannot be turned into a modulus and an angle either.
+  tool("Радиальная сила")();
+  driver.Fill(kVertical, "abc");
+  driver.Press(kByModulus);
+  EXPECT_THAT(driver.TakeMessage(), testing::HasSubstr(kNoNumberMessage));
+  EXPECT_TRUE(driver.IsChecked(kByComponents));
+  EXPECT_TRUE(driver.IsEnabled(kVertical));
+  driver.Press(kCancel);
+
   EXPECT_TRUE(BeamItems(beam()).empty());
   EXPECT_TRUE(beam().loads.empty());
   EXPECT_TRUE(beam().segments.front().supports.empty());

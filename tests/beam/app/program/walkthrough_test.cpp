@@ -4,6 +4,7 @@
 #include "resources/marvek/strings.h"
 #include "tests/beam/app/program/marvek_test.h"
 #include "tests/support/damage.h"
+#include "tests/support/same_pictures.h"
 
 namespace kalvo::beam {
 namespace {
@@ -113,9 +114,7 @@ TEST_F(WalkthroughTest, ASecondReportIsTheSamePictureAsTheFirst) {
     driver.Menu("Файл/Печать");
     driver.PrintTo(driver.Path(name));
   }
-  const auto first = RenderPdfPages(driver.Path("marvek-first.pdf"));
-  ASSERT_GE(first.size(), 2u);
-  EXPECT_TRUE(RenderPdfPages(driver.Path("marvek-second.pdf")) == first);
+  EXPECT_TRUE(SamePictures(driver.Path("marvek-first.pdf"), driver.Path("marvek-second.pdf")));
 }
 
 TEST_F(WalkthroughTest, ASteppedShaftIsCalculatedPrintedAndRestored) {
