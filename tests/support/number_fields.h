@@ -38,4 +38,14 @@ inline void ExpectNoNumbersRefused(Driver& driver, const Driver::Control& field,
   driver.Fill(field, kept);
 }
 
+// Letters in a field of one form of input, such as a force's projections, cannot be turned into another:
+// its radio button brings the message and leaves the form as it is shown.
+inline void ExpectSwitchRefused(Driver& driver, int field, int other_form, int shown_form) {
+  driver.Fill(field, "abc");
+  driver.Press(other_form);
+  EXPECT_THAT(driver.TakeMessage(), testing::HasSubstr(kNoNumberMessage));
+  EXPECT_TRUE(driver.IsChecked(shown_form));
+  EXPECT_TRUE(driver.IsEnabled(field));
+}
+
 }  // namespace kalvo

@@ -204,11 +204,7 @@ TEST_F(Dolgar, EveryNumberFieldRefusesATextThatIsNoNumber) {
 
   // Letters cannot be turned into a modulus and an angle either.
   at_node("Силы")();
-  driver_.Fill(kForceXEdit, "abc");
-  driver_.Press(kModulusRadio);
-  EXPECT_THAT(driver_.TakeMessage(), testing::HasSubstr(kNoNumberMessage));
-  EXPECT_TRUE(driver_.IsChecked(kProjectionsRadio));
-  EXPECT_TRUE(driver_.IsEnabled(kForceXEdit));
+  ExpectSwitchRefused(driver_, kForceXEdit, kModulusRadio, kProjectionsRadio);
   driver_.Press(kCancel);
 }
 

@@ -91,11 +91,7 @@ TEST_F(MarvekTest, EveryNumberFieldRefusesATextThatIsNoNumber) {
   }
   // Letters cannot be turned into a modulus and an angle either.
   tool("Радиальная сила")();
-  driver.Fill(kVertical, "abc");
-  driver.Press(kByModulus);
-  EXPECT_THAT(driver.TakeMessage(), testing::HasSubstr(kNoNumberMessage));
-  EXPECT_TRUE(driver.IsChecked(kByComponents));
-  EXPECT_TRUE(driver.IsEnabled(kVertical));
+  ExpectSwitchRefused(driver, kVertical, kByModulus, kByComponents);
   driver.Press(kCancel);
 
   EXPECT_TRUE(BeamItems(beam()).empty());
