@@ -3,6 +3,7 @@
 #include "bearing/calc/spread.h"
 #include "tests/bearing/program/program_fixture.h"
 #include "tests/bearing/reference_cases.h"
+#include "tests/support/same_pictures.h"
 
 namespace kalvo::bearing {
 namespace {
@@ -155,6 +156,14 @@ TEST_F(Lisbrok, OpensTheExample) {
 TEST_F(Lisbrok, PrintsTheInputBeforeAnyCalculation) {
   Load(ThrustCase());
   EXPECT_THAT(PrintedPage("lisbrok-input"), HasSubstr("Вычисления не производились."));
+}
+
+TEST_F(Lisbrok, ASecondPrintoutIsTheSamePictureAsTheFirst) {
+  Load(FluidCase());
+  driver.Menu("Расчет");
+  PrintedPage("lisbrok-first");
+  PrintedPage("lisbrok-second");
+  EXPECT_TRUE(SamePictures(driver.Path("lisbrok-first.pdf"), driver.Path("lisbrok-second.pdf")));
 }
 
 TEST_F(Lisbrok, ShowsTheWarningsOfACalculationInOrder) {
