@@ -14,15 +14,23 @@ void ShowCoordDialog(Editor& editor, const std::function<void()>& on_added) {
   const LengthUnit& unit = LengthUnitAt(editor.view.units_index);
   Dialog dialog(editor.host.EditorFrame(), Template(unit.name));
   ConnectHelp(dialog, HostHelp(editor.host, editor_help::kCoordinates));
+  // A point that the geometry cannot hold is refused, and the dialog stays open to mend it.
   const auto add_point = [&] {
     const Point2D point =
         Point2D{GetDlgItemDouble(dialog, kX), GetDlgItemDouble(dialog, kY)} * unit.millimetres;
-    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
+    if (!(std::abs(point.x) <= kLargestCoordinate && std::abs(point.y) <= kLargestCoordinate)) {
+      editor.host.ShowError(LoadString(kEditorStrings, editor_string::kPointTooFar));
+      return false;
+    }
     editor.drawing.Add(NewPointEntity(point));
     on_added();
+    return true;
   };
   dialog.OnCommand(kAdd, add_point);
-  if (dialog.Run() == kOk) add_point();
+  dialog.OnCommand(kOk, [&] {
+    if (add_point()) dialog.End(kOk);
+  });
+  dialog.Run();
 }
 
 }  // namespace kalvo
