@@ -249,6 +249,24 @@ TEST_F(ConstructionTools, ATypedPointTheGeometryCannotHoldIsRefused) {
   EXPECT_EQ(Newest().As<Circle2D>()->radius, Distance({-1e100, 0}, {40, 40}) / 2);
 }
 
+TEST_F(ConstructionTools, AfterALineShownBeforeAnyClickTheRightButtonWaitsForAMove) {
+  for (const char* tool : {"Вертикальная", "Горизонтальная", "Перпендикулярные"}) {
+    driver.Menu(std::string("Инструменты/Линия/") + tool);
+    const ToolState state = editor.state;
+    user.MoveTo({55, 60});
+    user.Click({55, 60});
+    const Drawing built = drawing;
+    user.RightClick({55, 60});
+    EXPECT_EQ(editor.state, state) << tool;
+    user.Click({55, 60});
+    EXPECT_EQ(drawing, built) << tool;
+    user.MoveTo({56, 60});
+    user.RightClick({56, 60});
+    EXPECT_EQ(editor.state, ToolState::kNone) << tool;
+    EXPECT_EQ(drawing, built) << tool;
+  }
+}
+
 TEST_F(ConstructionTools, RectanglesFromNodesAreLinkedAllRound) {
   driver.Menu("Построение/Прямоугольник/Выбрать Узел");
   const size_t first = drawing.MainEntityList().size();
