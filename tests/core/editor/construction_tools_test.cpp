@@ -235,6 +235,7 @@ TEST_F(ConstructionTools, ATypedPointTheGeometryCannotHoldIsRefused) {
   driver.Fill(1010, "1e200");
   driver.Fill(1011, "0");
   driver.Press("Ok");
+  driver.Screenshot("point-too-far");
   EXPECT_EQ(driver.TakeMessage(),
             "Ошибка: координаты точки должны быть числами не больше 1e+100 мм по модулю");
   EXPECT_EQ(driver.Title(), "Точка");
