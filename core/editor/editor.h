@@ -51,6 +51,8 @@ struct Editor {
   ToolContext context;
   ConstructionInput input;  // its cursor is snapped to the cursor step
   Point2D free_cursor;      // the same point before snapping
+  // False for the move that the edit window reports before a button event at the pointer's former place.
+  bool pointer_moved = false;
   StatusMeasure measure;
   Readout readout = kNoReadout;  // a move handler sets it; the end of a click clears it
 };

@@ -2,7 +2,8 @@
 //
 // Handlers change the Editor and never draw. The edit window repaints after every button event, and around
 // a move it takes the preview off the screen and puts it back. Every button event is preceded by a move to
-// its position. Check marks, cursor and readout follow the Editor by themselves.
+// its position; Editor::pointer_moved tells whether the pointer really went anywhere. Check marks, cursor
+// and readout follow the Editor by themselves.
 #pragma once
 
 #include <functional>

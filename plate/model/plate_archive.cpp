@@ -5,11 +5,12 @@
 
 namespace kalvo::plate {
 
-bool WriteArchiveFile(const std::string& path, const Drawing& drawing, const Analysis& analysis,
-                      const StoredView& view) {
+SaveStatus WriteArchiveFile(const std::string& path, const Drawing& drawing, const Analysis& analysis,
+                            const StoredView& view) {
   ByteWriter out;
   WriteArchiveHeader(out, kPlateMagic, static_cast<int>(analysis.task));
-  return WriteArchiveBody(out, drawing, analysis, view) && ReplaceFile(path, out.Data());
+  if (!WriteArchiveBody(out, drawing, analysis, view)) return SaveStatus::kUnfit;
+  return ReplaceFile(path, out.Data()) ? SaveStatus::kSaved : SaveStatus::kNotWritten;
 }
 
 LoadedArchive ReadArchiveFile(const std::string& path) {

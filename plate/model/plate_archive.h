@@ -7,9 +7,12 @@
 
 namespace kalvo::plate {
 
-// False when the document does not fit the format or the file cannot be written; an old file then stays.
-[[nodiscard]] bool WriteArchiveFile(const std::string& path, const Drawing& drawing, const Analysis& analysis,
-                                    const StoredView& view);
+enum class SaveStatus { kSaved, kUnfit, kNotWritten };
+
+// kUnfit when the document does not fit the format, kNotWritten when the file cannot be written; an old
+// file then stays.
+[[nodiscard]] SaveStatus WriteArchiveFile(const std::string& path, const Drawing& drawing,
+                                          const Analysis& analysis, const StoredView& view);
 
 enum class ArchiveStatus { kLoaded, kHeaderOnly, kUnreadable, kInvalid };
 

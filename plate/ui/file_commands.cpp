@@ -1,5 +1,7 @@
 #include "plate/ui/file_commands.h"
 
+#include <filesystem>
+
 #include "plate/model/plate_archive.h"
 #include "platform/system/files.h"
 #include "platform/ui/boxes.h"
@@ -10,8 +12,16 @@ namespace {
 
 constexpr FileType kArchiveType{"Kestrix archive (*.kxm)", "kxm"};
 
-void ShowFileError(Owner owner, int text_id, const std::string& path) {
-  ShowMessage(owner, LoadString(kStrings, text_id) + path, LoadString(kStrings, text::kErrorCaption));
+void ShowFileError(Owner owner, int text_id, const std::string& path, std::string_view reason = {}) {
+  ShowMessage(owner, LoadString(kStrings, text_id) + path + std::string(reason),
+              LoadString(kStrings, text::kErrorCaption));
+}
+
+// What the system refused, as far as the folder tells it.
+int WhyNotWritten(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::absolute(path, error).parent_path();
+  return std::filesystem::is_directory(folder, error) ? text::kNotWritable : text::kNoFolder;
 }
 
 }  // namespace
@@ -25,8 +35,10 @@ std::optional<std::string> SaveArchiveFile(Owner owner, const Drawing& drawing, 
                       MessageButtons::kOkCancel)) {
     return std::nullopt;
   }
-  if (WriteArchiveFile(*path, drawing, analysis, view)) return path;
-  ShowFileError(owner, text::kCannotSave, *path);
+  const SaveStatus status = WriteArchiveFile(*path, drawing, analysis, view);
+  if (status == SaveStatus::kSaved) return path;
+  const int reason = status == SaveStatus::kUnfit ? text::kUnfitDocument : WhyNotWritten(*path);
+  ShowFileError(owner, text::kCannotSave, *path, "\n" + LoadString(kStrings, reason));
   return std::nullopt;
 }
 

@@ -20,6 +20,9 @@ inline constexpr int kDistributedLoad = 319;
 inline constexpr int kBoundaryTemperature = 320;
 inline constexpr int kCannotSave = 330;
 inline constexpr int kCannotRead = 331;
+inline constexpr int kUnfitDocument = 332;
+inline constexpr int kNoFolder = 333;
+inline constexpr int kNotWritable = 334;
 }  // namespace text
 
 inline constexpr StringEntry kStrings[] = {
@@ -37,6 +40,10 @@ inline constexpr StringEntry kStrings[] = {
     {text::kBoundaryTemperature, "Температура на границе"},
     {text::kCannotSave, "Ошибка: не удалось сохранить файл\n"},
     {text::kCannotRead, "Ошибка: не удалось прочитать файл\n"},
+    {text::kUnfitDocument,
+     "В документе есть значения, которые файл не может хранить (не числа или бесконечности)"},
+    {text::kNoFolder, "Нет такой папки"},
+    {text::kNotWritable, "Нет права записи в папку или файл, или нет места на диске"},
 };
 
 namespace help_topic {

@@ -421,12 +421,24 @@ TEST_F(PlateTest, AnUntouchedFieldKeepsItsWholeValue) {
   EXPECT_EQ(GetBoundaryLoadRunValue(analysis.loading.boundary_loads.at(0)), 12.3456789);
 }
 
-TEST_F(PlateTest, AFailedSaveIsReportedAndKeepsTheTitle) {
-  driver.Menu("Файл/Сохранить");
-  driver.ChooseFile("/proc/plate.kxm");
-  if (driver.Message().starts_with("Нет места")) driver.TakeMessage();
-  EXPECT_THAT(driver.TakeMessage(), HasSubstr("не удалось сохранить"));
-  EXPECT_EQ(driver.Title(), "Kalvo Kestrix");
+// The message says why. A value that is not finite stands for one that no tool makes any more.
+TEST_F(PlateTest, AFailedSaveIsReportedWithItsReasonAndKeepsTheTitle) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"/proc/plate.kxm", "Нет права записи в папку или файл, или нет места на диске"},
+      {driver.Path("missing/plate.kxm"), "Нет такой папки"},
+      {driver.Path("plate.kxm"),
+       "В документе есть значения, которые файл не может хранить (не числа или бесконечности)"},
+  };
+  for (const auto& [path, reason] : cases) {
+    if (path == driver.Path("plate.kxm")) program.editor().drawing.Add(NewPointEntity({NAN, 0}));
+    driver.Menu("Файл/Сохранить");
+    driver.ChooseFile(path);
+    if (driver.Message().starts_with("Нет места")) driver.TakeMessage();
+    driver.Screenshot("save-failed");
+    EXPECT_EQ(driver.TakeMessage(), "Ошибка: не удалось сохранить файл\n" + path + "\n" + reason);
+    EXPECT_EQ(driver.Title(), "Kalvo Kestrix");
+  }
+  EXPECT_FALSE(FileExists(driver.Path("plate.kxm")));
 }
 
 TEST_F(PlateTest, AViewToggleReadsTheSettingsFileAndAResizeDoesNot) {

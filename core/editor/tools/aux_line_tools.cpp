@@ -38,7 +38,8 @@ ToolHandler WhileBandShown(ToolHandler handler) {
   };
 }
 
-// These tools show their rubber band before any click, and the right button ends them altogether.
+// These tools show their rubber band before any click, and the right button ends them altogether. After a
+// click the band, and with it the right button, waits for the pointer to move.
 Tool AuxAxisTool(ToolState state, int axes, void (*click)(Editor&, int)) {
   const auto preview = [axes](Editor& editor, Canvas& canvas) {
     if (axes & kVertical) XorVerticalRubberLine(AuxBand(editor, canvas), editor.input.cursor);
@@ -46,7 +47,10 @@ Tool AuxAxisTool(ToolState state, int axes, void (*click)(Editor&, int)) {
   };
   return {.state = state,
           .click = WhileBandShown([=](Editor& editor) { click(editor, axes); }),
-          .move = [](Editor& editor) { editor.context.step = 1; },
+          .move =
+              [](Editor& editor) {
+                if (editor.pointer_moved) editor.context.step = 1;
+              },
           .cancel = WhileBandShown(EndTool),
           .preview = preview};
 }

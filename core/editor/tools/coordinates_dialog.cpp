@@ -14,14 +14,17 @@ void ShowCoordDialog(Editor& editor, const std::function<void()>& on_added) {
   const LengthUnit& unit = LengthUnitAt(editor.view.units_index);
   Dialog dialog(editor.host.EditorFrame(), Template(unit.name));
   ConnectHelp(dialog, HostHelp(editor.host, editor_help::kCoordinates));
-  // False, with nothing added, while a field holds no number.
+  // False, with nothing added, while a field holds no number or a point that the geometry cannot hold;
+  // the dialog stays open to mend it.
   const auto add_point = [&] {
     if (!AllNumbers(dialog, {kX, kY})) return false;
     const Point2D point = Point2D{*dialog.Number(kX), *dialog.Number(kY)} * unit.millimetres;
-    if (std::isfinite(point.x) && std::isfinite(point.y)) {
-      editor.drawing.Add(NewPointEntity(point));
-      on_added();
+    if (!(std::abs(point.x) <= kLargestCoordinate && std::abs(point.y) <= kLargestCoordinate)) {
+      editor.host.ShowError(LoadString(kEditorStrings, editor_string::kPointTooFar));
+      return false;
     }
+    editor.drawing.Add(NewPointEntity(point));
+    on_added();
     return true;
   };
   dialog.OnCommand(kAdd, add_point);

@@ -28,8 +28,7 @@ void SelectToolDrag(Editor& editor) {
 
 void SelectToolRelease(Editor& editor) {
   if (editor.context.step == kPressed) {
-    ToggleSelectionAtPoint(editor.drawing, editor.free_cursor,
-                           PixelSizeInWorld(editor.view, editor.view.pick_tolerance_x));
+    ToggleSelectionAtPoint(editor.view, editor.drawing, editor.free_cursor);
   } else if (editor.context.step == kDragging) {
     SelectInsideBox(editor.drawing, BoxAround(editor.input.click[0], editor.free_cursor));
   }

@@ -154,7 +154,9 @@ void RuledView::Paint(Canvas& canvas) {
 
 WorldMouseEvent RuledView::Track(const MouseEvent& event) {
   const Point2D free_cursor = ToWorld(event.position);
-  const WorldMouseEvent world{event, SnapToStep(free_cursor, cursor_step), free_cursor};
+  const WorldMouseEvent world{event, SnapToStep(free_cursor, cursor_step), free_cursor,
+                              last_position_ != event.position};
+  last_position_ = event.position;
   top_ruler_.SetCursorMark(world.cursor.x / view_.mm_per_unit);
   left_ruler_.SetCursorMark(world.cursor.y / view_.mm_per_unit);
   ZoomToolDrag(world.cursor);

@@ -15,6 +15,7 @@ namespace kalvo {
 struct WorldMouseEvent : MouseEvent {
   Point2D cursor;       // in millimetres, snapped to the cursor step
   Point2D free_cursor;  // the same before snapping
+  bool moved = true;    // false when the pointer stands where the last event found it
 };
 
 class RuledView {
@@ -73,6 +74,7 @@ class RuledView {
   std::string cursor_name_;
   bool zoom_tool_ = false;
   std::optional<Line2D> zoom_diagonal_;  // between a press and its release
+  std::optional<Point> last_position_;
 };
 
 // "X = 12  Y = 7.5", in the view's units.

@@ -70,6 +70,7 @@ void EditWindow::OnToolMove(const WorldMouseEvent& event) {
     DrawOverlay(canvas);
     editor_.input.cursor = event.cursor;
     editor_.free_cursor = event.free_cursor;
+    editor_.pointer_moved = event.moved;
     crosshair_erased_ = false;
     if (event.left_down) Dispatch(&Tool::drag);
     Dispatch(&Tool::move);

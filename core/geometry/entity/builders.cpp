@@ -14,6 +14,7 @@ using enum ConstructionCode;
 
 // The entity is free unless every role of the code has a living parent.
 EntityHandle AddLinked(Drawing& drawing, Entity entity, ConstructionCode code, const Links& links) {
+  if (!HasFiniteShape(entity)) return {};
   const int roles = LinkLayoutOf(code).roles;
   if (std::all_of(links.begin(), links.begin() + roles,
                   [&](const Link& link) { return drawing.Find(link.entity); })) {
@@ -201,6 +202,7 @@ EntityHandle BuildArc(Drawing& drawing, const ArcShape& arc, const Link& a, cons
   Entity entity = NewArcEntity(arc);
   entity.code = a && b ? kArcBetweenNodes : a || b ? kArcWithOneNode : kFree;
   entity.links = {a ? a : Link(), b ? b : Link()};
+  if (!HasFiniteShape(entity)) return {};
   return drawing.Add(std::move(entity));
 }
 

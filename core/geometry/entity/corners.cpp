@@ -36,6 +36,7 @@ bool ApplyTrim(Drawing& drawing, EntityHandle segment, int end, Point2D to) {
 
 // Trims both segments and adds the piece that joins them, or changes nothing.
 EntityHandle ReplaceCorner(Drawing& drawing, const Trim& a, const Trim& b, Entity joint) {
+  if (!HasFiniteShape(joint) || !IsFinite(a.to) || !IsFinite(b.to)) return {};
   const Drawing untouched = drawing;
   DetachFromParent(drawing, a.segment, b.segment);
   DetachFromParent(drawing, b.segment, a.segment);

@@ -2,6 +2,7 @@
 #include "core/geometry/entity/entity.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "core/geometry/plane/spline.h"
@@ -64,6 +65,26 @@ Entity NewSplineEntity(std::vector<Point2D> vertices) {
 
 ArcShape ArcShapeBetween(const Circle2D& circle, Point2D start, Point2D end) {
   return {ArcOfCircle(circle, start, end), start, end};
+}
+
+namespace {
+
+bool IsFinite(const Line2D& line) { return IsFinite(line.p1) && IsFinite(line.p2); }
+bool IsFinite(const Circle2D& circle) { return IsFinite(circle.centre) && std::isfinite(circle.radius); }
+bool IsFinite(const ArcShape& arc) {
+  return IsFinite(arc.arc.Circle()) && std::isfinite(arc.arc.start_angle) &&
+         std::isfinite(arc.arc.end_angle) && IsFinite(arc.start) && IsFinite(arc.end);
+}
+bool AreFinite(const std::vector<Point2D>& points) {
+  return std::ranges::all_of(points, [](Point2D p) { return IsFinite(p); });
+}
+bool IsFinite(const PolylineShape& polyline) { return AreFinite(polyline.vertices); }
+bool IsFinite(const SplineShape& spline) { return AreFinite(spline.vertices) && AreFinite(spline.moments); }
+
+}  // namespace
+
+bool HasFiniteShape(const Entity& entity) {
+  return std::visit([](const auto& shape) { return IsFinite(shape); }, entity.shape);
 }
 
 Entity CloneEntity(const Entity& entity) {

@@ -25,6 +25,10 @@ inline constexpr EntityFlags kEditMark = 1 << 4;  // under the edit tool
 // How far apart, in millimetres, the two points of an infinite line are put when nothing else settles it.
 inline constexpr double kAuxLineSpan = 10;
 
+// The largest coordinate, in millimetres, that a drawing takes in. The highest power of coordinates that
+// the geometry forms, the cubes of the circle through three points, stays finite within it.
+inline constexpr double kLargestCoordinate = 1e100;
+
 // Contours match ends exactly, so an arc keeps its end points beside the angles they lie at.
 struct ArcShape {
   Arc2D arc;
@@ -98,6 +102,9 @@ std::optional<Circle2D> GetEntityCircle(const Entity& entity);
 
 // The vertices of a polyline or spline; null for the other types.
 const std::vector<Point2D>* GetEntityVertices(const Entity& entity);
+
+// Whether every number of the shape is finite. No builder and no edit makes an entity that is not.
+bool HasFiniteShape(const Entity& entity);
 
 // Recomputes the moments of a spline whose vertices have changed.
 void UpdateSplineEntity(SplineShape& spline);

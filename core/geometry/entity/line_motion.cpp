@@ -4,10 +4,15 @@
 #include "core/geometry/plane/distances.h"
 #include "core/geometry/plane/intersections.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace kalvo {
 namespace {
 
 constexpr double kRelativeRounding = 1e-12;
+// The rounding of a coordinate, with room for the few operations that built it.
+constexpr double kCoordinateRounding = 64 * std::numeric_limits<double>::epsilon();
 
 Point2D DirectionOf(const Line2D& line) { return Normalize2(line.p2 - line.p1); }
 
@@ -33,10 +38,19 @@ Point2D DirectionAway(const Line2D& line, Point2D pivot, Point2D towards) {
   return direction;
 }
 
+// How much of the sine of the angle between two lines may be the rounding of this one's points: the more
+// the farther they lie from the origin and the closer they lie to each other.
+double DirectionRounding(const Line2D& line) {
+  const double size =
+      std::max({std::abs(line.p1.x), std::abs(line.p1.y), std::abs(line.p2.x), std::abs(line.p2.y)});
+  return kCoordinateRounding * size / Distance(line.p1, line.p2);
+}
+
 }  // namespace
 
 std::optional<Point2D> ClearCrossing(const Line2D& a, const Line2D& b) {
-  if (std::abs(Cross2(DirectionOf(a), DirectionOf(b))) <= kRelativeRounding) return std::nullopt;
+  const double rounding = std::max(kRelativeRounding, DirectionRounding(a) + DirectionRounding(b));
+  if (!(std::abs(Cross2(DirectionOf(a), DirectionOf(b))) > rounding)) return std::nullopt;
   return IntersectLines(a, b);
 }
 

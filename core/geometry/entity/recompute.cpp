@@ -329,10 +329,12 @@ bool Fits(const Rule& rule, const Entity& entity, Parents parents) {
 
 }  // namespace
 
+// A construction that leaves what the numbers can hold has no solution either.
 EditResult RecomputeEntity(Entity& entity, const ParentChanges& parents) {
   for (const Rule& rule : kRules) {
     if (Fits(rule, entity, parents))
-      return rule.apply(entity, parents) ? EditResult::kApplied : EditResult::kNoSolution;
+      return rule.apply(entity, parents) && HasFiniteShape(entity) ? EditResult::kApplied
+                                                                   : EditResult::kNoSolution;
   }
   return EditResult::kWrongType;
 }

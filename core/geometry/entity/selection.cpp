@@ -14,18 +14,29 @@ bool FlipIf(bool hit, EntityFlags& flags) {
   return hit;
 }
 
-bool HitTestPolylinePieces(PolylineShape& polyline, Point2D point, double tolerance) {
+// Distances from the click, truncated to whole logical units, against the view's tolerance.
+struct ScreenReach {
+  const ViewTransform& view;
+  Point2D click;
+
+  double Units(double length) const { return WorldLengthToDevice(view, length); }
+  double UnitsTo(Point2D point) const { return Units(Distance(point, click)); }
+  bool Within(double units) const { return units <= view.pick_tolerance_x; }
+  bool Below(double units) const { return units < view.pick_tolerance_x; }
+};
+
+bool HitTestPolylinePieces(PolylineShape& polyline, const ScreenReach& reach) {
   bool hit = false;
   for (size_t i = 0; i + 1 < polyline.vertices.size(); ++i) {
     const Line2D piece{polyline.vertices[i], polyline.vertices[i + 1]};
-    hit |= FlipIf(SegmentDistance(piece, point) <= tolerance, polyline.flags[i]);
+    hit |= FlipIf(reach.Within(reach.Units(SegmentDistance(piece, reach.click))), polyline.flags[i]);
   }
   return hit;
 }
 
 // A vertex hides the pieces that meet in it.
-bool HitTestSplineParts(SplineShape& spline, Point2D point, double tolerance) {
-  const auto touched = [&](Point2D sample) { return Distance(sample, point) <= tolerance; };
+bool HitTestSplineParts(SplineShape& spline, const ScreenReach& reach) {
+  const auto touched = [&](Point2D sample) { return reach.Within(reach.UnitsTo(sample)); };
   const int count = static_cast<int>(spline.vertices.size());
   bool hit = false;
   for (int i = 0; i < count; ++i) hit |= FlipIf(touched(spline.vertices[i]), spline.flags[2 * i]);
@@ -37,28 +48,29 @@ bool HitTestSplineParts(SplineShape& spline, Point2D point, double tolerance) {
   return hit;
 }
 
-bool Touches(const Entity& entity, Point2D point, double tolerance) {
-  if (const auto* own = entity.As<Point2D>()) return Distance(*own, point) <= tolerance;
+bool Touches(const Entity& entity, const ScreenReach& reach) {
+  if (const auto* own = entity.As<Point2D>()) return reach.Within(reach.UnitsTo(*own));
   if (entity.As<Line2D>() && entity.finite()) {
     // A segment that is a speck on the screen counts by its middle.
     const Box2D box = EntityBounds(entity);
-    if (std::max(box.Width(), box.Height()) < tolerance / 4) return Distance(box.Centre(), point) < tolerance;
+    if (reach.view.pick_tolerance_x / 4.0 > reach.Units(std::max(box.Width(), box.Height())))
+      return reach.Below(reach.UnitsTo(box.Centre()));
   }
-  return std::sqrt(DistanceToEntity(entity, point).squared) < tolerance;
+  return reach.Below(reach.Units(std::sqrt(DistanceToEntity(entity, reach.click).squared)));
 }
 
 }  // namespace
 
-bool HitTestEntity(Entity& entity, Point2D point, double tolerance) {
-  if (auto* polyline = entity.As<PolylineShape>()) return HitTestPolylinePieces(*polyline, point, tolerance);
-  if (auto* spline = entity.As<SplineShape>()) return HitTestSplineParts(*spline, point, tolerance);
-  return FlipIf(Touches(entity, point, tolerance), entity.flags);
+bool HitTestEntity(const ViewTransform& view, Entity& entity, Point2D point) {
+  const ScreenReach reach{view, point};
+  if (auto* polyline = entity.As<PolylineShape>()) return HitTestPolylinePieces(*polyline, reach);
+  if (auto* spline = entity.As<SplineShape>()) return HitTestSplineParts(*spline, reach);
+  return FlipIf(Touches(entity, reach), entity.flags);
 }
 
-bool ToggleSelectionAtPoint(Drawing& drawing, Point2D point, double tolerance) {
+bool ToggleSelectionAtPoint(const ViewTransform& view, Drawing& drawing, Point2D point) {
   bool hit = false;
-  for (const EntityHandle entity : drawing.AllEntities())
-    hit |= HitTestEntity(drawing[entity], point, tolerance);
+  for (const EntityHandle entity : drawing.AllEntities()) hit |= HitTestEntity(view, drawing[entity], point);
   return hit;
 }
 

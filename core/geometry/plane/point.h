@@ -34,6 +34,8 @@ constexpr double DistanceSquared(Point2D a, Point2D b) { return Dot2(a - b, a - 
 // The reflection in the line y = x: it lets one routine serve both axes.
 constexpr Point2D SwapAxes(Point2D p) { return {p.y, p.x}; }
 
+inline bool IsFinite(Point2D p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
 inline double Length(Point2D v) { return std::sqrt(Dot2(v, v)); }
 inline double Distance(Point2D a, Point2D b) { return Length(a - b); }
 

@@ -225,6 +225,49 @@ TEST_F(ConstructionTools, ATypedPointLeavesTheRunningConstructionAlone) {
   EXPECT_TRUE(Newest() == NewSegmentEntity({{10, 50}, {40, 90}}));
 }
 
+// Beyond some 1e154 mm a distance overflows: a circle on such a point had an infinite radius, and the
+// drawing could no longer be saved.
+TEST_F(ConstructionTools, ATypedPointTheGeometryCannotHoldIsRefused) {
+  drawing = Drawing();
+  drawing.Add(NewPointEntity({40, 40}));
+  const size_t count = drawing.AllEntities().size();
+  driver.Menu("Построение/Точка/Координаты");
+  driver.Fill(1010, "1e200");
+  driver.Fill(1011, "0");
+  driver.Press("Ok");
+  driver.Screenshot("point-too-far");
+  EXPECT_EQ(driver.TakeMessage(),
+            "Ошибка: координаты точки должны быть числами не больше 1e+100 мм по модулю");
+  EXPECT_EQ(driver.Title(), "Точка");
+  EXPECT_EQ(drawing.AllEntities().size(), count);
+  driver.Fill(1010, "-1e100");
+  driver.Press("Ok");
+  EXPECT_TRUE(Newest() == NewPointEntity({-1e100, 0}));
+
+  user.Use("Построение/Окружность/Диаметр", {{40, 40}});
+  user.Use("Построение/Окружность/Диаметр", {{10, 100}});
+  ASSERT_EQ(Newest().code, ConstructionCode::kCircleOnDiameter);
+  EXPECT_EQ(Newest().As<Circle2D>()->radius, Distance({-1e100, 0}, {40, 40}) / 2);
+}
+
+TEST_F(ConstructionTools, AfterALineShownBeforeAnyClickTheRightButtonWaitsForAMove) {
+  for (const char* tool : {"Вертикальная", "Горизонтальная", "Перпендикулярные"}) {
+    driver.Menu(std::string("Инструменты/Линия/") + tool);
+    const ToolState state = editor.state;
+    user.MoveTo({55, 60});
+    user.Click({55, 60});
+    const Drawing built = drawing;
+    user.RightClick({55, 60});
+    EXPECT_EQ(editor.state, state) << tool;
+    user.Click({55, 60});
+    EXPECT_EQ(drawing, built) << tool;
+    user.MoveTo({56, 60});
+    user.RightClick({56, 60});
+    EXPECT_EQ(editor.state, ToolState::kNone) << tool;
+    EXPECT_EQ(drawing, built) << tool;
+  }
+}
+
 TEST_F(ConstructionTools, RectanglesFromNodesAreLinkedAllRound) {
   driver.Menu("Построение/Прямоугольник/Выбрать Узел");
   const size_t first = drawing.MainEntityList().size();

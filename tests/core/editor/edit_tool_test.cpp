@@ -1,5 +1,6 @@
 // The edit tool through the edit window.
 #include "core/geometry/entity/picking.h"
+#include "core/geometry/plane/distances.h"
 #include "tests/core/editor/editor_test.h"
 #include "tests/core/geometry/drawing_checks.h"
 
@@ -159,6 +160,36 @@ TEST_F(EditToolTest, ConstructedEntitiesPassThroughTheCursorAndKeepTheirConstruc
   EXPECT_THAT(Get<Circle2D>(nested).centre, IsAt(30, 30));
   EXPECT_THAT(Get<Point2D>(on_line), IsAt(170, 10));
   EXPECT_THAT(Get<Point2D>(on_circle), IsAt(250, 80));
+}
+
+// Six kilometres from the origin, as a file stored with its view there brings it up: a typed point of a
+// short line carries rounding that is large beside its length, and so does the parallel built from it.
+TEST_F(EditToolTest, FarFromTheOriginACircleBetweenParallelsFollowsTheirTurn) {
+  SetViewState(editor.view, 0, 1, 1, {5993, 36400});
+  host.windows.Refresh();
+  const Point2D a{6093, 36460}, b{6093.8988, 36459.6739}, to{6094, 36460};
+  user.Use("Построение/Точка/Свободная", {a});
+  driver.Menu("Построение/Точка/Координаты");
+  driver.Fill("X", "6093.8988");
+  driver.Fill("Y", "36459.6739");
+  driver.Press("Ok");
+  user.Use("Инструменты/Линия/Линия через 2 Узла", {a, b});
+  driver.Menu("Инструменты/Линия/Линия через 2 Узла");  // lets go of the first node
+  const Point2D beside{6073, 36470}, between{6083, 36465};
+  user.Use("Инструменты/Линия/Параллельная к линии", {a, beside});
+  user.Use("Инструменты/Окружность/Касательная к линии", {a});
+  user.Use("Инструменты/Окружность/Касательная к линии", {beside, between});
+  ASSERT_EQ(drawing.AuxEntityList().size(), 3u);
+  ASSERT_EQ(Aux(2).code, ConstructionCode::kCircleTangentToTwoLines);
+  const Circle2D before = *Aux(2).As<Circle2D>();
+
+  // The lines turn about b, and the circle keeps to the gap between them.
+  Edit({a, to});
+  ASSERT_EQ(*Main(0).As<Point2D>(), to);
+  const Circle2D after = *Aux(2).As<Circle2D>();
+  EXPECT_LT(Distance(after.centre, before.centre), 2 * Distance(before.centre, b) + 2 * before.radius);
+  for (const int line : {0, 1})
+    EXPECT_NEAR(DistanceToLine(*Aux(line).As<Line2D>(), after.centre), after.radius, 1e-6) << line;
 }
 
 // An entity whose construction leaves nothing free keeps its shape, yet an applied edit drops the loads;

@@ -33,6 +33,29 @@ TEST_F(SelectionTools, AClickFlipsAWindowAddsAndTheRightButtonClears) {
   EXPECT_EQ(SelectedCount(), 0u);
 }
 
+// The distance counts in whole logical units, ten to a millimetre of screen: a point is picked up to just
+// short of 1.1 mm, a circle only short of 1 mm.
+TEST_F(SelectionTools, APointIsPickedWithinTheTruncatedTolerance) {
+  const Point2D at{100, 60};
+  drawing.Add(NewPointEntity(at));
+  drawing.Add(NewCircleEntity({{200, 60}, 20}));
+  driver.Menu("Редактирование/Выбрать");
+  const auto screen_mm = [&](Point2D a, Point2D b) { return Distance(a, b) / editor.view.zoom_x; };
+  const auto click_off = [&](Point2D on, Point offset) {
+    const Point pixel = Pixel(on);
+    const Point2D click = host.windows.area().ToWorld({pixel.x + offset.x, pixel.y + offset.y});
+    driver.Click(window(), {pixel.x + offset.x, pixel.y + offset.y});
+    return click;
+  };
+  const Point2D near = click_off(at, {4, 1});
+  ASSERT_GT(screen_mm(near, at), 1.0);
+  ASSERT_LT(screen_mm(near, at), 1.1);
+  EXPECT_TRUE(IsEntitySelected(Main(0)));
+  const Point2D beside = click_off({220, 60}, {4, 1});
+  ASSERT_GT(screen_mm(beside, {220, 60}), 1.0);
+  EXPECT_FALSE(IsEntitySelected(Main(1)));
+}
+
 TEST_F(SelectionTools, MirrorCopyMoveAndDelete) {
   const HandleList sides = AddRectangle(drawing, {20, 20}, {60, 40});
   BuildVerticalAuxLine(drawing, {80, 0});

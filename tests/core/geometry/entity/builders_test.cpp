@@ -54,6 +54,33 @@ TEST(Builders, DegenerateInputMakesNothing) {
   EXPECT_EQ(drawing, before);
 }
 
+// Lengths beyond some 1e154 mm overflow to infinity, and a nearly straight triple of far points has its
+// circle beyond every number: neither becomes an entity, made or followed.
+TEST(Builders, WhatOverflowsMakesNothing) {
+  Drawing drawing;
+  const Point2D far{1e200, 0}, near{-1e200, 0};
+  const EntityHandle point = drawing.Add(NewPointEntity(far));
+  const EntityHandle other = drawing.Add(NewPointEntity({0, 0}));
+  const EntityHandle on_two = BuildCircleOnTwoPoints(drawing, kFinite, {{1, 0}, {0, 0}}, point, other);
+  const Drawing before = drawing;
+  for (const EntityHandle made : {
+           BuildCircleCentreRadius(drawing, kFinite, far, near, {}),
+           BuildCircleByDiameter(drawing, kAuxiliary, {far, near}, {}),
+           BuildCircleOnTwoPoints(drawing, kFinite, {far, near}, {}, {}),
+           BuildCircleThrough3Points(drawing, kFinite, {{{-1e100, 0}, {0, 1e-200}, {1e100, 0}}}, {}),
+           BuildArcEndsCentre(drawing, {far, near}, {0, 1}, {}, {}),
+       }) {
+    EXPECT_FALSE(made);
+  }
+  EXPECT_EQ(drawing, before);
+
+  Entity moved = CloneEntity(drawing[other]);
+  moved.shape = near;
+  EXPECT_EQ(ApplyEntityEdit(drawing, other, moved), EditResult::kNoSolution);
+  EXPECT_EQ(drawing, before);
+  EXPECT_TRUE(HasFiniteShape(drawing[on_two]));
+}
+
 TEST(Corners, AFilletAtSixtyDegreesClosesItsContour) {
   Drawing drawing;
   const Point2D tip = Point2D{1, std::sqrt(3.0)} * 20;

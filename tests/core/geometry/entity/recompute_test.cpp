@@ -1,4 +1,6 @@
 // Constructed entities following their parents through the edit transaction.
+#include <cmath>
+#include <random>
 #include <set>
 
 #include "core/geometry/entity/picking.h"
@@ -228,6 +230,69 @@ TEST(Recompute, ACircleBetweenParallelsFollowsTheGap) {
   EXPECT_EQ(ShapeOf<Circle2D>(drawing, circle), (Circle2D{{3, 4}, 4}));
   Reshape(drawing, top, Line2D{{-13, 0}, {-13, 10}});
   EXPECT_THAT(ShapeOf<Circle2D>(drawing, circle).centre, IsAt(-9, 4));
+}
+
+// Far from the origin the points of a short line carry rounding that is large beside its length: a
+// parallel built from it, or a free line drawn beside it, is parallel only to within that rounding.
+TEST(Recompute, FarFromTheOriginASmallShiftCarriesEveryRiderNoFurtherThanItself) {
+  std::mt19937_64 random(20261229);
+  const auto uniform = [&](double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(random);
+  };
+  const auto scaled = [&](double low, double high) {
+    return std::exp(uniform(std::log(low), std::log(high)));
+  };
+  // How far an entity moved: a circle by its centre and radius, a line by its old points' distance to it.
+  const auto moved = [](const Entity& before, const Entity& after) {
+    if (const auto circle = GetEntityCircle(before)) {
+      const Circle2D now = *GetEntityCircle(after);
+      return Distance(circle->centre, now.centre) + std::abs(circle->radius - now.radius);
+    }
+    if (const auto* point = before.As<Point2D>()) return Distance(*point, *after.As<Point2D>());
+    const Line2D& old = *before.As<Line2D>();
+    const Line2D& now = *after.As<Line2D>();
+    return std::max(DistanceToLine(now, old.p1), DistanceToLine(now, old.p2));
+  };
+  int worst_trial = -1;
+  int trials_beyond = 0;
+  double worst_excess = 0;
+  for (int trial = 0; trial < 100000; ++trial) {
+    const double angle = trial % 4 == 0 ? kPi / 2 * (trial / 4 % 4) : uniform(0, 2 * kPi);
+    const Point2D along{std::cos(angle), std::sin(angle)};
+    const Point2D across = UnitNormal(along);
+    const Point2D far = Point2D{uniform(-1, 1), uniform(-1, 1)} * scaled(1e3, 1e7);
+    const Line2D base{far, far + along * scaled(0.5, 100)};
+    const double gap = scaled(0.5, 50);
+
+    Drawing drawing;
+    const EntityHandle line = AddLine(drawing, base.p1, base.p2);
+    const Point2D beside = base.p1 + across * gap;
+    const EntityHandle parallel = BuildParallelToLine(drawing, {beside, beside + (base.p2 - base.p1)}, line);
+    const EntityHandle free = AddLine(drawing, base.p1 - across * gap, base.p2 - across * gap);
+    const Point2D inside = Midpoint(base.p1, base.p2);
+    BuildCircleTangentToTwoLines(drawing, kFinite, inside + across * (gap / 3), line, parallel);
+    BuildCircleTangentToTwoLines(drawing, kFinite, inside - across * (gap / 3), line, free);
+    BuildCircleTangentToLine(drawing, kFinite, inside + across * gap, line);
+    const EntityHandle square = BuildPerpendicularToLine(drawing, {inside + across * gap, inside}, line);
+    BuildPointAtLinesCrossing(drawing, inside, line, square);
+    const Drawing start = drawing;
+
+    const Point2D shift = Point2D{uniform(-1, 1), uniform(-1, 1)} * scaled(1e-6, 1);
+    ASSERT_EQ(Reshape(drawing, line, Line2D{base.p1 + shift, base.p2 + shift}), EditResult::kApplied)
+        << "trial " << trial;
+    // What rounding of the coordinates themselves may add.
+    const double reach = Length(shift) + 1e-12 * Length(far) + 1e-12;
+    double excess = 0;
+    for (const EntityHandle entity : start.AllEntities())
+      excess = std::max(excess, moved(start[entity], drawing[entity]) - reach);
+    trials_beyond += excess > 0;
+    if (excess > worst_excess) {
+      worst_excess = excess;
+      worst_trial = trial;
+    }
+  }
+  EXPECT_EQ(trials_beyond, 0) << "worst in trial " << worst_trial << ": an entity moved " << worst_excess
+                              << " mm further than the shift";
 }
 
 TEST(EditTransaction, ARefusedEditLeavesTheDrawingAsItWas) {

@@ -11,6 +11,14 @@ namespace {
 
 const std::vector<Point2D> kZigzag{{0, 0}, {10, 10}, {20, 0}, {30, 10}, {40, 0}, {50, 10}};
 
+// A millimetre of the world is one of the screen: ten logical units, the pick tolerance.
+ViewTransform ScreenView() {
+  ViewTransform view;
+  view.world = {0, 0, 300, 100};
+  view.viewport = {0, 0, 3000, 1000};
+  return view;
+}
+
 TEST(Picking, TiesAndKinds) {
   Drawing drawing;
   EXPECT_FALSE(PickEntityForEdit(drawing, {}));
@@ -40,6 +48,10 @@ TEST(Selection, HitTestLimits) {
     bool hit;
   } cases[] = {
       {NewPointEntity({0, 0}), {1, 0}, true},
+      {NewPointEntity({0, 0}), {0, 1.09}, true},
+      {NewPointEntity({0, 0}), {1.1, 0}, false},
+      {NewPolylineEntity({{0, 0}, {10, 0}}), {5, 1.09}, true},
+      {NewPolylineEntity({{0, 0}, {10, 0}}), {5, 1.1}, false},
       {NewCircleEntity({{0, 0}, 5}), {6, 0}, false},
       {NewCircleEntity({{0, 0}, 5}), {5.9, 0}, true},
       {NewSegmentEntity({{0, 0}, {0.2, 0}}), {1.15, 0}, false},
@@ -48,7 +60,7 @@ TEST(Selection, HitTestLimits) {
       {NewPointEntity({6553.6, 0}), {0, 0}, false},
   };
   for (auto [entity, click, hit] : cases) {
-    EXPECT_EQ(HitTestEntity(entity, click, 1), hit);
+    EXPECT_EQ(HitTestEntity(ScreenView(), entity, click), hit);
     EXPECT_EQ(IsEntitySelected(entity), hit);
   }
 }
@@ -89,7 +101,7 @@ TEST(Deletion, APolylineIsSplitAndItsDependantsAreFreed) {
   Drawing drawing;
   const EntityHandle polyline = drawing.Add(NewPolylineEntity(kZigzag));
   const EntityHandle tail = BuildSegmentBetweenNodes(drawing, {{50, 10}, {60, 60}}, {polyline, 5}, {});
-  ToggleSelectionAtPoint(drawing, {20, 0}, 1);
+  ToggleSelectionAtPoint(ScreenView(), drawing, {20, 0});
   EXPECT_TRUE(CollectSelectedEntities(drawing).empty());
   DeleteSelectedEntities(drawing);
 
@@ -105,7 +117,7 @@ TEST(Deletion, ASplineKeepsItsCurveWhenCutAndIsFittedAnewWithoutAVertex) {
   const SplineShape spline = ShapeOf<SplineShape>(whole, whole.Add(NewSplineEntity(kZigzag)));
   const auto after_deleting = [&](std::initializer_list<Point2D> clicks) {
     Drawing drawing = whole;
-    for (const Point2D click : clicks) ToggleSelectionAtPoint(drawing, click, 1);
+    for (const Point2D click : clicks) ToggleSelectionAtPoint(ScreenView(), drawing, click);
     DeleteSelectedEntities(drawing);
     return drawing;
   };
