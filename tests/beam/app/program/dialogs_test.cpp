@@ -1,6 +1,7 @@
 // What the dialogs accept and refuse, and what survives a restart.
 #include "platform/system/settings.h"
 #include "resources/common/editor_strings.h"
+#include "resources/common/option_dialogs.h"
 #include "resources/marvek/material_dialogs.h"
 #include "resources/marvek/strings.h"
 #include "tests/beam/app/program/marvek_test.h"
@@ -66,15 +67,17 @@ TEST_F(MarvekTest, SettingsSurviveARestartAndAResizeResetsTheUnits) {
   Start();
   driver.Menu("Расчет !");
   driver.Screenshot("marvek-calc-type");
+  EXPECT_TRUE(driver.IsChecked(kStatic) && driver.IsChecked(kTorsion) && !driver.IsChecked(kVerticalBending));
   driver.Press(kStatic);
   driver.Press(kTorsion);
   driver.Press(kOk);
   EXPECT_EQ(driver.TakeMessage(), "Вы должны выбрать хотя бы один тип расчета.");
   driver.Press(kCancel);
+  EXPECT_EQ(program->document().calc_type, 0) << "a refused empty set stays after Cancel";
   Restart();
 
   EXPECT_EQ(file.Text("editor", "gridstep"), "2.000000");
-  EXPECT_EQ(program->document().calc_type, kCalcStatic | kCalcTorsion);
+  EXPECT_EQ(file.Text("CALC", "TYPE"), "0");
   const BeamEditorSettings& settings = program->settings();
   EXPECT_EQ(settings.grid, (GridSettings{20, GridType::kDots}));
   EXPECT_EQ(settings.palette.number, 0);
@@ -149,13 +152,32 @@ TEST_F(MarvekTest, EveryHelpButtonOpensItsTopic) {
   EXPECT_EQ(driver.TakeHelpContext(), editor_help::kContents);
 }
 
-TEST_F(MarvekTest, AColourSchemeLastsUntilTheProgramEnds) {
+TEST_F(MarvekTest, AColourSchemeColoursTheBeamOnlyWhenConfirmedAndUntilTheProgramEnds) {
+  using namespace scheme_dialog;
+  const BeamPalette first_start = BuiltInBeamPalette(0);
+  ASSERT_EQ(program->settings().palette, first_start);
+  const Color kTeal = Color::Rgb(0x008080);
+  const auto change_background = [&] {
+    driver.Menu("Установки/Палитра");
+    EXPECT_EQ(driver.Text(kSchemes), "Default Scheme");
+    driver.Choose(kElements, "Background");
+    driver.Press(kChangeColor);
+    driver.ChooseColor(kTeal);
+  };
+
+  change_background();
+  driver.Press(kCancel);
+  EXPECT_EQ(program->settings().palette, first_start);
   driver.Menu("Установки/Палитра");
+  driver.Press(kOk);
+  EXPECT_EQ(program->settings().palette, first_start) << "the default scheme is the first start's colours";
+
+  change_background();
   driver.Screenshot("marvek-dialog-palette");
   driver.Press(kOk);
-  EXPECT_EQ(program->settings().palette.bases, Color::Rgb(0x008000));
+  EXPECT_EQ(program->settings().palette.background, kTeal);
   Restart();
-  EXPECT_EQ(program->settings().palette.bases, Color::Rgb(0x800080));
+  EXPECT_EQ(program->settings().palette, first_start);
 }
 
 TEST_F(MarvekTest, TheAboutBoxIsAnimated) {
