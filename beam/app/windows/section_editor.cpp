@@ -52,6 +52,7 @@ class SectionEditor : public EditorHost {
 
   SectionWorkspace& workspace_;
   int palette_number_;
+  int fourth_layout_flag_;
   bool accepted_ = false;
   Frame frame_;
   Editor editor_;
@@ -61,6 +62,7 @@ class SectionEditor : public EditorHost {
 SectionEditor::SectionEditor(Owner owner, SectionWorkspace& workspace, const SectionEditorState& state)
     : workspace_(workspace),
       palette_number_(state.palette_number),
+      fourth_layout_flag_(state.fourth_layout_flag),
       frame_(owner, "Cross section edit"),
       editor_(*this, workspace.drawing) {
   editor_.view = state.view;
@@ -94,6 +96,7 @@ SectionEditorState SectionEditor::State() {
           .toolbar_shown = shown.toolbar,
           .rulers_shown = shown.rulers,
           .status_shown = shown.status_bar,
+          .fourth_layout_flag = fourth_layout_flag_,
           .layout = {frame_.ClientRect(), toolbar, area.ruler(Axis::kVertical).Place(), top_ruler, status,
                      area.window().Place()},
           .view = editor_.view,

@@ -52,6 +52,8 @@ TEST_F(MarvekTest, ClosingTheSectionEditorOrCancellingTheDialogKeepsTheSection) 
   driver.Press(kCancel);
   EXPECT_EQ(beam().segments.front().section.properties, before);
 
+  EXPECT_EQ(beam().segments.front().section.editor.fourth_layout_flag, 1) << "as for every new section";
+
   OpenNewSegmentDialog();
   driver.Press("Задать сечение");
   driver.CloseWindow();
