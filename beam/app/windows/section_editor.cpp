@@ -69,7 +69,12 @@ SectionEditor::SectionEditor(Owner owner, SectionWorkspace& workspace, const Sec
   editor_.colors = state.colors;
   editor_.settings = {state.grid, state.cursor_step, workspace.settings.fillet_radius, ChamferSetting{}};
   frame_.SetMenu(SectionEditorMenu());
-  windows_.emplace(editor_, EditorProfile{kColorStore, command::kCrosshair, SectionEditorButtons()},
+  // The zoom window is drawn in the colour of selected objects.
+  windows_.emplace(editor_,
+                   EditorProfile{.color_store = kColorStore,
+                                 .crosshair_command = command::kCrosshair,
+                                 .buttons = SectionEditorButtons(),
+                                 .zoom_band = &EditorColors::selected},
                    EditorLayout{state.toolbar_shown, state.rulers_shown, state.status_shown});
   frame_.on_command = [this](int id) { SectionEditorFrameProc(id); };
   frame_.on_resize = [this] {
@@ -142,6 +147,7 @@ void SectionEditor::NewDocument() {
   windows_->bars().CloseToolPalette();
   windows_->Refresh();
   SetFrameTitle({});
+  if (workspace_.on_new_document) workspace_.on_new_document();
 }
 
 void SectionEditor::Load() {

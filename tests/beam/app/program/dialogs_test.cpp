@@ -182,6 +182,32 @@ TEST_F(MarvekTest, AColourSchemeColoursTheBeamOnlyWhenConfirmedAndUntilTheProgra
   EXPECT_EQ(program->settings().palette, first_start);
 }
 
+TEST_F(MarvekTest, TheSectionEditorDrawsItsZoomWindowInTheColourOfSelectedObjects) {
+  OpenNewSegmentDialog();
+  driver.Press("Задать сечение");
+  driver.Menu("Установки/Увеличение");
+  const Window& window = driver.FindWindow("Чертёж");
+  const Image before = driver.Capture(window);
+  driver.MouseDown(window, {100, 100});
+  driver.MouseMove(window, {200, 160});
+  const Image during = driver.Capture(window);
+  const Color selected = EditorColors().selected;
+  int drawn = 0;
+  for (int y = 0; y < window.ClientSize().height; ++y) {
+    for (int x = 0; x < window.ClientSize().width; ++x) {
+      const Color ground = before.At({x, y});
+      if (during.At({x, y}) == ground) continue;
+      ++drawn;
+      const Color inverted{static_cast<std::uint8_t>(ground.red ^ selected.red),
+                           static_cast<std::uint8_t>(ground.green ^ selected.green),
+                           static_cast<std::uint8_t>(ground.blue ^ selected.blue)};
+      ASSERT_EQ(during.At({x, y}), inverted) << x << ", " << y;
+    }
+  }
+  EXPECT_GE(drawn, 2 * (100 + 60));
+  driver.MouseUp(window, {200, 160});
+}
+
 TEST_F(MarvekTest, TheAboutBoxIsAnimated) {
   driver.Menu("Справка/О программе");
   const Window& picture = driver.FindWindow(kAnimation);

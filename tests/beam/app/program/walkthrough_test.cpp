@@ -107,6 +107,17 @@ TEST_F(WalkthroughTest, FromADrawnSectionToReactionsDiagramsAndTheStressMap) {
   driver.Menu("Результаты/Напряжения в сечении");
   ClickBeam(200);
   EXPECT_TRUE(driver.HasWindow("Карта напряжений"));
+  driver.Menu("Задать/Сегмент");
+  ClickBeam(200, MouseButton::kRight);
+  driver.Press("Задать сечение");
+  driver.Menu("Файл/Новый");
+  EXPECT_FALSE(driver.HasWindow("Карта напряжений")) << "the section editor's New hides it";
+  driver.Menu("Файл/Отменить");
+  driver.Press(kCancel);
+
+  driver.Menu("Результаты/Напряжения в сечении");
+  ClickBeam(200);
+  EXPECT_TRUE(driver.HasWindow("Карта напряжений"));
   driver.Menu("Файл/Новый");
   EXPECT_FALSE(driver.HasWindow("Карта напряжений"));
   EXPECT_TRUE(program->document().results == BeamResults{});
