@@ -16,16 +16,21 @@ constexpr std::string_view kDistanceHeader = "Расстояние от;лево
 constexpr double kTallTitle = 4.0 / 3;
 constexpr double kSmallFont = 0.7;
 
+// In lines: what a table needs below the cursor to start on the page, and what a heading before it takes.
+constexpr int kTableRoom = 5;
+constexpr int kHeadingLines = 2;
+
 struct ItemTable {
   ItemKind kind;
   int title;
   std::string_view value_header;
   bool directed = false;
   const char* pattern = "%10.2f ";
+  int room = kTableRoom;
 };
 
 constexpr ItemTable kItemTables[] = {
-    {ItemKind::kRadialForce, kRadialForces, "Модуль, Н", true},
+    {ItemKind::kRadialForce, kRadialForces, "Модуль, Н", true, "%10.2f ", 3},
     {ItemKind::kBendingMoment, kBendingMoments, "Модуль, Нxм", true},
     {ItemKind::kAxialForce, kAxialForces, "Значение, Н"},
     {ItemKind::kTorsionMoment, kTorsionMoments, "Значение, Нxм"},
@@ -63,7 +68,7 @@ std::vector<std::vector<std::string>> NumberedRows(const ValueRows& values, cons
   return rows;
 }
 
-void PrintItemTable(ReportPage& page, const std::vector<BeamItem>& items, const ItemTable& table) {
+RuledTable ItemTableOf(const ReportPage& page, const std::vector<BeamItem>& items, const ItemTable& table) {
   ValueRows values;
   for (const BeamItem& item : items) {
     if (item.kind != table.kind) continue;
@@ -72,12 +77,13 @@ void PrintItemTable(ReportPage& page, const std::vector<BeamItem>& items, const 
   }
   std::vector<std::pair<std::string_view, int>> shares = {{kDistanceHeader, 1}, {table.value_header, 1}};
   if (table.directed) shares.emplace_back("Угол, град", 1);
-  PrintRuledTable(page, {.title = ResultString(table.title),
-                         .columns = Columns(TableWidth(page, 180), page.Pixels(15), shares),
-                         .rows = NumberedRows(values, table.pattern)});
+  return {.title = ResultString(table.title),
+          .columns = Columns(TableWidth(page, 180), page.Pixels(15), shares),
+          .rows = NumberedRows(values, table.pattern),
+          .room = table.room};
 }
 
-void PrintDistributedLoadTable(ReportPage& page, const Beam& beam) {
+RuledTable DistributedLoadTable(const ReportPage& page, const Beam& beam) {
   ValueRows values;
   for (const DistributedLoad& load : beam.loads)
     values.push_back({load.x_from, load.x_to, load.q_from, load.q_to});
@@ -92,25 +98,31 @@ void PrintDistributedLoadTable(ReportPage& page, const Beam& beam) {
   auto row = table.rows.begin();
   for (const DistributedLoad& load : beam.loads)
     (row++)->front() += load.plane == LoadPlane::kVertical ? "В " : "Г ";
-  PrintRuledTable(page, table);
+  return table;
 }
 
-// The heading stays on one page with the start of its first table.
-void PrintHeading(ReportPage& page, int text) {
-  page.MakeRoom(7 * page.line_height());
+// A heading asks for `room` lines, and never stands at the foot of a page without the start of its first
+// table. `after_break` lines more come below a new page's header.
+void PrintHeading(ReportPage& page, int text, int room, int first_table_room, int after_break) {
+  if (page.MakeRoom(std::max(room, kHeadingLines + first_table_room) * page.line_height())) {
+    page.PrintNewLine(after_break);
+  }
   page.PrintText(ResultString(text));
-  page.PrintNewLine(2);
+  page.PrintNewLine(kHeadingLines);
 }
 
 }  // namespace
 
 void PrintLoadTables(ReportPage& page, const Beam& beam) {
   const std::vector<BeamItem> items = BeamItems(beam);
-  if (items.empty() && beam.loads.empty()) return;
+  std::vector<RuledTable> tables;
+  for (const ItemTable& table : kItemTables) tables.push_back(ItemTableOf(page, items, table));
+  tables.push_back(DistributedLoadTable(page, beam));
+  std::erase_if(tables, [](const RuledTable& table) { return table.rows.empty(); });
+  if (tables.empty()) return;
   page.PrintNewLine();
-  PrintHeading(page, kLoadsHeading);
-  for (const ItemTable& table : kItemTables) PrintItemTable(page, items, table);
-  PrintDistributedLoadTable(page, beam);
+  PrintHeading(page, kLoadsHeading, 4, tables.front().room, 1);
+  for (const RuledTable& table : tables) PrintRuledTable(page, table);
 }
 
 void PrintReactionsSection(ReportPage& page, const ResultDiagrams& results) {
@@ -130,8 +142,8 @@ void PrintReactionsSection(ReportPage& page, const ResultDiagrams& results) {
 
 void PrintFrequencyTables(ReportPage& page, const VibrationResults& results) {
   if (results.vertical.count + results.horizontal.count + results.torsion.count == 0) return;
-  page.PrintNewLine();
-  PrintHeading(page, kFrequenciesHeading);
+  page.PrintNewLine(2);
+  PrintHeading(page, kFrequenciesHeading, 4, kTableRoom, 0);
   const std::pair<int, const VibrationModes&> kinds[] = {{kVerticalModes, results.vertical},
                                                          {kHorizontalModes, results.horizontal},
                                                          {kTorsionModes, results.torsion}};
