@@ -68,7 +68,11 @@ std::vector<std::vector<std::string>> NumberedRows(const ValueRows& values, cons
   return rows;
 }
 
-RuledTable ItemTableOf(const ReportPage& page, const std::vector<BeamItem>& items, const ItemTable& table) {
+bool HasItemKind(ItemKind kind, const std::vector<BeamItem>& items) {
+  return std::ranges::find(items, kind, &BeamItem::kind) != items.end();
+}
+
+void PrintItemTable(ReportPage& page, const std::vector<BeamItem>& items, const ItemTable& table) {
   ValueRows values;
   for (const BeamItem& item : items) {
     if (item.kind != table.kind) continue;
@@ -77,13 +81,13 @@ RuledTable ItemTableOf(const ReportPage& page, const std::vector<BeamItem>& item
   }
   std::vector<std::pair<std::string_view, int>> shares = {{kDistanceHeader, 1}, {table.value_header, 1}};
   if (table.directed) shares.emplace_back("Угол, град", 1);
-  return {.title = ResultString(table.title),
-          .columns = Columns(TableWidth(page, 180), page.Pixels(15), shares),
-          .rows = NumberedRows(values, table.pattern),
-          .room = table.room};
+  PrintRuledTable(page, {.title = ResultString(table.title),
+                         .columns = Columns(TableWidth(page, 180), page.Pixels(15), shares),
+                         .rows = NumberedRows(values, table.pattern),
+                         .room = table.room});
 }
 
-RuledTable DistributedLoadTable(const ReportPage& page, const Beam& beam) {
+void PrintDistributedLoadTable(ReportPage& page, const Beam& beam) {
   ValueRows values;
   for (const DistributedLoad& load : beam.loads)
     values.push_back({load.x_from, load.x_to, load.q_from, load.q_to});
@@ -98,7 +102,7 @@ RuledTable DistributedLoadTable(const ReportPage& page, const Beam& beam) {
   auto row = table.rows.begin();
   for (const DistributedLoad& load : beam.loads)
     (row++)->front() += load.plane == LoadPlane::kVertical ? "В " : "Г ";
-  return table;
+  PrintRuledTable(page, table);
 }
 
 // A heading asks for `room` lines, and never stands at the foot of a page without the start of its first
@@ -115,14 +119,12 @@ void PrintHeading(ReportPage& page, int text, int room, int first_table_room, in
 
 void PrintLoadTables(ReportPage& page, const Beam& beam) {
   const std::vector<BeamItem> items = BeamItems(beam);
-  std::vector<RuledTable> tables;
-  for (const ItemTable& table : kItemTables) tables.push_back(ItemTableOf(page, items, table));
-  tables.push_back(DistributedLoadTable(page, beam));
-  std::erase_if(tables, [](const RuledTable& table) { return table.rows.empty(); });
-  if (tables.empty()) return;
+  if (items.empty() && beam.loads.empty()) return;
   page.PrintNewLine();
-  PrintHeading(page, kLoadsHeading, 4, tables.front().room, 1);
-  for (const RuledTable& table : tables) PrintRuledTable(page, table);
+  const ItemTable& first = kItemTables[0];
+  PrintHeading(page, kLoadsHeading, 4, HasItemKind(first.kind, items) ? first.room : kTableRoom, 1);
+  for (const ItemTable& table : kItemTables) PrintItemTable(page, items, table);
+  PrintDistributedLoadTable(page, beam);
 }
 
 void PrintReactionsSection(ReportPage& page, const ResultDiagrams& results) {
