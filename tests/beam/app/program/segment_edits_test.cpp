@@ -49,7 +49,7 @@ class SegmentEditsTest : public MarvekTest {
 };
 
 TEST_F(SegmentEditsTest, ASegmentDrawnLeftwardsLeavesSupportsAndForcesOnTheirPoints) {
-  AddSegment("160", 20, 20);
+  AddSegment("130", 20, 20);
   Place("Опора", {{kPosition, "30"}});
   Place("Опора", {{kPosition, "130"}});
   Place("Радиальная сила", {{kPosition, "80"}, {kVertical, "-100"}});
@@ -60,7 +60,8 @@ TEST_F(SegmentEditsTest, ASegmentDrawnLeftwardsLeavesSupportsAndForcesOnTheirPoi
 
   ASSERT_EQ(beam().segments.size(), 2u);
   EXPECT_EQ(beam().x_right, right_end) << "the old segment stays where it was drawn";
-  EXPECT_THAT(Positions(BeamSupports(beam())), ElementsAre(80, 180));
+  ASSERT_EQ(BeamLength(beam()), 180);
+  EXPECT_THAT(Positions(BeamSupports(beam())), ElementsAre(80, 180)) << "one stays at the right end";
   EXPECT_THAT(Positions(BeamItems(beam())), ElementsAre(130));
   EXPECT_THAT(beam().loads, ElementsAre(DistributedLoad{90, 170, -1, -1}));
   EXPECT_TRUE(beam().segments.front().supports.empty());
