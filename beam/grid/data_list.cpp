@@ -53,6 +53,7 @@ DataList::DataList(Window& parent, DataSource& source) : parent_(parent), source
   window_.SetTabStop();
   MeasureColumns();
   for (const Axis axis : {Axis::kHorizontal, Axis::kVertical}) {
+    window_.GetScrollBar(axis).ReportDragAtRelease();
     window_.GetScrollBar(axis).on_scroll = [this, axis](ScrollAction action, int thumb) {
       Scroll(axis, action, thumb);
     };

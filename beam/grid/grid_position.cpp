@@ -37,7 +37,24 @@ void RowPosition::Select(int row) {
   top = std::max(1, std::min(top, count - page + 1));
 }
 
+// A thumb dropped below the view shows the selection at the top row, and one dropped on the last page shows
+// that page. Above the view, the selection lands at the bottom row, or at the top when it is less than a
+// page away.
+void RowPosition::DropThumb(int row) {
+  selected = std::min(std::max(row, 1), count);
+  if (selected >= count - page + 1) {
+    top = std::max(1, count - page + 1);
+  } else if (top + page - 1 < selected) {
+    top = selected;
+  } else if (selected < top - page + 1) {
+    top = std::max(1, selected - page + 1);
+  } else if (selected < top) {
+    top = selected;
+  }
+}
+
 void RowPosition::Scroll(ScrollAction action, int thumb) {
+  if (action == ScrollAction::kDrag) return DropThumb(thumb);
   int row = Target(action, selected, selected - page, selected + page, count, thumb);
   if (action == ScrollAction::kPageForward) row = std::min(row, count);
   if (action == ScrollAction::kPageBack || action == ScrollAction::kPageForward) top = row;

@@ -17,6 +17,9 @@ struct RowPosition {
   // Any row number is taken to the nearest that exists.
   void Select(int row);
   void Scroll(ScrollAction action, int thumb = 0);
+
+ private:
+  void DropThumb(int row);
 };
 
 // Scrolling moves whole columns.

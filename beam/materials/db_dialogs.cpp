@@ -69,7 +69,9 @@ void DbBrowseDlgProc(Dialog& dialog, DataList& grid, MaterialSource& source, con
       refresh();
     });
   };
-  if (dialog.Has(kDbCounter)) dialog.SetText(kDbCounter, "0/0");
+  if (dialog.Has(kDbCounter)) {
+    grid.SetDataListCounter([&dialog](const std::string& text) { dialog.SetText(kDbCounter, text); });
+  }
   FillCombo(dialog, kTypeCombo, source.TypeNames());
   FillCombo(dialog, kGroupCombo, source.GroupNames());
   refresh();

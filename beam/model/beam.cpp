@@ -132,12 +132,54 @@ void Settle(Beam& beam) {
   TrimLoads(beam);
 }
 
-// Moves segments with their items and supports; distributed loads stay where they are.
+// Moves segments with their items and supports.
 void ShiftSegmentsFrom(Beam& beam, SegmentIterator first, double dx) {
   for (auto segment = first; segment != beam.segments.end(); ++segment) {
     segment->x_start += dx;
     for (BeamItem& item : segment->items) item.position += dx;
     for (BeamSupport& support : segment->supports) support.position += dx;
+  }
+}
+
+// What lay on the part of a segment that was cut off comes to the segment's new end.
+template <typename Record>
+void KeepOnSegment(Beam& beam, BeamSegment& segment, Carried<Record> list) {
+  const double end = segment.x_start - beam.x_left + segment.length;
+  for (Record& record : segment.*list) record.position = std::min(record.position, end);
+}
+
+// A change of the chain, in positions from the left end: the material between `at` and `at + removed`
+// gives way to `inserted` millimetres of new material.
+struct Splice {
+  double at = 0;
+  double removed = 0;
+  double inserted = 0;
+};
+
+// Where a point of the old material comes to lie. A point on removed material comes to the joint; a
+// point at the joint of an insertion goes with the material on its right unless `stays_left`.
+double Spliced(const Splice& splice, double x, bool stays_left, double tolerance) {
+  if (x < splice.at - tolerance) return x;
+  if (x <= splice.at + tolerance)
+    return splice.removed == 0 && !stays_left ? splice.at + splice.inserted : splice.at;
+  if (x < splice.at + splice.removed) return splice.at;
+  return x - splice.removed + splice.inserted;
+}
+
+// Each end of a load stays on its material point: a load beyond the change moves with its segments, one
+// that spans it stretches or shrinks with it, and one that lay wholly on removed material goes with it.
+void SpliceLoads(Beam& beam, const Splice& splice) {
+  const double tolerance = Tolerance(beam);
+  beam.loads.remove_if([&](const DistributedLoad& load) {
+    return splice.removed > 0 && std::min(load.x_from, load.x_to) >= splice.at - tolerance &&
+           std::max(load.x_from, load.x_to) <= splice.at + splice.removed + tolerance;
+  });
+  for (DistributedLoad& load : beam.loads) {
+    double& lower = load.x_from <= load.x_to ? load.x_from : load.x_to;
+    double& upper = load.x_from <= load.x_to ? load.x_to : load.x_from;
+    const bool starts_before = lower < splice.at - tolerance;
+    lower = Spliced(splice, lower, false, tolerance);
+    upper = Spliced(splice, upper, starts_before, tolerance);
   }
 }
 
@@ -184,6 +226,10 @@ BeamSegment& InsertSegment(Beam& beam, BeamSegment segment) {
   } else if (BeamIsDefined(beam) && segment.x_start < beam.x_right) {
     before = NearestJoint(beam, segment.x_start + segment.length / 2);
     if (before != beam.segments.end()) segment.x_start = before->x_start;
+  }
+  // The chain is laid out again from the first start, so only the positions need moving here.
+  if (before != beam.segments.end()) {
+    SpliceLoads(beam, {.at = before->x_start - beam.x_left, .inserted = segment.length});
     ShiftSegmentsFrom(beam, before, segment.length);
   }
   BeamSegment& inserted = *beam.segments.insert(before, std::move(segment));
@@ -194,14 +240,25 @@ BeamSegment& InsertSegment(Beam& beam, BeamSegment segment) {
 void SetSegmentLength(Beam& beam, BeamSegment& segment, double length) {
   const auto found = Locate(beam.segments, segment);
   if (found == beam.segments.end() || length == segment.length) return;
-  ShiftSegmentsFrom(beam, std::next(found), length - segment.length);
+  const double change = length - segment.length;
+  const double end = segment.x_start - beam.x_left + segment.length;
+  const auto next = std::next(found);
+  if (change < 0) {
+    SpliceLoads(beam, {.at = end + change, .removed = -change});
+  } else if (next != beam.segments.end()) {
+    SpliceLoads(beam, {.at = end, .inserted = change});
+  }
+  ShiftSegmentsFrom(beam, next, change);
   segment.length = length;
+  KeepOnSegment(beam, segment, &BeamSegment::items);
+  KeepOnSegment(beam, segment, &BeamSegment::supports);
   Settle(beam);
 }
 
 bool DeleteSegment(Beam& beam, const BeamSegment& segment) {
   const auto found = Locate(beam.segments, segment);
   if (found != beam.segments.end()) {
+    SpliceLoads(beam, {.at = segment.x_start - beam.x_left, .removed = segment.length});
     ShiftSegmentsFrom(beam, std::next(found), -segment.length);
     beam.segments.erase(found);
   }

@@ -53,14 +53,16 @@ bool ClearBeam(Beam& beam);
 const BeamSegment* FindSegmentAt(const Beam& beam, double x);
 BeamSegment* FindSegmentAt(Beam& beam, double x);
 
-// Puts the segment at the joint or end nearest to where its x_start and length place it.
+// Puts the segment at the joint or end nearest to where its x_start and length place it. Items, supports
+// and loads stay on their points of the segments that were there.
 BeamSegment& InsertSegment(Beam& beam, BeamSegment segment);
 
-// The following segments move with their items. Whatever would lie beyond the new right end is brought
-// back to it, and distributed loads are cut there.
+// The following segments move with what they carry. What lay on a part that is cut off comes to the
+// segment's new end; loads are cut there, and those that lay wholly on it are removed.
 void SetSegmentLength(Beam& beam, BeamSegment& segment, double length);
 
-// Removes the segment with its items and supports and closes the gap. Returns whether the beam is empty.
+// Removes the segment with its items, supports and the loads that lie wholly on it, and closes the gap.
+// Returns whether the beam is empty.
 bool DeleteSegment(Beam& beam, const BeamSegment& segment);
 
 // False, adding nothing, when the position is not on the beam.

@@ -19,6 +19,8 @@ struct BeamPalette {
   Color grid;
   Color force;
   Color bases;
+
+  bool operator==(const BeamPalette&) const = default;
 };
 
 // A number that names no built-in palette gives the first.

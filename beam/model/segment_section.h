@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "core/analysis/mesh/mesh.h"
 #include "core/analysis/section/section_properties.h"
@@ -19,9 +21,12 @@ struct SectionEditorState {
   bool toolbar_shown = true;
   bool rulers_shown = true;
   bool status_shown = true;
+  int fourth_layout_flag = 1;  // kept as it was stored
   // The client area, toolbar, vertical ruler, horizontal ruler, status line and edit window.
   std::array<Rect, 6> layout{};
   ViewTransform view;  // its zoom and unit also serve the stress map and the report
+  // The views as a file held them, written back as they were until the section is edited again.
+  std::vector<std::uint8_t> stored_views;
   GridSettings grid;
   double cursor_step = 1;
 };

@@ -40,7 +40,7 @@ const DialogTemplate& SectionParametersTemplate() {
           Group{"Момент инерции сечения", Column{Field{"вокруг оси X   [мм^4]", Value{kInertiaXValue, 16}},
                                                  Field{"вокруг оси Y   [мм^4]", Value{kInertiaYValue, 16}}}},
           Group{"", Column{Field{"Угол наклона главных центральных осей [Град]", Value{kAxesAngleValue, 16}},
-                           Field{"Жесткость на кручение, [Н/Град]", Value{kStiffnessValue, 16}}}},
+                           Field{"Жесткость на кручение, [Н*кв.мм/Град]", Value{kStiffnessValue, 16}}}},
           Buttons{Button{kOk, "&Ok"}, Button{kEditButton, "Редактировать"}.Disabled(),
                   Button{kHelp, "&Справка"}}}};
   return dialog;

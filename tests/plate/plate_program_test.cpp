@@ -2,8 +2,6 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
-#include <cstdio>
-#include <regex>
 
 #include "platform/system/files.h"
 #include "platform/system/settings.h"
@@ -15,6 +13,7 @@
 #include "resources/sevrin/menus.h"
 #include "tests/plate/plate_user.h"
 #include "tests/support/number_fields.h"
+#include "tests/support/pdf_words.h"
 #include "tests/support/same_pictures.h"
 
 namespace kalvo::plate {
@@ -29,26 +28,6 @@ std::string Repeated(std::string_view text, int count) {
   std::string repeated;
   while (count-- > 0) repeated += text;
   return repeated;
-}
-
-struct PdfWord {
-  std::string text;
-  double left, top, right;  // in points
-};
-
-// The words of one page, in the order in which the page holds them.
-std::vector<PdfWord> WordTops(const std::string& pdf, int page) {
-  const std::string command = Format("pdftotext -f %d -l %d -bbox '%s' -", page, page, pdf.c_str());
-  std::FILE* reader = popen(command.c_str(), "r");
-  std::string html;
-  char buffer[4096];
-  while (std::size_t read = std::fread(buffer, 1, sizeof buffer, reader)) html.append(buffer, read);
-  pclose(reader);
-  std::vector<PdfWord> words;
-  const std::regex word(R"re(xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re");
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
-    words.push_back({(*it)[4], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3])});
-  return words;
 }
 
 class PlateTest : public testing::Test, protected PlateUser {
@@ -122,7 +101,7 @@ TEST_F(PlateTest, ACentralForceGivesAUniformStress) {
   EXPECT_THAT(Report("section.pdf"), AllOf(HasSubstr("Нормальные силы"), HasSubstr("10000.00")));
   // The closed-form map's budget of dots makes the picture 86 mm wide (1021 dots) and 43 mm high, in whole
   // millimetres. The labels 40 and 120 stand 80 % of that apart.
-  const auto words = WordTops(driver.Path("section.pdf"), 1);
+  const auto words = PdfWords(driver.Path("section.pdf"), 1);
   const auto centre = [&](const std::string& text) {
     const auto found = std::ranges::find(words, text, &PdfWord::text);
     return found == words.end() ? NAN : (found->left + found->right) / 2 * 25.4 / 72;
@@ -156,7 +135,7 @@ TEST_F(PlateTest, ALongTableRepeatsItsHeaderOnTheNextPage) {
 
   // A sub-title is centred in the lower half of the header, a value stands on its row's lower line: the first
   // row is a little more than a row's pitch below the sub-title.
-  const auto words = WordTops(driver.Path("forces.pdf"), 2);
+  const auto words = PdfWords(driver.Path("forces.pdf"), 2);
   const auto top = [&](const std::string& text) {
     const auto found = std::ranges::find(words, text, &PdfWord::text);
     return found == words.end() ? NAN : found->top;

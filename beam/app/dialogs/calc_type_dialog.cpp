@@ -21,12 +21,12 @@ void CALCTYPEDLGPROC(Dialog& dialog, CalcType& calc_type) {
   for (const auto& box : kBoxes) dialog.SetChecked(box.id, calc_type & box.bit);
   ConnectHelp(dialog, HelpOn(help::kCalculationType));
   dialog.OnCommand(kOk, [&] {
-    CalcType chosen = 0;
+    // A refused empty set stays, and Cancel then keeps it.
+    calc_type = 0;
     for (const auto& box : kBoxes) {
-      if (dialog.IsChecked(box.id)) chosen |= box.bit;
+      if (dialog.IsChecked(box.id)) calc_type |= box.bit;
     }
-    if (chosen == 0) return ShowError(dialog, MarvekString(text::kNoCalculationType));
-    calc_type = chosen;
+    if (calc_type == 0) return ShowError(dialog, MarvekString(text::kNoCalculationType));
     dialog.End(kOk);
   });
 }

@@ -61,7 +61,8 @@ void LayoutFields(auto& io, auto& editor) {
   for (auto& rect : editor.layout) RectField(io, rect);
   io.Zeros(16);
   for (auto* shown : {&editor.toolbar_shown, &editor.rulers_shown, &editor.status_shown}) io.S16(*shown);
-  io.Zeros(6);
+  io.S16(editor.fourth_layout_flag);
+  io.Zeros(4);
 }
 
 void ViewFields(auto& io, auto& view, auto& unit_code) {
@@ -113,16 +114,20 @@ ViewTransform ReadView(ByteReader& in) {
   return view;
 }
 
-// The edit view and those of its two rulers, which follow from it.
-void ViewsFields(ByteWriter& out, const ViewTransform& view) {
-  WriteView(out, view);
+// The edit view and those of its two rulers, which follow from it. Views that a file held go back as
+// they were, so that a section that is not edited again is saved unchanged.
+void ViewsFields(ByteWriter& out, const SectionEditorState& editor) {
+  if (editor.stored_views.size() == 3 * kViewSize) return out.Raw(editor.stored_views);
+  WriteView(out, editor.view);
   WriteView(out, {});
   WriteView(out, {});
 }
 
-void ViewsFields(ByteReader& in, ViewTransform& view) {
-  view = ReadView(in);
-  in.Zeros(2 * kViewSize);
+void ViewsFields(ByteReader& in, SectionEditorState& editor) {
+  const std::span<const std::uint8_t> views = in.Next(3 * kViewSize);
+  ByteReader edit_view(views);
+  editor.view = ReadView(edit_view);
+  editor.stored_views.assign(views.begin(), views.end());
 }
 
 void SectionFields(auto& io, auto& section) {
@@ -131,7 +136,7 @@ void SectionFields(auto& io, auto& section) {
   io.S16(editor.palette_number);
   ColorsFields(io, editor.colors);
   LayoutFields(io, editor);
-  ViewsFields(io, editor.view);
+  ViewsFields(io, editor);
   io.FiniteF64(editor.grid.step);
   io.S16(editor.grid.type);
   Color grid_color = editor.colors.grid;  // a duplicate; the one among the colours holds

@@ -30,7 +30,7 @@ constexpr struct {
     {{"Axial Line", Color::Rgb(0xFF0000)}, &BeamPalette::axial_line},
     {{"Grid", Color::Rgb(0x00FFFF)}, &BeamPalette::grid},
     {{"Force", Color::Rgb(0xFF0000)}, &BeamPalette::force},
-    {{"Bases", Color::Rgb(0x008000)}, &BeamPalette::bases},
+    {{"Bases", Color::Rgb(0x800080)}, &BeamPalette::bases},
 };
 
 void ApplyBeamColorScheme(const ColorScheme& scheme, BeamPalette& palette) {
@@ -83,12 +83,16 @@ void WriteCalcType(CalcType calc_type) {
   Settings(kMarvekSettingsFile).Write(kCalcSection, {{"TYPE", std::to_string(calc_type)}});
 }
 
+// The dialog gives back the scheme that it opened with when it is cancelled; that scheme, or any unchanged
+// choice, leaves the drawing's colours as they are.
 void EditBeamColorSchemes(Owner owner, BeamPalette& palette) {
   std::vector<SchemeColor> colors;
   for (const auto& each : kSchemeSlots) colors.push_back(each.color);
-  ApplyBeamColorScheme(EditStoredColorSchemes(owner, Settings(kMarvekSettingsFile), kPaletteSection, colors,
-                                              DRAWBEAMCOLORSCHEMEEXAMPLE),
-                       palette);
+  const Settings file(kMarvekSettingsFile);
+  const ColorScheme opened = LoadColorSchemes(file, kPaletteSection, colors).Current();
+  const ColorScheme chosen =
+      EditStoredColorSchemes(owner, file, kPaletteSection, colors, DRAWBEAMCOLORSCHEMEEXAMPLE);
+  if (chosen != opened) ApplyBeamColorScheme(chosen, palette);
 }
 
 }  // namespace kalvo::beam

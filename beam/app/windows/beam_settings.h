@@ -22,8 +22,8 @@ void WriteEditorSettings(const BeamEditorSettings& settings, double section_curs
 CalcType ReadCalcType();
 void WriteCalcType(CalcType calc_type);
 
-// Runs the scheme dialog, stores the schemes and gives the palette the colours of the current one. The
-// palette's number stays, so the next run starts with the built-in colours again.
+// Runs the scheme dialog and stores the schemes. A scheme chosen or changed there colours the palette;
+// Cancel leaves it. The palette's number stays, so the next run starts with the built-in colours again.
 void EditBeamColorSchemes(Owner owner, BeamPalette& palette);
 
 }  // namespace kalvo::beam

@@ -44,6 +44,7 @@ MainWindow::MainWindow(MaterialDatabase& materials)
     stress_map_.Hide();
     UpdateCommands();
   };
+  sections_.on_new_document = [this] { stress_map_.Hide(); };
   editor_.on_stress_click = [this](double x) {
     stress_map_.ShowSectionStressAt(x, document_.beam, document_.results.statics);
   };

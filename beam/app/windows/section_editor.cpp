@@ -52,6 +52,7 @@ class SectionEditor : public EditorHost {
 
   SectionWorkspace& workspace_;
   int palette_number_;
+  int fourth_layout_flag_;
   bool accepted_ = false;
   Frame frame_;
   Editor editor_;
@@ -61,13 +62,19 @@ class SectionEditor : public EditorHost {
 SectionEditor::SectionEditor(Owner owner, SectionWorkspace& workspace, const SectionEditorState& state)
     : workspace_(workspace),
       palette_number_(state.palette_number),
+      fourth_layout_flag_(state.fourth_layout_flag),
       frame_(owner, "Cross section edit"),
       editor_(*this, workspace.drawing) {
   editor_.view = state.view;
   editor_.colors = state.colors;
   editor_.settings = {state.grid, state.cursor_step, workspace.settings.fillet_radius, ChamferSetting{}};
   frame_.SetMenu(SectionEditorMenu());
-  windows_.emplace(editor_, EditorProfile{kColorStore, command::kCrosshair, SectionEditorButtons()},
+  // The zoom window is drawn in the colour of selected objects.
+  windows_.emplace(editor_,
+                   EditorProfile{.color_store = kColorStore,
+                                 .crosshair_command = command::kCrosshair,
+                                 .buttons = SectionEditorButtons(),
+                                 .zoom_band = &EditorColors::selected},
                    EditorLayout{state.toolbar_shown, state.rulers_shown, state.status_shown});
   frame_.on_command = [this](int id) { SectionEditorFrameProc(id); };
   frame_.on_resize = [this] {
@@ -94,6 +101,7 @@ SectionEditorState SectionEditor::State() {
           .toolbar_shown = shown.toolbar,
           .rulers_shown = shown.rulers,
           .status_shown = shown.status_bar,
+          .fourth_layout_flag = fourth_layout_flag_,
           .layout = {frame_.ClientRect(), toolbar, area.ruler(Axis::kVertical).Place(), top_ruler, status,
                      area.window().Place()},
           .view = editor_.view,
@@ -139,6 +147,7 @@ void SectionEditor::NewDocument() {
   windows_->bars().CloseToolPalette();
   windows_->Refresh();
   SetFrameTitle({});
+  if (workspace_.on_new_document) workspace_.on_new_document();
 }
 
 void SectionEditor::Load() {

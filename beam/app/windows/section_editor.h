@@ -1,6 +1,8 @@
 // The shared drawing editor, run over the segment dialog to draw a cross-section.
 #pragma once
 
+#include <functional>
+
 #include "beam/model/segment_section.h"
 #include "platform/ui/widget.h"
 
@@ -11,6 +13,8 @@ struct SectionWorkspace {
   Drawing drawing;
   SectionProperties properties;
   EditorSettings settings;
+  // The editor's New: whatever shows the results of a section goes.
+  std::function<void()> on_new_document;
 };
 
 // Returns once the editor has closed. When the user accepts a section it replaces `section`, and the

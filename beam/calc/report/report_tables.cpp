@@ -16,16 +16,21 @@ constexpr std::string_view kDistanceHeader = "Расстояние от;лево
 constexpr double kTallTitle = 4.0 / 3;
 constexpr double kSmallFont = 0.7;
 
+// In lines: what a table needs below the cursor to start on the page, and what a heading before it takes.
+constexpr int kTableRoom = 5;
+constexpr int kHeadingLines = 2;
+
 struct ItemTable {
   ItemKind kind;
   int title;
   std::string_view value_header;
   bool directed = false;
   const char* pattern = "%10.2f ";
+  int room = kTableRoom;
 };
 
 constexpr ItemTable kItemTables[] = {
-    {ItemKind::kRadialForce, kRadialForces, "Модуль, Н", true},
+    {ItemKind::kRadialForce, kRadialForces, "Модуль, Н", true, "%10.2f ", 3},
     {ItemKind::kBendingMoment, kBendingMoments, "Модуль, Нxм", true},
     {ItemKind::kAxialForce, kAxialForces, "Значение, Н"},
     {ItemKind::kTorsionMoment, kTorsionMoments, "Значение, Нxм"},
@@ -63,6 +68,10 @@ std::vector<std::vector<std::string>> NumberedRows(const ValueRows& values, cons
   return rows;
 }
 
+bool HasItemKind(ItemKind kind, const std::vector<BeamItem>& items) {
+  return std::ranges::find(items, kind, &BeamItem::kind) != items.end();
+}
+
 void PrintItemTable(ReportPage& page, const std::vector<BeamItem>& items, const ItemTable& table) {
   ValueRows values;
   for (const BeamItem& item : items) {
@@ -74,7 +83,8 @@ void PrintItemTable(ReportPage& page, const std::vector<BeamItem>& items, const 
   if (table.directed) shares.emplace_back("Угол, град", 1);
   PrintRuledTable(page, {.title = ResultString(table.title),
                          .columns = Columns(TableWidth(page, 180), page.Pixels(15), shares),
-                         .rows = NumberedRows(values, table.pattern)});
+                         .rows = NumberedRows(values, table.pattern),
+                         .room = table.room});
 }
 
 void PrintDistributedLoadTable(ReportPage& page, const Beam& beam) {
@@ -95,11 +105,14 @@ void PrintDistributedLoadTable(ReportPage& page, const Beam& beam) {
   PrintRuledTable(page, table);
 }
 
-// The heading stays on one page with the start of its first table.
-void PrintHeading(ReportPage& page, int text) {
-  page.MakeRoom(7 * page.line_height());
+// A heading asks for `room` lines, and never stands at the foot of a page without the start of its first
+// table. `after_break` lines more come below a new page's header.
+void PrintHeading(ReportPage& page, int text, int room, int first_table_room, int after_break) {
+  if (page.MakeRoom(std::max(room, kHeadingLines + first_table_room) * page.line_height())) {
+    page.PrintNewLine(after_break);
+  }
   page.PrintText(ResultString(text));
-  page.PrintNewLine(2);
+  page.PrintNewLine(kHeadingLines);
 }
 
 }  // namespace
@@ -108,7 +121,8 @@ void PrintLoadTables(ReportPage& page, const Beam& beam) {
   const std::vector<BeamItem> items = BeamItems(beam);
   if (items.empty() && beam.loads.empty()) return;
   page.PrintNewLine();
-  PrintHeading(page, kLoadsHeading);
+  const ItemTable& first = kItemTables[0];
+  PrintHeading(page, kLoadsHeading, 4, HasItemKind(first.kind, items) ? first.room : kTableRoom, 1);
   for (const ItemTable& table : kItemTables) PrintItemTable(page, items, table);
   PrintDistributedLoadTable(page, beam);
 }
@@ -130,8 +144,8 @@ void PrintReactionsSection(ReportPage& page, const ResultDiagrams& results) {
 
 void PrintFrequencyTables(ReportPage& page, const VibrationResults& results) {
   if (results.vertical.count + results.horizontal.count + results.torsion.count == 0) return;
-  page.PrintNewLine();
-  PrintHeading(page, kFrequenciesHeading);
+  page.PrintNewLine(2);
+  PrintHeading(page, kFrequenciesHeading, 4, kTableRoom, 0);
   const std::pair<int, const VibrationModes&> kinds[] = {{kVerticalModes, results.vertical},
                                                          {kHorizontalModes, results.horizontal},
                                                          {kTorsionModes, results.torsion}};

@@ -91,7 +91,7 @@ void PrintSectionParameters(ReportPage& page, const SegmentSection& section) {
   const double unit_mm = kLengthUnits[units_index].millimetres;
   const std::string unit = std::string("    ") + kLengthUnits[units_index].name;
 
-  page.MakeRoom(10 * page.line_height());
+  page.MakeRoom(7 * page.line_height());
   page.PrintNewLine();
   page.PrintText(ResultString(kSectionParameters));
   page.PrintNewLine();

@@ -48,7 +48,7 @@ EditWindow::EditWindow(Window& parent, Editor& editor)
 void EditWindow::Refresh() {
   crosshair_erased_ = true;
   area_.background = editor_.colors.background;
-  area_.zoom_band = editor_.colors.dynamic;
+  area_.zoom_band = editor_.colors.*zoom_band;
   area_.cursor_step = editor_.settings.cursor_step;
   FollowTool();
   area_.Refresh();

@@ -22,6 +22,8 @@ class EditWindow {
   // The mouse has moved; a button has been handled.
   std::function<void()> on_cursor_moved;
   std::function<void()> on_tool_acted;
+  // Which of the editor's colours draws the zoom window.
+  Color EditorColors::*zoom_band = &EditorColors::dynamic;
 
  private:
   const Tool* ActiveTool() const;

@@ -52,6 +52,7 @@ EditorWindows::EditorWindows(Editor& editor, const EditorProfile& profile, const
       bars_(frame_, profile.buttons, profile.palettes),
       status_bar_(frame_, kStatusParts),
       edit_window_(frame_, editor) {
+  edit_window_.zoom_band = profile.zoom_band;
   edit_window_.on_cursor_moved = [this] {
     status_bar_.SetText(kCoordinatesPart, CoordinatesText(editor_.view, editor_.input.cursor));
     ShowMeasure();

@@ -20,6 +20,7 @@ struct EditorProfile {
   int crosshair_command = 0;
   std::vector<ToolButton> buttons;
   std::vector<PaletteTemplate> palettes = EditorPalettes();
+  Color EditorColors::*zoom_band = &EditorColors::dynamic;
 };
 
 // Which strips are shown.

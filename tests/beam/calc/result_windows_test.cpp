@@ -12,6 +12,7 @@
 #include "resources/marvek/result_dialogs.h"
 #include "tests/beam/calc/sample_beams.h"
 #include "tests/support/driver.h"
+#include "tests/support/pdf_words.h"
 
 namespace kalvo::beam {
 namespace {
@@ -206,6 +207,30 @@ TEST_F(ResultWindows, ReportOfAnUncalculatedBeamListsItsDistributedLoadsOverPage
               AllOf(HasSubstr("Площадь"), HasSubstr("Распределенные нагрузки"), Not(HasSubstr("МПа"))));
   EXPECT_THAT(pages[2], AllOf(HasSubstr("Удельная сила на"), testing::ContainsRegex("29 ?В"),
                               Not(HasSubstr("Реакции"))));
+}
+
+// Values stand on their row's lower line, as the second line of a two-line header stands on the header's:
+// from that line to the first row's values is one row's pitch.
+TEST_F(ResultWindows, TableValuesStandOnTheLowerLineOfTheirRows) {
+  SampleBeam sample = SampleBeam().Segment(1000, DrawnRound(40));
+  for (double position : {100, 200, 300}) sample.Item(ItemKind::kRadialForce, position, 11, 0);
+  beam_ = sample;
+  const int pages = static_cast<int>(Print("beam-tables.pdf").size());
+  std::vector<PdfWord> words;
+  for (int page = 1; page <= pages; ++page) {
+    const std::vector<PdfWord> more = PdfWords(driver_.Path("beam-tables.pdf"), page);
+    if (std::ranges::find(more, "100.00", &PdfWord::text) != more.end()) words = more;
+  }
+  const auto bottom = [&](const std::string& text) {
+    const auto found = std::ranges::find(words, text, &PdfWord::text);
+    return found == words.end() ? NAN : found->bottom;
+  };
+  const double pitch = bottom("200.00") - bottom("100.00");
+  ASSERT_GT(pitch, 5);
+  EXPECT_NEAR(bottom("300.00") - bottom("200.00"), pitch, 0.02 * pitch);
+  EXPECT_NEAR(bottom("100.00") - bottom("левого"), pitch, 0.03 * pitch);
+  EXPECT_NEAR(bottom("Расстояние") + pitch, bottom("левого"), 0.03 * pitch)
+      << "the header's lines are a row apart";
 }
 
 TEST_F(ResultWindows, PrintingStopsWithoutABeamOrAPrinter) {

@@ -46,6 +46,20 @@ TEST(RowPosition, PagesAndLinesPlaceTheTopRowByTheirOwnRules) {
   }
 }
 
+// The thumb, dropped at a row: below the view the selection comes to the top row, on the last page that
+// page shows, far above the view the selection comes to the bottom row.
+TEST(RowPosition, ADroppedThumbPlacesTheTopRow) {
+  const struct {
+    int dropped, want_top;
+  } cases[] = {{70, 70}, {95, 91}, {100, 91}, {45, 41}, {41, 41}, {20, 11}, {5, 1}, {35, 35}};
+  for (const auto& c : cases) {
+    RowPosition rows{.count = 100, .page = 10, .selected = 50, .top = 41};
+    rows.Scroll(ScrollAction::kDrag, c.dropped);
+    EXPECT_EQ(rows.selected, c.dropped);
+    EXPECT_EQ(rows.top, c.want_top) << c.dropped;
+  }
+}
+
 class DataListTest : public testing::Test {
  protected:
   static constexpr int kArea = 100;

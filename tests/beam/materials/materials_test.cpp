@@ -73,6 +73,20 @@ TEST_F(Materials, TheRowChosenAfterALongAndAnEmptyGroupReachesTheBeamOnlyByOk) {
   EXPECT_EQ(material, (Material{.strength = 1080, .young = 215000, .density = 7850, .poisson = 0.3}));
 }
 
+TEST_F(Materials, TheCounterShowsTheSelectedRowAndTheCount) {
+  ASSERT_TRUE(RunSql("INSERT INTO groups VALUES (9, 1, 'Пустая')"));
+  OpenMaterialDialog();
+  driver.Press("База данных");
+  EXPECT_EQ(driver.Text(kDbCounter), "1/4");
+  driver.Click(driver.FindWindow("DataList"), {50, 5});
+  driver.PressKey(Key::kDown);
+  EXPECT_EQ(driver.Text(kDbCounter), "2/4");
+  driver.PressKey(Key::kPageDown, {.control = true});
+  EXPECT_EQ(driver.Text(kDbCounter), "4/4");
+  driver.Choose(kGroupCombo, "Пустая");
+  EXPECT_EQ(driver.Text(kDbCounter), "0/0");
+}
+
 TEST_F(Materials, AValueOutOfRangeKeepsTheDialogOpen) {
   OpenMaterialDialog();
   driver.Fill(kPoissonEdit, "0.51");

@@ -43,7 +43,7 @@ TEST(BeamTest, ASegmentGoesToTheJointNearestItsMidpoint) {
     double x_left;
     std::vector<double> forces;
   } cases[] = {
-      {-50, {20, 100, 200}, -10, {50, 250}},  // left of the beam: the items move with the left end
+      {-50, {20, 100, 200}, -10, {70, 270}},  // left of the beam: the old segments stay where they are
       {5, {20, 100, 200}, 10, {70, 270}},
       {50, {20, 100, 200}, 10, {70, 270}},  // a tie between two joints
       {90, {100, 20, 200}, 10, {50, 270}},
@@ -63,29 +63,51 @@ TEST(BeamTest, ASegmentGoesToTheJointNearestItsMidpoint) {
   }
 }
 
-TEST(BeamTest, DeleteRemovesWhatLiesOnTheSegmentAfterTheBeamGrewLeftwards) {
+TEST(BeamTest, WhatTheOldSegmentsCarryStaysOnThemWhenTheBeamGrowsLeftwards) {
   Beam beam = Chain(0, {100});
   AddForces(beam, {20, 80});
-  InsertSegment(beam, {.x_start = -50, .length = 50});
-  EXPECT_FALSE(DeleteSegment(beam, SegmentAt(beam, 1)));
-  EXPECT_THAT(Positions(BeamItems(beam)), ElementsAre(20));
+  AddBeamSupport(beam, {SupportType::kHinge, 100});
+  AddDistributedLoad(beam, {0, 60, 1, 2});
+  InsertSegment(beam, {.x_start = -90, .length = 50});
+  EXPECT_EQ(beam.x_left, -50);
+  EXPECT_THAT(Positions(SegmentAt(beam, 1).items), ElementsAre(70, 130));
+  EXPECT_THAT(Positions(SegmentAt(beam, 1).supports), ElementsAre(150));
+  EXPECT_THAT(beam.loads, ElementsAre(DistributedLoad{50, 110, 1, 2}));
+
+  EXPECT_FALSE(DeleteSegment(beam, SegmentAt(beam, 0)));
+  EXPECT_THAT(Positions(BeamItems(beam)), ElementsAre(20, 80));
+  EXPECT_THAT(beam.loads, ElementsAre(DistributedLoad{0, 60, 1, 2}));
 }
 
-TEST(BeamTest, ShorteningAnInnerSegmentKeepsEverythingOnTheBeam) {
-  Beam beam = Chain(0, {100, 30});
-  AddForces(beam, {10, 35, 90, 110});
-  AddBeamSupport(beam, {SupportType::kHinge, 100});
-  AddDistributedLoad(beam, {20, 120, 1, 2});
-  AddDistributedLoad(beam, {50, 70, 1, 1});
-  AddDistributedLoad(beam, {60, 70, 1, 1});
-
-  SetSegmentLength(beam, SegmentAt(beam, 0), 20);
-
-  EXPECT_EQ(beam.x_right, 50);
-  EXPECT_THAT(Positions(SegmentAt(beam, 0).items), ElementsAre(10));
-  EXPECT_THAT(Positions(SegmentAt(beam, 1).items), ElementsAre(30, 35, 50));
-  EXPECT_THAT(Positions(SegmentAt(beam, 1).supports), ElementsAre(50));
-  EXPECT_THAT(beam.loads, ElementsAre(DistributedLoad{20, 50, 1, 2}));
+// A load keeps its ends on their points of the segments: beyond the change it moves with them, across it
+// it stretches, and the part that lay on removed material goes with it.
+TEST(BeamTest, LoadsFollowTheSegmentsUnderThem) {
+  enum Edit { kInsertAtJoint, kLengthenFirst, kShortenFirst, kDeleteFirst, kDeleteSecond };
+  const struct {
+    Edit edit;
+    std::vector<DistributedLoad> loads;
+  } cases[] = {
+      {kInsertAtJoint, {{0, 100, 1, 1}, {170, 230, 2, 2}, {50, 200, 3, 3}}},
+      {kLengthenFirst, {{0, 100, 1, 1}, {170, 230, 2, 2}, {50, 200, 3, 3}}},
+      {kShortenFirst, {{0, 50, 1, 1}, {70, 130, 2, 2}, {50, 100, 3, 3}}},
+      {kDeleteFirst, {{20, 80, 2, 2}, {0, 50, 3, 3}}},
+      {kDeleteSecond, {{0, 100, 1, 1}, {50, 100, 3, 3}}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.edit);
+    Beam beam = Chain(10, {100, 100});
+    for (const DistributedLoad& load : {DistributedLoad{0, 100, 1, 1}, {120, 180, 2, 2}, {150, 50, 3, 3}}) {
+      AddDistributedLoad(beam, load);
+    }
+    if (each.edit == kInsertAtJoint) InsertSegment(beam, {.x_start = 95, .length = 50});
+    if (each.edit == kLengthenFirst) SetSegmentLength(beam, SegmentAt(beam, 0), 150);
+    if (each.edit == kShortenFirst) SetSegmentLength(beam, SegmentAt(beam, 0), 50);
+    if (each.edit == kDeleteFirst) DeleteSegment(beam, SegmentAt(beam, 0));
+    if (each.edit == kDeleteSecond) DeleteSegment(beam, SegmentAt(beam, 1));
+    std::vector<DistributedLoad> ordered;
+    for (const DistributedLoad& load : beam.loads) ordered.push_back(WithOrderedEnds(load));
+    EXPECT_EQ(ordered, each.loads);
+  }
 }
 
 TEST(BeamTest, DeletingClosesTheGapAndTheLastSegmentTakesClampsAndLoadsWithIt) {

@@ -6,6 +6,7 @@
 
 #include "beam/app/files/beam_archive.h"
 #include "beam/app/files/section_format.h"
+#include "platform/system/files.h"
 #include "tests/support/damage.h"
 
 namespace kalvo::beam {
@@ -36,7 +37,7 @@ class HandMade {
   HandMade& Properties(double area) { return Reals({area}).Zeros(152); }
   HandMade& Segment(double x_start, double length, double area = 1256, double cursor_step = 0.5) {
     Tag("BS").Reals({1, 2, x_start, length, 35}).Disc().Properties(area);
-    Words({0}).Words({0x3412, 0x56}).Zeros(56).Zeros(64).Words({1, 0, 1, 1, 0, 0});
+    Words({0}).Words({0x3412, 0x56}).Zeros(56).Zeros(64).Words({1, 0, 1, 0, 0, 0});
     Zeros(24).Reals({-7, -8, 0, 0, 0.25, 0.25}).Zeros(116).Words({2}).Zeros(60 + 2 * 250);
     return Reals({10}).Words({3}).Zeros(4).Reals({cursor_step, 2e10});
   }
@@ -107,6 +108,7 @@ void ExpectFullArchive(const Loaded& loaded) {
   const SectionEditorState& editor = section.editor;
   EXPECT_EQ(editor.colors.background, Color::Rgb(0x123456));
   EXPECT_TRUE(editor.toolbar_shown && !editor.rulers_shown && editor.status_shown);
+  EXPECT_EQ(editor.fourth_layout_flag, 0);
   EXPECT_THAT(
       (std::array{editor.view.world.y0, editor.view.zoom_x, editor.view.mm_per_unit, editor.cursor_step}),
       ElementsAre(-8, 0.25, 10, 0.5));
@@ -135,6 +137,18 @@ TEST(BeamArchiveTest, AHandMadeFileLoadsAndSurvivesSaving) {
   const std::size_t parts = 2 + 10 + 64 + 36 + 20 + 36 + 4 + 34 + 6 + 2;
   const std::size_t results = (4 + 804 + 2 * 404) + 11 * 806 + 3 * (4 + 5716) + 80 + 80 + 56;
   EXPECT_EQ(saved.size(), segments + parts + results);
+}
+
+TEST(BeamArchiveTest, TheExampleSavesToTheBytesItWasLoadedFrom) {
+  const Bytes example = ReadFile(KALVO_SOURCE_DIR "/examples/shaft.mvs").value();
+  ASSERT_GT(example.size(), 8u);
+  const Bytes body(example.begin() + 8, example.end());  // after the file's header
+  const Loaded loaded(body);
+  ASSERT_TRUE(loaded.ok);
+  const Bytes saved = loaded.Saved();
+  EXPECT_EQ(saved.size(), body.size());
+  const auto differ = std::ranges::mismatch(saved, body);
+  EXPECT_TRUE(differ.in1 == saved.end()) << "first difference at byte " << differ.in1 - saved.begin();
 }
 
 TEST(BeamArchiveTest, LoadingLeavesNoResultOfTheBeamBefore) {

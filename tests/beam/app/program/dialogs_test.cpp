@@ -1,6 +1,7 @@
 // What the dialogs accept and refuse, and what survives a restart.
 #include "platform/system/settings.h"
 #include "resources/common/editor_strings.h"
+#include "resources/common/option_dialogs.h"
 #include "resources/marvek/material_dialogs.h"
 #include "resources/marvek/strings.h"
 #include "tests/beam/app/program/marvek_test.h"
@@ -119,6 +120,8 @@ TEST_F(MarvekTest, ClosingTheSectionEditorOrCancellingTheDialogKeepsTheSection) 
   driver.Press(kCancel);
   EXPECT_EQ(beam().segments.front().section.properties, before);
 
+  EXPECT_EQ(beam().segments.front().section.editor.fourth_layout_flag, 1) << "as for every new section";
+
   OpenNewSegmentDialog();
   driver.Press("Задать сечение");
   driver.CloseWindow();
@@ -134,15 +137,17 @@ TEST_F(MarvekTest, SettingsSurviveARestartAndAResizeResetsTheUnits) {
   Start();
   driver.Menu("Расчет !");
   driver.Screenshot("marvek-calc-type");
+  EXPECT_TRUE(driver.IsChecked(kStatic) && driver.IsChecked(kTorsion) && !driver.IsChecked(kVerticalBending));
   driver.Press(kStatic);
   driver.Press(kTorsion);
   driver.Press(kOk);
   EXPECT_EQ(driver.TakeMessage(), "Вы должны выбрать хотя бы один тип расчета.");
   driver.Press(kCancel);
+  EXPECT_EQ(program->document().calc_type, 0) << "a refused empty set stays after Cancel";
   Restart();
 
   EXPECT_EQ(file.Text("editor", "gridstep"), "2.000000");
-  EXPECT_EQ(program->document().calc_type, kCalcStatic | kCalcTorsion);
+  EXPECT_EQ(file.Text("CALC", "TYPE"), "0");
   const BeamEditorSettings& settings = program->settings();
   EXPECT_EQ(settings.grid, (GridSettings{20, GridType::kDots}));
   EXPECT_EQ(settings.palette.number, 0);
@@ -217,13 +222,58 @@ TEST_F(MarvekTest, EveryHelpButtonOpensItsTopic) {
   EXPECT_EQ(driver.TakeHelpContext(), editor_help::kContents);
 }
 
-TEST_F(MarvekTest, AColourSchemeLastsUntilTheProgramEnds) {
+TEST_F(MarvekTest, AColourSchemeColoursTheBeamOnlyWhenConfirmedAndUntilTheProgramEnds) {
+  using namespace scheme_dialog;
+  const BeamPalette first_start = BuiltInBeamPalette(0);
+  ASSERT_EQ(program->settings().palette, first_start);
+  const Color kTeal = Color::Rgb(0x008080);
+  const auto change_background = [&] {
+    driver.Menu("Установки/Палитра");
+    EXPECT_EQ(driver.Text(kSchemes), "Default Scheme");
+    driver.Choose(kElements, "Background");
+    driver.Press(kChangeColor);
+    driver.ChooseColor(kTeal);
+  };
+
+  change_background();
+  driver.Press(kCancel);
+  EXPECT_EQ(program->settings().palette, first_start);
   driver.Menu("Установки/Палитра");
+  driver.Press(kOk);
+  EXPECT_EQ(program->settings().palette, first_start) << "the default scheme is the first start's colours";
+
+  change_background();
   driver.Screenshot("marvek-dialog-palette");
   driver.Press(kOk);
-  EXPECT_EQ(program->settings().palette.bases, Color::Rgb(0x008000));
+  EXPECT_EQ(program->settings().palette.background, kTeal);
   Restart();
-  EXPECT_EQ(program->settings().palette.bases, Color::Rgb(0x800080));
+  EXPECT_EQ(program->settings().palette, first_start);
+}
+
+TEST_F(MarvekTest, TheSectionEditorDrawsItsZoomWindowInTheColourOfSelectedObjects) {
+  OpenNewSegmentDialog();
+  driver.Press("Задать сечение");
+  driver.Menu("Установки/Увеличение");
+  const Window& window = driver.FindWindow("Чертёж");
+  const Image before = driver.Capture(window);
+  driver.MouseDown(window, {100, 100});
+  driver.MouseMove(window, {200, 160});
+  const Image during = driver.Capture(window);
+  const Color selected = EditorColors().selected;
+  int drawn = 0;
+  for (int y = 0; y < window.ClientSize().height; ++y) {
+    for (int x = 0; x < window.ClientSize().width; ++x) {
+      const Color ground = before.At({x, y});
+      if (during.At({x, y}) == ground) continue;
+      ++drawn;
+      const Color inverted{static_cast<std::uint8_t>(ground.red ^ selected.red),
+                           static_cast<std::uint8_t>(ground.green ^ selected.green),
+                           static_cast<std::uint8_t>(ground.blue ^ selected.blue)};
+      ASSERT_EQ(during.At({x, y}), inverted) << x << ", " << y;
+    }
+  }
+  EXPECT_GE(drawn, 2 * (100 + 60));
+  driver.MouseUp(window, {200, 160});
 }
 
 TEST_F(MarvekTest, TheAboutBoxIsAnimated) {

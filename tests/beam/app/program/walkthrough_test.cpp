@@ -1,4 +1,6 @@
 // Whole jobs, from an empty window to results, files and the report.
+#include <numbers>
+
 #include "platform/system/files.h"
 #include "platform/system/text.h"
 #include "resources/marvek/strings.h"
@@ -12,6 +14,8 @@ namespace {
 using namespace control;
 using testing::AllOf;
 using testing::HasSubstr;
+
+constexpr char kStiffnessLabel[] = "Жесткость на кручение, [Н*кв.мм/Град]";
 
 class WalkthroughTest : public MarvekTest {
  protected:
@@ -80,7 +84,7 @@ TEST_F(WalkthroughTest, FromADrawnSectionToReactionsDiagramsAndTheStressMap) {
   EXPECT_NEAR(driver.Number("Площадь сечения    [кв.мм]"), 800, 8);
   EXPECT_NEAR(driver.Number("вокруг оси X   [мм^4]"), 106667, 1100);
   EXPECT_NEAR(driver.Number("вокруг оси Y   [мм^4]"), 26667, 300);
-  EXPECT_EQ(driver.Text("Жесткость на кручение, [Н/Град]"), "n/def");
+  EXPECT_EQ(driver.Text(kStiffnessLabel), "n/def");
   driver.Press(kOk);
   Confirm({{kLength, "1000"}});
   LoadSimpleBeam();
@@ -88,9 +92,29 @@ TEST_F(WalkthroughTest, FromADrawnSectionToReactionsDiagramsAndTheStressMap) {
   const ResultDiagrams& statics = program->document().results.statics;
   EXPECT_NEAR(statics.vertical_reactions[0], 495, 1e-6);
   EXPECT_NEAR(statics.vertical_reactions[1], 505, 1e-6);
+  // G J in N mm2 per radian of twist, shown per degree.
+  const double per_radian = beam().segments.front().section.torsional_stiffness;
+  ASSERT_GT(per_radian, 0);
+  driver.Menu("Задать/Сегмент");
+  ClickBeam(100, MouseButton::kRight);
+  driver.Press("Параметры сечения");
+  EXPECT_EQ(driver.Text(kStiffnessLabel), Format("%.5g", per_radian * std::numbers::pi / 180));
+  driver.Press(kOk);
+  driver.Press(kCancel);
   driver.Menu("Результаты/Графики");
   for (int button = 1200; button <= 1213; ++button) OpenAndClose(button);
   driver.CloseWindow();
+
+  driver.Menu("Результаты/Напряжения в сечении");
+  ClickBeam(200);
+  EXPECT_TRUE(driver.HasWindow("Карта напряжений"));
+  driver.Menu("Задать/Сегмент");
+  ClickBeam(200, MouseButton::kRight);
+  driver.Press("Задать сечение");
+  driver.Menu("Файл/Новый");
+  EXPECT_FALSE(driver.HasWindow("Карта напряжений")) << "the section editor's New hides it";
+  driver.Menu("Файл/Отменить");
+  driver.Press(kCancel);
 
   driver.Menu("Результаты/Напряжения в сечении");
   ClickBeam(200);
