@@ -1,22 +1,32 @@
 #include "beam/calc/statics/axial_and_torsion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 namespace kalvo::beam {
 namespace {
 
+// The integral of dx / rigidity from the left end to x, with the rigidity of each interval.
+double ComplianceUpTo(const StaticLoadModel& model, double SectionValues::*rigidity, double x) {
+  const int whole = std::clamp(static_cast<int>(std::floor(x / model.Step())), 0, kIntervals);
+  double compliance = 0;
+  for (int k = 0; k < whole; ++k) compliance += model.Step() / (model.sections[k].*rigidity);
+  if (whole < kIntervals) compliance += (x - model.GridPoint(whole)) / (model.sections[whole].*rigidity);
+  return compliance;
+}
+
 // The reaction of the left end; nothing when the loads neither balance nor meet a clamp. `rigidity` is
 // the section value that resists them.
 std::optional<double> LeftReaction(const StaticLoadModel& model, const std::vector<PointLoad>& loads,
                                    double SectionValues::*rigidity) {
   if (model.clamped_left && model.clamped_right) {
-    // The right end does not move against the left one: the sum of (loads + reaction) / rigidity is 0.
+    // The right end does not move against the left one: the integral of (reaction + the loads to the
+    // left) / rigidity over the beam is 0.
+    const double compliance = ComplianceUpTo(model, rigidity, model.length);
     double displacement = 0;
-    double compliance = 0;
-    for (int k = 0; k < kIntervals; ++k) {
-      displacement += SumUpTo(loads, model.GridPoint(k)) / model.sections[k].*rigidity;
-      compliance += 1 / model.sections[k].*rigidity;
+    for (const PointLoad& load : loads) {
+      displacement += load.value * (compliance - ComplianceUpTo(model, rigidity, load.position));
     }
     return -displacement / compliance;
   }
@@ -33,9 +43,9 @@ std::optional<double> LeftReaction(const StaticLoadModel& model, const std::vect
 
 }  // namespace
 
-void ComputeAxialDiagrams(const StaticLoadModel& model, ResultDiagrams& results) {
+bool ComputeAxialDiagrams(const StaticLoadModel& model, ResultDiagrams& results) {
   const std::optional<double> reaction = LeftReaction(model, model.axial_forces, &SectionValues::area);
-  if (!reaction) return;
+  if (!reaction) return false;
   double deformation = 0;
   for (int k = 0; k < kIntervals; ++k) {
     const double force = 0.0 - (SumUpTo(model.axial_forces, model.GridPoint(k)) + *reaction);
@@ -43,17 +53,19 @@ void ComputeAxialDiagrams(const StaticLoadModel& model, ResultDiagrams& results)
     results[DiagramType::kAxialForce][k] = force;
     results[DiagramType::kAxialDeformation][k] = deformation;
   }
+  return true;
 }
 
-void ComputeTorsionDiagram(const StaticLoadModel& model, ResultDiagrams& results) {
+bool ComputeTorsionDiagram(const StaticLoadModel& model, ResultDiagrams& results) {
   const std::optional<double> reaction =
       LeftReaction(model, model.torsion_moments, &SectionValues::torsion_constant);
-  if (!reaction) return;
+  if (!reaction) return false;
   // On a free shaft a moment that lies on a grid point shows from the next one on.
   const auto sum = model.clamped_left || model.clamped_right ? SumUpTo : SumBefore;
   for (int k = 0; k < kIntervals; ++k) {
     results[DiagramType::kTorsionMoment][k] = sum(model.torsion_moments, model.GridPoint(k)) + *reaction;
   }
+  return true;
 }
 
 }  // namespace kalvo::beam

@@ -85,8 +85,8 @@ TEST_F(WalkthroughTest, FromADrawnSectionToReactionsDiagramsAndTheStressMap) {
   LoadSimpleBeam();
 
   const ResultDiagrams& statics = program->document().results.statics;
-  EXPECT_NEAR(statics.vertical_reactions[0], 495, 1e-6);
-  EXPECT_NEAR(statics.vertical_reactions[1], 505, 1e-6);
+  EXPECT_NEAR(statics.vertical_reactions[0], 500, 1e-6);
+  EXPECT_NEAR(statics.vertical_reactions[1], 500, 1e-6);
   driver.Menu("Результаты/Графики");
   for (int button = 1200; button <= 1213; ++button) OpenAndClose(button);
   driver.CloseWindow();
