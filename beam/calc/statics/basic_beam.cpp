@@ -22,9 +22,22 @@ PlaneLoads BasicBeam::BasicBeamReactions(const PlaneLoads& loads) const {
   return {.forces = {{a_, -total - right}, {b_, right}}};
 }
 
-double BasicBeam::InnerForceMoment(double c, double x) const {
-  if (x <= a_ || x >= b_) return 0;
-  return x <= c ? -(b_ - c) * (x - a_) / (b_ - a_) : -(c - a_) * (b_ - x) / (b_ - a_);
+double BasicBeam::UnitLoadMoment(double c, double x) const {
+  if (a_ < c && c < b_) {
+    if (x <= a_ || x >= b_) return 0;
+    return x <= c ? -(b_ - c) * (x - a_) / (b_ - a_) : -(c - a_) * (b_ - x) / (b_ - a_);
+  }
+  const double load = std::max(x - c, 0.0);
+  // A single clamp holds the force by a reaction of -1 and a couple of c - a.
+  if (a_ == b_) return x >= a_ ? load - (x - a_) + (c - a_) : load;
+  const double r = (c - a_) / (b_ - a_);
+  return load - (1 - r) * std::max(x - a_, 0.0) - r * std::max(x - b_, 0.0);
+}
+
+double BasicBeam::UnitCoupleMoment(double c, double x) const {
+  const double load = x > c ? -1 : 0;
+  if (a_ == b_) return x >= a_ ? load + 1 : load;
+  return load + (std::max(x - a_, 0.0) - std::max(x - b_, 0.0)) / (b_ - a_);
 }
 
 double BasicBeam::EndCoupleMoment(bool left, double x) const {

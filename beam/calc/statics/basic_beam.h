@@ -16,15 +16,13 @@ class BasicBeam {
   // The loads together with their reactions.
   PlaneLoads Held(PlaneLoads loads) const;
 
-  // A unit force and a unit couple at c, with their reactions. The couple's moment is -1, so that its
-  // diagram is the force's differentiated by c, and its Mohr integral gives the slope where the force's
-  // gives the deflection.
-  PlaneLoads UnitForce(double c) const { return Held({.forces = {{c, 1}}}); }
-  PlaneLoads UnitCouple(double c) const { return Held({.moments = {{c, -1}}}); }
+  // The moment at x of a unit force at c, and its derivative by c: the moment of a couple of -1 at c,
+  // whose Mohr integral gives the slope where the force's gives the deflection. Between the supports
+  // they keep their precision when c is near one.
+  double UnitLoadMoment(double c, double x) const;
+  double UnitCoupleMoment(double c, double x) const;
 
-  // The moment at x of a unit force at c between the supports, and of a unit couple at the left or the
-  // right support, written so that they keep their precision when c is near a support.
-  double InnerForceMoment(double c, double x) const;
+  // The moment at x of a unit couple at the left or the right support.
   double EndCoupleMoment(bool left, double x) const;
 
  private:

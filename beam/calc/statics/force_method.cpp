@@ -71,7 +71,7 @@ std::vector<Redundant> Redundants(const StaticLoadModel& model, const BasicBeam&
   for (std::size_t i = 1; i + 1 < supports.size(); ++i) {
     const double c = supports[i];
     redundants.push_back(
-        {basic.UnitForce(c), [&basic, c](double x) { return basic.InnerForceMoment(c, x); }});
+        {basic.Held({.forces = {{c, 1}}}), [&basic, c](double x) { return basic.UnitLoadMoment(c, x); }});
   }
   for (const bool left : {true, false}) {
     if (!(left ? model.clamped_left : model.clamped_right)) continue;
@@ -98,7 +98,7 @@ class PlaneSolver {
         redundants_(Redundants(model, basic_)),
         mohr_(model, plane.plane, AllLoads()) {}
 
-  bool Solve(ResultDiagrams& results) const {
+  bool ComputeStaticDiagrams(ResultDiagrams& results) const {
     const std::optional<std::vector<double>> redundants = FlexibilityCoefficients();
     if (!redundants) return false;
     // Every unit redundant is in equilibrium with its reactions, and all its forces act on supports.
@@ -146,9 +146,12 @@ class PlaneSolver {
   void StoreDeflectionAndSlope(const PieceValues& moments, ResultDiagrams& results) const {
     for (int k = 0; k < kIntervals; ++k) {
       const double x = model_.GridPoint(k);
-      const double deflection = mohr_(moments, mohr_.Sample(basic_.UnitForce(x)));
+      const double deflection =
+          mohr_(moments, mohr_.Sample([&](double u) { return basic_.UnitLoadMoment(x, u); }));
       results[plane_.deflection][k] = Signed(plane_.load_sign, deflection);
-      results[plane_.slope][k] = mohr_(moments, mohr_.Sample(basic_.UnitCouple(x))) * kDegreesPerRadian;
+      const double slope =
+          mohr_(moments, mohr_.Sample([&](double u) { return basic_.UnitCoupleMoment(x, u); }));
+      results[plane_.slope][k] = slope * kDegreesPerRadian;
     }
   }
 
@@ -189,7 +192,7 @@ class PlaneSolver {
 std::variant<ResultDiagrams, CalcError> SolveForceMethod(const StaticLoadModel& model) {
   ResultDiagrams results;
   for (const Plane& plane : kPlanes) {
-    if (!PlaneSolver(model, plane).Solve(results)) return CalcError::kSupportsTooClose;
+    if (!PlaneSolver(model, plane).ComputeStaticDiagrams(results)) return CalcError::kSupportsTooClose;
   }
   if (!ComputeAxialDiagrams(model, results)) return CalcError::kAxialForcesNotHeld;
   if (!ComputeTorsionDiagram(model, results)) return CalcError::kTorquesNotHeld;

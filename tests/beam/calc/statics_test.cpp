@@ -27,6 +27,7 @@ struct ExactPlane {
   std::vector<double> supports;     // from left to right
   std::vector<double> reactions;    // the forces of the supports, in the sense of the loads
   std::vector<double> deflections;  // at the grid points
+  std::vector<double> slopes;       // radians, at the grid points
 };
 
 ExactPlane SolveExactly(const Beam& beam, LoadPlane plane) {
@@ -123,7 +124,10 @@ ExactPlane SolveExactly(const Beam& beam, LoadPlane plane) {
   const std::vector<double> solution = system.Solve(loads).value();
   for (int c = 0; c < std::ssize(exact.supports); ++c)
     exact.reactions.push_back(-scale * solution[order + c]);
-  for (int k = 0; k < 100; ++k) exact.deflections.push_back(solution[2 * node(k * length / 100)]);
+  for (int k = 0; k < 100; ++k) {
+    exact.deflections.push_back(solution[2 * node(k * length / 100)]);
+    exact.slopes.push_back(solution[2 * node(k * length / 100) + 1]);
+  }
   return exact;
 }
 
@@ -154,6 +158,8 @@ TEST(Statics, DiagramsMatchClosedForms) {
       {"slope at the middle", SimplySupported().Load(kUniform), kVerticalSlope, 50, 0, 0},
       {"left clamp", Shaft().ClampLeft().Force(1000, -1000), kVerticalDeflection, 99, -13.064, 0.01},
       {"right clamp", Shaft().ClampRight().Force(0, -1000), kVerticalDeflection, 0, -13.263, 0.01},
+      {"left clamp", Shaft().ClampLeft().Force(1000, -1000), kVerticalSlope, 99, 1.13975, 0.01},
+      {"right clamp", Shaft().ClampRight().Force(0, -1000), kVerticalSlope, 0, -1.13986, 0.01},
       {"two clamps", Shaft().ClampLeft().ClampRight().Load(kUniform), kVerticalDeflection, 50, -0.10362,
        0.01},
       {"propped cantilever", Shaft().ClampLeft().Supports({1000}).Force(300, -1000), kVerticalDeflection, 30,
@@ -291,7 +297,8 @@ TEST(Statics, ReactionsBalanceRandomLoads) {
 }
 
 // Stepped beams with clamps, rigid and elastic supports, masses and discs, and forces, couples and
-// loads anywhere: the reactions within 0.1 % of the largest, the deflections within 0.5 % of the largest.
+// loads anywhere: the reactions within 0.1 % of the largest, the deflections and slopes within 0.5 % of
+// the largest.
 TEST(Statics, AgreesWithExactBeamElements) {
   for (unsigned seed = 1; seed <= 200; ++seed) {
     SCOPED_TRACE(seed);
@@ -350,6 +357,13 @@ TEST(Statics, AgreesWithExactBeamElements) {
       const double largest =
           std::abs(std::ranges::max(exact.deflections, {}, [](double w) { return std::abs(w); }));
       for (int k = 0; k < 100; ++k) EXPECT_NEAR(deflections[k], exact.deflections[k], 5e-3 * largest) << k;
+      // In degrees of 3.1416 to pi; the vertical slope keeps the sense of the reversed loads.
+      const Diagram& slopes = results[vertical ? kVerticalSlope : kHorizontalSlope];
+      const double steepest =
+          std::abs(std::ranges::max(exact.slopes, {}, [](double s) { return std::abs(s); }));
+      for (int k = 0; k < 100; ++k) {
+        EXPECT_NEAR(slopes[k] * 3.1416 / 180, (vertical ? -1 : 1) * exact.slopes[k], 5e-3 * steepest) << k;
+      }
     }
   }
 }
