@@ -6,6 +6,7 @@
 
 #include "beam/calc/beam_layout.h"
 #include "beam/calc/section_bridge.h"
+#include "beam/calc/statics/axial_and_torsion.h"
 #include "beam/calc/statics/force_method.h"
 #include "beam/calc/statics/section_stresses.h"
 #include "beam/calc/vibration/bending.h"
@@ -65,10 +66,11 @@ CalcError RunStaticCalculation(Beam& beam, ResultDiagrams& results, Progress& pr
   progress.SetPhase(ResultString(result_string::kStaticPhase));
   SegmentStiffnessByStress(beam, progress);
   if (!HasTorsionalStiffness(beam)) return CalcError::kNoTorsionalStiffness;
-  std::variant<ResultDiagrams, CalcError> solved = SolveForceMethod(BuildStaticLoads(beam));
+  const StaticLoadModel model = BuildStaticLoads(beam);
+  std::variant<ResultDiagrams, CalcError> solved = SolveForceMethod(model);
   if (const CalcError* error = std::get_if<CalcError>(&solved)) return *error;
   results = std::get<ResultDiagrams>(solved);
-  ComputeSectionStresses(beam, results, progress);
+  ComputeSectionStresses(beam, IntervalTorsionMoments(model), results, progress);
   return IsFinite(results) ? CalcError::kNone : CalcError::kOutOfRange;
 }
 

@@ -41,16 +41,33 @@ std::optional<double> LeftReaction(const StaticLoadModel& model, const std::vect
   return std::nullopt;
 }
 
+// The mean over each interval of the sum of the loads up to x, plus `base`.
+Diagram IntervalMeans(const StaticLoadModel& model, const std::vector<PointLoad>& loads, double base) {
+  Diagram means;
+  for (int k = 0; k < kIntervals; ++k) {
+    const double from = model.GridPoint(k);
+    const double to = model.GridPoint(k + 1);
+    means[k] = SumUpTo(loads, from) + base;
+    for (const PointLoad& load : loads) {
+      if (load.position > from && load.position < to)
+        means[k] += load.value * (to - load.position) / model.Step();
+    }
+  }
+  return means;
+}
+
 }  // namespace
 
 bool ComputeAxialDiagrams(const StaticLoadModel& model, ResultDiagrams& results) {
   const std::optional<double> reaction = LeftReaction(model, model.axial_forces, &SectionValues::area);
   if (!reaction) return false;
+  // The deformation at k is that of the intervals up to k, each with its mean force.
+  const Diagram means = IntervalMeans(model, model.axial_forces, *reaction);
   double deformation = 0;
   for (int k = 0; k < kIntervals; ++k) {
-    const double force = 0.0 - (SumUpTo(model.axial_forces, model.GridPoint(k)) + *reaction);
-    deformation += force * model.Step() / (model.material.young * model.sections[k].area);
-    results[DiagramType::kAxialForce][k] = force;
+    deformation -= means[k] * model.Step() / (model.material.young * model.sections[k].area);
+    results[DiagramType::kAxialForce][k] =
+        0.0 - (SumUpTo(model.axial_forces, model.GridPoint(k)) + *reaction);
     results[DiagramType::kAxialDeformation][k] = deformation;
   }
   return true;
@@ -66,6 +83,12 @@ bool ComputeTorsionDiagram(const StaticLoadModel& model, ResultDiagrams& results
     results[DiagramType::kTorsionMoment][k] = sum(model.torsion_moments, model.GridPoint(k)) + *reaction;
   }
   return true;
+}
+
+Diagram IntervalTorsionMoments(const StaticLoadModel& model) {
+  const std::optional<double> reaction =
+      LeftReaction(model, model.torsion_moments, &SectionValues::torsion_constant);
+  return reaction ? IntervalMeans(model, model.torsion_moments, *reaction) : Diagram{};
 }
 
 }  // namespace kalvo::beam

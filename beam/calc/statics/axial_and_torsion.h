@@ -12,4 +12,7 @@ bool ComputeAxialDiagrams(const StaticLoadModel& model, ResultDiagrams& results)
 // The torsion moment; false when the torques are not held.
 bool ComputeTorsionDiagram(const StaticLoadModel& model, ResultDiagrams& results);
 
+// The torsion moment averaged over each interval, which twists it; all 0 when the torques are not held.
+Diagram IntervalTorsionMoments(const StaticLoadModel& model);
+
 }  // namespace kalvo::beam

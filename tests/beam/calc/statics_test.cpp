@@ -173,6 +173,8 @@ TEST(Statics, DiagramsMatchClosedForms) {
       {"held torque", Shaft().ClampLeft().ClampRight().Torque(250, 100), kTwist, 24, 9.3255e-4, 0.1},
       {"held torque off the grid", Shaft().ClampLeft().ClampRight().Torque(255, 100), kTorsionMoment, 25,
        74500, 0.01},
+      {"held torque off the grid", Shaft().ClampLeft().ClampRight().Torque(255, 100), kTwist, 25, 9.3853e-4,
+       0.01},
       {"torques that balance to within rounding",
        SimplySupported().Torque(100, 10.1).Torque(400, 22.2).Torque(800, -32.3), kTorsionMoment, 50, -32300,
        0.1},
@@ -182,6 +184,9 @@ TEST(Statics, DiagramsMatchClosedForms) {
        kAxialForce, 50, -250, 0.1},
       {"held axial force off the grid",
        Shaft().ClampLeft().ClampRight().Item(ItemKind::kAxialForce, 255, 1000), kAxialForce, 20, 745, 0.01},
+      {"held axial force off the grid",
+       Shaft().ClampLeft().ClampRight().Item(ItemKind::kAxialForce, 255, 1000), kAxialDeformation, 25,
+       7.5082e-4, 0.01},
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(Statics(c.beam)[c.type][c.point], c.exact, std::abs(c.exact) * c.percent / 100 + 1e-12)
