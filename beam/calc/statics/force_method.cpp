@@ -159,8 +159,11 @@ class PlaneSolver {
   std::vector<PointLoad> SupportForces(const PlaneLoads& supports) const {
     std::vector<PointLoad> forces;
     for (const double position : model_.supports) forces.push_back({position, 0});
+    // Each force stands on a support: the one nearest to it.
     for (const PointLoad& force : supports.forces) {
-      std::ranges::find(forces, force.position, &PointLoad::position)->value += force.value;
+      std::ranges::min_element(forces, {}, [&](const PointLoad& at) {
+        return std::abs(at.position - force.position);
+      })->value += force.value;
     }
     return forces;
   }
