@@ -1,6 +1,8 @@
 // Filling, checking and reading the material and section parameters dialogs.
 #include "beam/materials/material_dialogs.h"
 
+#include <charconv>
+#include <iterator>
 #include <numbers>
 
 #include "beam/materials/db_dialogs.h"
@@ -25,6 +27,13 @@ constexpr MaterialField kMaterialFields[] = {{kStrengthEdit, &Material::strength
                                              {kPoissonEdit, &Material::poisson, kPoisson, 0.1, 0.5},
                                              {kDensityEdit, &Material::density, kDensity, 500, 12000}};
 
+// The database keeps floats; a field shows, and gives, the shortest decimal that reads back as the float.
+double StoredDecimal(float value) {
+  char text[32];
+  const auto [end, error] = std::to_chars(std::begin(text), std::end(text), value);
+  return ParseNumber(std::string_view(text, end)).value_or(value);
+}
+
 void TakeFromDatabase(Dialog& dialog, MaterialDatabase& database) {
   MaterialSource source(database);
   if (!source.IsValid() || !RunDbBrowseDialog(dialog, source,
@@ -33,7 +42,7 @@ void TakeFromDatabase(Dialog& dialog, MaterialDatabase& database) {
                                                .browse_help = kMaterialHelpContext}))
     return;
   for (const MaterialField& field : kMaterialFields) {
-    SetDlgItemDouble(dialog, field.control, source.Current()->properties[field.property]);
+    SetDlgItemDouble(dialog, field.control, StoredDecimal(source.Current()->properties[field.property]));
   }
 }
 
@@ -44,11 +53,12 @@ void MATERIAL_DLGPROC(Dialog& dialog, MaterialDatabase& database, Material& mate
   dialog.OnCommand(kHelp, [&] { ShowHelpTopic(dialog, kMarvekHelpFile, kMaterialHelpContext); });
   dialog.OnCommand(kOk, [&] {
     for (const MaterialField& field : kMaterialFields) {
-      const double value = GetDlgItemDouble(dialog, field.control);
-      if (value < field.lowest || value > field.highest) return dialog.Focus(field.control);
+      const std::optional<double> value = ReadNumber(dialog, field.control);
+      if (!value) return;
+      if (*value < field.lowest || *value > field.highest) return dialog.Focus(field.control);
     }
     for (const MaterialField& field : kMaterialFields)
-      material.*field.value = GetDlgItemDouble(dialog, field.control);
+      material.*field.value = dialog.Number(field.control).value();
     dialog.End(kOk);
   });
 }

@@ -24,19 +24,18 @@ std::vector<Finding> Solve(Document& document, auto& bearing, auto calculate, co
 }  // namespace
 
 std::vector<Finding> Calculate(Document& document, RandomSequence& random, Progress& progress) {
-  const auto sample = [&](double first_tolerance, double second_tolerance) {
-    return GenerateSamples(first_tolerance, second_tolerance, document.fluid.conditions.clearance, random,
-                           progress);
-  };
   if (document.kind == BearingKind::kFluid) {
     const FluidGeometry& geometry = document.fluid.geometry;
+    const double clearance = RadialClearanceInUse(geometry, document.fluid.conditions);
     return Solve(document, document.fluid, CalcFluidRadialBearing,
-                 sample(geometry.shaft_non_cylindricity, geometry.bore_non_cylindricity));
+                 GenerateSamples(geometry.shaft_non_cylindricity, geometry.bore_non_cylindricity, clearance,
+                                 random, progress));
   }
   if (document.kind == BearingKind::kThrust) {
     const ThrustGeometry& geometry = document.thrust.geometry;
     return Solve(document, document.thrust, CalcThrustBearing,
-                 sample(geometry.non_perpendicularity_a, geometry.non_perpendicularity_b));
+                 GenerateSamples(geometry.non_perpendicularity_a, geometry.non_perpendicularity_b,
+                                 document.fluid.conditions.clearance, random, progress));
   }
   progress.SetPercent(0);
   auto findings = Solve(document, document.semi_fluid, CalcSemiFluidRadialBearing, {});

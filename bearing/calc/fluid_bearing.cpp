@@ -53,15 +53,22 @@ Film FilmAt(double temperature, const Journal& journal, const FluidConditions& c
   return {mu, load_number, chi, q, k, entry + rise / 2, entry + rise};
 }
 
-// The flow that the supply pressure ps adds: (t Phi d / L)^2 ps / p, with the mean pressure p = F / (L d).
+// The flow that the supply pressure ps adds: t Phi (d / L) ps / p, with the mean pressure p = F / (L d).
+// Since Phi / p = psi^2 / (w mu), the flow 0.5 psi w L d^2 times this is 4 t c^3 ps / mu with the radial
+// clearance c: pressure flow through the gap, whatever the speed and the load.
 double EndFlowCoefficient(const Journal& journal, const FluidConditions& conditions, const Film& film) {
   const double t = LookupEndFlowCoefficient(conditions.contact_angle, film.eccentricity);
   const double mean_pressure = conditions.force / (journal.length * journal.diameter);
-  return std::pow(t * film.load_number / journal.LengthRatio(), 2) * conditions.supply_pressure /
-         mean_pressure;
+  return t * film.load_number / journal.LengthRatio() * conditions.supply_pressure / mean_pressure;
 }
 
 }  // namespace
+
+double RadialClearanceInUse(const FluidGeometry& geometry, const FluidConditions& conditions) {
+  const double d = geometry.diameter * kMetresPerMm;
+  return 0.5 * geometry.diameter *
+         RelativeClearance(conditions.clearance * kMetresPerMm, d, conditions.speed);
+}
 
 Outcome<FluidResults> CalcFluidRadialBearing(const FluidGeometry& geometry, const FluidConditions& conditions,
                                              const OilData& oil) {

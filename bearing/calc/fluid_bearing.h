@@ -12,4 +12,7 @@ namespace kalvo::bearing {
 Outcome<FluidResults> CalcFluidRadialBearing(const FluidGeometry& geometry, const FluidConditions& conditions,
                                              const OilData& oil);
 
+// In mm: the radial clearance given, or else the one that the calculation chooses.
+double RadialClearanceInUse(const FluidGeometry& geometry, const FluidConditions& conditions);
+
 }  // namespace kalvo::bearing

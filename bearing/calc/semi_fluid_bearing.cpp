@@ -21,17 +21,20 @@ double RealFriction(double d, double length, double psi, const SemiFluidConditio
   const double s = a + std::sqrt(a * a + 2.25 * deformation);
   const double y = SemiFluidCharacteristic(2 * (s / 2.25 + 1.4) / s);
 
-  // The coefficient falls linearly with the sliding speed, from boundary friction at rest to fluid friction
-  // at the speed that lifts the shaft off.
+  // The coefficient falls linearly with the sliding speed v = d w / 2, from boundary friction at rest to
+  // fluid friction at the speed K that lifts the shaft off, and stays there above it:
+  // f = fb - (fb - ff) min(v / K, 1), never above fb.
   const double lift_off_speed = 0.89 * force * psi * y * film / (length * OilViscosityAt(40, oil) * d);
   const double fluid = 4.24 * std::sqrt(length * OilViscosityAt(55, oil) * lift_off_speed / force);
   const double boundary = conditions.friction;
+  const double sliding_speed = 0.5 * d * AngularSpeed(conditions.speed);
   const double blended =
-      boundary - (boundary - fluid) * d * AngularSpeed(conditions.speed) / (2 * lift_off_speed);
-  return std::min(std::abs(blended), boundary);
+      sliding_speed < lift_off_speed ? boundary - (boundary - fluid) * sliding_speed / lift_off_speed : fluid;
+  return std::min(blended, boundary);
 }
 
-// In W/(m^2 degree): through the liner and the housing, plus along the rotating shaft.
+// In W/(m^2 degree), per unit of the journal's surface pi d L: through the liner, r ln(r2 / r1) / lambda,
+// in series with the housing of area A, pi d L / (16.28 A), and beside them along the rotating shaft.
 double HeatRemoval(double d, double length, double psi, const SemiFluidConditions& conditions) {
   const double liner = 0.5 * d * std::log(1 + psi) / conditions.thermal_conductivity;
   const double housing = std::numbers::pi * d * length / (conditions.housing_area * 16.28);
@@ -57,14 +60,15 @@ Outcome<SemiFluidResults> CalcSemiFluidRadialBearing(const SemiFluidGeometry& ge
   const double length = geometry.length * kMetresPerMm;
   const double psi = RelativeClearance(conditions.clearance * kMetresPerMm, d, conditions.speed);
   const double friction = RealFriction(d, length, psi, conditions, oil);
-  const double heat = 0.5 * conditions.force * d * AngularSpeed(conditions.speed) * friction;
+  const double heat = 0.5 * conditions.force * d * AngularSpeed(conditions.speed) * friction;  // W
+  const double journal_area = std::numbers::pi * d * length;
 
   const SemiFluidResults results{
       .friction = friction,
       .relative_clearance = psi,
       .liner_diameter = geometry.diameter * (1 + psi),
-      .mean_temperature = conditions.ambient_temperature +
-                          heat / (conditions.housing_area * HeatRemoval(d, length, psi, conditions)),
+      .mean_temperature =
+          conditions.ambient_temperature + heat / (journal_area * HeatRemoval(d, length, psi, conditions)),
       .mean_pressure = conditions.force / (length * d) / kPascalsPerMpa,
   };
   if (!IsFinite(results)) return {.findings = {Finding::kNoFiniteResult}};

@@ -1,5 +1,7 @@
 #include "bearing/model/input_checks.h"
 
+#include <cmath>
+
 #include "platform/system/text.h"
 
 namespace kalvo::bearing {
@@ -33,7 +35,8 @@ InputCheck CheckAdditionalInput(const ThrustConditions&) { return std::nullopt; 
 
 InputCheck CheckRange(double value, const FieldRule& rule, int field) {
   const bool above_min = rule.includes_min ? value >= rule.min : value > rule.min;
-  if (above_min && value < rule.max) return std::nullopt;
+  const bool counts = !rule.whole || value == std::floor(value);
+  if (above_min && value < rule.max && counts) return std::nullopt;
   return InputError{RangeErrorText(rule), field};
 }
 

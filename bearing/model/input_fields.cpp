@@ -31,8 +31,8 @@ constexpr InputField<ThrustGeometry> kThrustGeometry[] = {
     {&ThrustGeometry::groove_width, {kGrooveWidth, kInMillimetres, kFeminine, 0, 1000}},
     {&ThrustGeometry::non_perpendicularity_a, {kNonPerpendicularityA, kInMillimetres, kFeminine, 0, 1}},
     {&ThrustGeometry::non_perpendicularity_b, {kNonPerpendicularityB, kInMillimetres, kFeminine, 0, 1}},
-    {&ThrustGeometry::shaft_roughness, {kSupportRoughness, kInMicrometres, kFeminine, 0, 321}},
-    {&ThrustGeometry::support_roughness, {kInclineRoughness, kInMicrometres, kFeminine, 0, 321}},
+    {&ThrustGeometry::shaft_roughness, {kShaftRoughness, kInMicrometres, kFeminine, 0, 321}},
+    {&ThrustGeometry::support_roughness, {kSupportRoughness, kInMicrometres, kFeminine, 0, 321}},
 };
 
 constexpr InputField<FluidConditions> kFluidConditions[] = {
@@ -58,7 +58,8 @@ constexpr InputField<ThrustConditions> kThrustConditions[] = {
     {&ThrustConditions::force, {kAxialForce, kInNewtons, kFeminine, 0, 1e9}},
     {&ThrustConditions::speed, kSpeedRule},
     {&ThrustConditions::inlet_temperature, {kOilTemperature, kInDegrees, kFeminine, 0, 1000}},
-    {&ThrustConditions::surfaces, {kSurfaces, kDimensionless, kNeuter, 0, 100}},
+    {&ThrustConditions::surfaces,
+     {.name = kSurfaces, .unit = kDimensionless, .gender = kNeuter, .min = 0, .max = 100, .whole = true}},
     {&ThrustConditions::allowable_pressure, {kAllowableLoad, kInMegapascals, kFeminine, 0, 1e11}},
     {&ThrustConditions::incline, {kIncline, kDimensionless, kMasculine, 1, 100}},
 };

@@ -13,7 +13,7 @@ namespace kalvo::bearing {
 // Of the field's name; it chooses the verb of the range message.
 enum class Gender { kFeminine, kMasculine, kNeuter };
 
-// Accepts min < value < max, and the minimum itself only where that is said.
+// Accepts min < value < max, and the minimum itself only where that is said. A count takes whole numbers.
 struct FieldRule {
   Str name;
   Str unit;
@@ -21,6 +21,7 @@ struct FieldRule {
   double min;
   double max;
   bool includes_min = false;
+  bool whole = false;
 };
 
 template <class Record>

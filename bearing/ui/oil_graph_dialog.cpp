@@ -36,7 +36,9 @@ void EditGrid(Owner owner, GridSteps& grid) {
   SetDlgItemDouble(dialog, kGridStepYEdit, grid.viscosity);
   ConnectHelp(dialog, HelpTopic::kGraphGrid);
   dialog.OnCommand(kOk, [&] {
-    const GridSteps typed{dialog.Number(kGridStepXEdit), dialog.Number(kGridStepYEdit)};
+    // A text that spells no number is refused as a step of 0 is.
+    const GridSteps typed{dialog.Number(kGridStepXEdit).value_or(0),
+                          dialog.Number(kGridStepYEdit).value_or(0)};
     InputCheck check;
     if (typed.temperature <= 0 || typed.viscosity <= 0) {
       check = InputError{Text(Str::kBadGridStep), typed.temperature <= 0 ? 0 : 1};

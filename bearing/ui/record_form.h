@@ -7,8 +7,9 @@
 
 namespace kalvo::bearing {
 
-// The number in an edit that was filled with `shown`. An untouched text gives that value unrounded.
-double ReadEdit(const Dialog& dialog, int id, double shown);
+// The number in an edit. A text that spells none reads as NaN, which the range of every field refuses with
+// the field's own message.
+double ReadEdit(const Dialog& dialog, int id);
 
 void ShowInputError(Owner owner, const InputError& error);
 
@@ -26,8 +27,7 @@ void ShowFields(Dialog& dialog, const auto& record, auto fields, int first = 0) 
 bool AcceptFields(Dialog& dialog, auto& record) {
   auto typed = record;
   int id = kFirstEdit;
-  for (const auto& field : FieldsOf(record))
-    typed.*field.member = ReadEdit(dialog, id++, record.*field.member);
+  for (const auto& field : FieldsOf(record)) typed.*field.member = ReadEdit(dialog, id++);
   if (!Accepts(dialog, CheckInput(typed))) return false;
   record = typed;
   return true;

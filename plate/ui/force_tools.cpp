@@ -40,9 +40,9 @@ void ShowCommonFields(Dialog& dialog, const Force& force, double mm_per_unit, Ca
   dialog.OnCommand(kDelete, [&dialog] { dialog.End(kDelete); });
 }
 
-// An entry that overflows in millimetres is no number, like one that overflows as typed.
+// Of a field that holds a number. An entry that overflows in millimetres reads as 0.
 double ReadCoordinate(const Dialog& dialog, int id, double mm_per_unit) {
-  const double value = GetDlgItemDouble(dialog, id) * mm_per_unit;
+  const double value = dialog.Number(id).value() * mm_per_unit;
   return std::isfinite(value) ? value : 0;
 }
 
@@ -62,10 +62,11 @@ void EditNormalForce(Editor& editor, Analysis& analysis, Call call) {
     ShowCommonFields(dialog, force, unit.millimetres, call);
     if (call == Call::kNearest) SetDlgItemDouble(dialog, kValue, force.max_value);
     dialog.Focus(kValue);
+    RequireNumbers(dialog, {kX, kY, kValue});
     const int result = dialog.Run();
     if (result != kOk) return result;
     ReadCommonFields(dialog, force, unit.millimetres);
-    force.modulus = force.max_value = GetDlgItemDouble(dialog, kValue);
+    force.modulus = force.max_value = dialog.Number(kValue).value();
     return result;
   });
 }
@@ -81,14 +82,15 @@ void ShowInputMode(Dialog& dialog, ForceInputMode mode) {
   }
 }
 
-// False, with the force unchanged, when the fields give a force of zero.
-bool ReadVector(const Dialog& dialog, Force& force) {
+// False, with the force unchanged, when the fields give a force of zero or, after a message, hold no number.
+bool ReadVector(Dialog& dialog, Force& force) {
   Force entered = force;
   if (dialog.IsChecked(kByComponents)) {
-    SetForceComponents(entered, {GetDlgItemDouble(dialog, kFx), GetDlgItemDouble(dialog, kFy)});
+    if (!AllNumbers(dialog, {kFx, kFy})) return false;
+    SetForceComponents(entered, {*dialog.Number(kFx), *dialog.Number(kFy)});
   } else {
-    SetForceModulusAndAngle(entered, GetDlgItemDouble(dialog, kModulus),
-                            DegToRad(GetDlgItemDouble(dialog, kAngle)));
+    if (!AllNumbers(dialog, {kModulus, kAngle})) return false;
+    SetForceModulusAndAngle(entered, *dialog.Number(kModulus), DegToRad(*dialog.Number(kAngle)));
   }
   if (entered.modulus == 0 || !std::isfinite(entered.modulus)) return false;
   force = entered;
@@ -107,7 +109,7 @@ void ConnectVector(Dialog& dialog, Force& force, ForceInputMode& last_mode, Call
   dialog.OnCommand(kByComponents, [&] { ShowInputMode(dialog, last_mode = ForceInputMode::kComponents); });
   dialog.OnCommand(kByModulus, [&] { ShowInputMode(dialog, last_mode = ForceInputMode::kModulusAndAngle); });
   dialog.OnCommand(kOk, [&] {
-    if (ReadVector(dialog, force)) dialog.End(kOk);
+    if (AllNumbers(dialog, {kX, kY, kZ}) && ReadVector(dialog, force)) dialog.End(kOk);
   });
 }
 

@@ -42,9 +42,15 @@ void EditTaskParameters(Owner owner, Analysis& analysis) {
   for (const Parameter& parameter : parameters) {
     if (dialog.Has(parameter.id)) SetDlgItemDouble(dialog, parameter.id, parameter.value);
   }
+  dialog.OnCommand(kOk, [&] {
+    for (const Parameter& parameter : parameters) {
+      if (dialog.Has(parameter.id) && !ReadNumber(dialog, parameter.id)) return;
+    }
+    dialog.End(kOk);
+  });
   if (dialog.Run() != kOk) return;
   for (const Parameter& parameter : parameters) {
-    const double entered = dialog.Has(parameter.id) ? GetDlgItemDouble(dialog, parameter.id) : 0;
+    const double entered = dialog.Has(parameter.id) ? dialog.Number(parameter.id).value() : 0;
     if (entered > 0 && entered < parameter.limit) parameter.value = entered;
   }
 }

@@ -34,7 +34,9 @@ void SET_SCALE_DLG_PROC(Dialog& dialog, double& zoom) {
     dialog.End(kOk);
   };
   SetDlgItemDouble(dialog, kScale, zoom);
-  dialog.OnCommand(kOk, [&dialog, accept] { accept(GetDlgItemDouble(dialog, kScale)); });
+  dialog.OnCommand(kOk, [&dialog, accept] {
+    if (const std::optional<double> typed = ReadNumber(dialog, kScale)) accept(*typed);
+  });
   for (int i = 0; i < std::ssize(kPresets); ++i) {
     dialog.OnCommand(kFirstPreset + i, [accept, i] { accept(kPresets[i].zoom); });
   }
@@ -75,6 +77,7 @@ bool AskGrid(Owner owner, double& step, int& type, int units_index, const HelpHa
   ConnectHelp(dialog, help);
   SetDlgItemDouble(dialog, kStep, step / unit.millimetres);
   dialog.SetChecked(kFirstType + type);
+  RequireNumbers(dialog, {kStep});
   if (dialog.Run() != kOk) return false;
   ReadLength(dialog, kStep, unit.millimetres, step);
   type = CheckedRadio(dialog, kFirstType, kTypeCount);
@@ -87,13 +90,14 @@ bool AskCursorStep(Owner owner, double& step, int units_index, const HelpHandler
   Dialog dialog(owner, Template(unit.name));
   ConnectHelp(dialog, help);
   SetDlgItemDouble(dialog, kStep, step / unit.millimetres);
+  RequireNumbers(dialog, {kStep});
   if (dialog.Run() != kOk) return false;
-  if (GetDlgItemDouble(dialog, kStep) > 0) ReadLength(dialog, kStep, unit.millimetres, step);
+  if (dialog.Number(kStep).value() > 0) ReadLength(dialog, kStep, unit.millimetres, step);
   return true;
 }
 
 void ReadLength(const Dialog& dialog, int id, double mm_per_unit, double& length) {
-  const double entered = std::abs(GetDlgItemDouble(dialog, id)) * mm_per_unit;
+  const double entered = std::abs(dialog.Number(id).value()) * mm_per_unit;
   if (std::isnormal(entered)) length = entered;
 }
 

@@ -25,8 +25,8 @@ bool AskGrid(Owner owner, double& step, int& type, int units_index, const HelpHa
 
 bool AskCursorStep(Owner owner, double& step, int units_index, const HelpHandler& help = {});
 
-// Takes the magnitude of a field, in units of so many millimetres, as the new length. An entry of 0, or one
-// that gives no finite length, leaves the length as it is.
+// Takes the magnitude of a field that holds a number, in units of so many millimetres, as the new length.
+// An entry of 0, or one that gives no finite length, leaves the length as it is.
 void ReadLength(const Dialog& dialog, int id, double mm_per_unit, double& length);
 
 }  // namespace kalvo

@@ -20,6 +20,9 @@ class PageDevice : public CanvasDevice {
     thinnest = 2;
     Turn(orientation);
     ok_ = painter_.begin(&printer_);
+    // The printer's engine outlives its jobs and keeps the last transform that reached it, which a text
+    // of the job before may have left shifted and turned: a new painter does not send it again unasked.
+    painter_.resetTransform();
     void_painter_.begin(&void_image_);
   }
 

@@ -9,13 +9,18 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <algorithm>
+#include <span>
 
 #include "platform/system/text.h"
 #include "platform/ui/application.h"
+#include "platform/ui/boxes.h"
 #include "platform/ui/dialog_builder.h"
 
 namespace kalvo {
 namespace {
+
+constexpr std::string_view kNotANumber = "В этом поле должно быть число, например 12.5, 0,04 или 2e5.";
 
 // Escape and the title bar's button only ask to cancel.
 class NativeDialog : public QDialog {
@@ -33,6 +38,10 @@ class NativeDialog : public QDialog {
     if (auto* edit = qobject_cast<QLineEdit*>(focusWidget()); edit && !edit->isReadOnly()) edit->selectAll();
   }
 };
+
+bool AllNumbersIn(Dialog& dialog, std::span<const int> ids) {
+  return std::ranges::all_of(ids, [&dialog](int id) { return ReadNumber(dialog, id).has_value(); });
+}
 
 }  // namespace
 
@@ -66,6 +75,8 @@ struct Dialog::State {
 
   NativeDialog* dialog = nullptr;
   DialogControls controls;
+  // What SetNumber gave each edit: its text and the number behind it.
+  std::map<int, std::pair<std::string, double>> numbers;
   std::map<int, std::function<void()>> handlers;
   std::optional<int> result;
 };
@@ -136,6 +147,7 @@ void Dialog::Focus(int id) {
 
 void Dialog::SetText(int id, std::string_view text) {
   const DialogControl& control = state_->Find(id);
+  state_->numbers.erase(id);
   control.widget->setProperty(state_->As<QGroupBox>(id) ? "title" : "text",
                               control.formatted ? FormattedToHtml(text) : ToQt(text));
   if (auto* edit = state_->As<QLineEdit>(id)) edit->setCursorPosition(0);
@@ -145,7 +157,18 @@ std::string Dialog::Text(int id) const {
   return state_->Find(id).widget->property("text").toString().toStdString();
 }
 
-double Dialog::Number(int id) const { return ParseNumber(Text(id)).value_or(0); }
+std::optional<double> Dialog::Number(int id) const {
+  const std::string text = Text(id);
+  const auto shown = state_->numbers.find(id);
+  if (shown != state_->numbers.end() && shown->second.first == text) return shown->second.second;
+  return ParseNumber(text);
+}
+
+void Dialog::SetNumber(int id, double value) {
+  const std::string text = Format("%g", value);
+  SetText(id, text);
+  state_->numbers[id] = {text, value};
+}
 
 void Dialog::LimitText(int id, int characters) { state_->Get<QLineEdit>(id).setMaxLength(characters); }
 
@@ -222,6 +245,21 @@ int RunAnimated(Dialog& dialog, const Animation& animation) {
   return dialog.Run();
 }
 
-void SetDlgItemDouble(Dialog& dialog, int id, double value) { dialog.SetText(id, Format("%g", value)); }
+std::optional<double> ReadNumber(Dialog& dialog, int id) {
+  const std::optional<double> number = dialog.Number(id);
+  if (number) return number;
+  ShowMessage(dialog, kNotANumber, dialog.Native().widget->windowTitle().toStdString(),
+              MessageIcon::kWarning);
+  dialog.Focus(id);
+  return std::nullopt;
+}
+
+bool AllNumbers(Dialog& dialog, std::initializer_list<int> ids) { return AllNumbersIn(dialog, ids); }
+
+void RequireNumbers(Dialog& dialog, std::initializer_list<int> ids) {
+  dialog.OnCommand(kOk, [&dialog, edits = std::vector<int>(ids)] {
+    if (AllNumbersIn(dialog, edits)) dialog.End(kOk);
+  });
+}
 
 }  // namespace kalvo

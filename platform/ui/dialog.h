@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,8 +42,11 @@ class Dialog : public Widget {
   // Of a label, edit, value, button or group. No setter calls a handler.
   void SetText(int id, std::string_view text);
   std::string Text(int id) const;
-  // The whole text as a number; what is no number reads as 0.
-  double Number(int id) const;
+  // The whole text as a number, or nothing where it spells none. While the text is still the one that
+  // SetNumber showed, the number that it was given, with the digits that the text leaves out.
+  std::optional<double> Number(int id) const;
+  // Shows the number as "%g".
+  void SetNumber(int id, double value);
   void LimitText(int id, int characters);
 
   void SetChecked(int id, bool checked = true);
@@ -82,7 +87,15 @@ struct Animation {
 int RunAnimated(Dialog& dialog, const Animation& animation);
 
 // "%g" out, the whole text in.
-void SetDlgItemDouble(Dialog& dialog, int id, double value);
-inline double GetDlgItemDouble(const Dialog& dialog, int id) { return dialog.Number(id); }
+inline void SetDlgItemDouble(Dialog& dialog, int id, double value) { dialog.SetNumber(id, value); }
+inline std::optional<double> GetDlgItemDouble(const Dialog& dialog, int id) { return dialog.Number(id); }
+
+// The number in an edit. A text that spells none is refused as the user must hear of it: a message
+// says that a number is wanted there, the edit is selected for typing, and the result is empty.
+std::optional<double> ReadNumber(Dialog& dialog, int id);
+// True when every one of the edits spells a number; otherwise ReadNumber refuses the first that does not.
+bool AllNumbers(Dialog& dialog, std::initializer_list<int> ids);
+// For a dialog that is read once it has ended: kOk ends it only while all of the edits spell numbers.
+void RequireNumbers(Dialog& dialog, std::initializer_list<int> ids);
 
 }  // namespace kalvo

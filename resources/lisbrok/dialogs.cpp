@@ -235,7 +235,7 @@ DialogTemplate TResultsDlg() {
 DialogTemplate ArrayDlg() {
   return {"", Column{Group{"", List{kSampleList, 54, 20}},
                      Column{Field{"Математическое ожидание:", Value{kSampleMean}, "[мкм]"},
-                            Field{"Дисперсия:", Value{kSampleVariance}, "[мкм]"},
+                            Field{"Дисперсия:", Value{kSampleVariance}, "[мкм²]"},
                             Field{"Среднее квадратическое :", Value{kSampleDeviation}, "[мкм]"}},
                      ClosingButtons()}};
 }

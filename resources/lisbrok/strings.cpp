@@ -28,7 +28,6 @@ constexpr StringEntry kStrings[] = {
     Entry(kNonPerpendicularityA, "Не-перпендикулярность к A "),
     Entry(kNonPerpendicularityB, "Не-перпендикулярность к B "),
     Entry(kSupportRoughness, "Чистотa поверхности опоры "),
-    Entry(kInclineRoughness, "Чистота поверхности накл.пов. "),
     Entry(kForce, "Радиальная сила "),
     Entry(kSpeed, "Скорость вращения "),
     Entry(kOilTemperature, "Температура масла "),

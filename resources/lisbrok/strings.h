@@ -26,7 +26,6 @@ enum class Str {
   kNonPerpendicularityA = 410,
   kNonPerpendicularityB = 411,
   kSupportRoughness = 412,
-  kInclineRoughness = 413,
   kForce = 414,
   kSpeed = 415,
   kOilTemperature = 416,

@@ -8,8 +8,14 @@
 #include "platform/system/files.h"
 #include "platform/system/settings.h"
 #include "platform/system/text.h"
+#include "resources/common/analysis_windows.h"
+#include "resources/common/coordinates_dialog.h"
+#include "resources/common/corner_dialogs.h"
+#include "resources/common/option_dialogs.h"
 #include "resources/sevrin/menus.h"
 #include "tests/plate/plate_user.h"
+#include "tests/support/number_fields.h"
+#include "tests/support/same_pictures.h"
 
 namespace kalvo::plate {
 namespace {
@@ -173,6 +179,14 @@ TEST_F(PlateTest, AnOffCentreForceTwistsTheSection) {
   EXPECT_THAT(Report("torsion.pdf"), HasSubstr("Касатальные силы"));
 }
 
+TEST_F(PlateTest, ASecondReportIsTheSamePictureAsTheFirst) {
+  SetUpTorsion();
+  driver.Menu("Расчёт");
+  Report("first.pdf");
+  Report("second.pdf");
+  EXPECT_TRUE(SamePictures(driver.Path("first.pdf"), driver.Path("second.pdf")));
+}
+
 TEST_F(PlateTest, APulledPlateStretches) {
   SetUpPlaneStress();
   driver.Press(cmd::kAuxPalette);
@@ -306,6 +320,105 @@ TEST_F(PlateTest, BadParametersAreIgnoredOneByOne) {
   Enter(parameter_dialog::kThickness, "2,5");
   EXPECT_EQ(analysis.parameters.material, ElasticConstants());
   EXPECT_EQ(analysis.parameters.thickness, 2.5);
+}
+
+TEST_F(PlateTest, EveryNumberFieldRefusesATextThatIsNoNumber) {
+  using namespace force_dialog;
+  struct NumberDialog {
+    std::function<void()> open;
+    std::vector<std::pair<int, const char*>> valid;  // that let the checks reach each field
+    std::vector<int> fields;
+    int button = kOk;
+  };
+  const auto menu = [this](const char* path) { return [this, path] { driver.Menu(path); }; };
+  const auto tangential = [this](bool by_modulus) {
+    return [this, by_modulus] {
+      user.Use("Данные/Касательная сила", {{70, 45}});
+      if (by_modulus) driver.Press(kByModulus);
+    };
+  };
+  const auto check = [this](const std::vector<NumberDialog>& dialogs) {
+    for (const NumberDialog& dialog : dialogs) {
+      dialog.open();
+      for (const auto& [id, text] : dialog.valid) driver.Fill(id, text);
+      for (const int field : dialog.fields)
+        ExpectNoNumbersRefused(driver, field, kNoNumberMessage, dialog.button);
+      driver.Press(kCancel);
+    }
+  };
+  SetUpTorsion();
+  const Analysis before = analysis;
+  const auto coordinates = menu("Построение/Точка/Координаты");
+  check({{menu("Данные/Параметры материала"),
+          {},
+          {parameter_dialog::kYieldStrength, parameter_dialog::kUltimateStrength, parameter_dialog::kYoung,
+           parameter_dialog::kPoisson}},
+         {[this] {
+            user.Use("Данные/Нормальная сила", {{70, 45}});
+          },
+          {},
+          {kX, kY, kValue}},
+         {tangential(false), {{kFx, "1"}, {kFy, "0"}}, {kX, kY, kZ, kFx, kFy}},
+         {tangential(true), {{kModulus, "1"}, {kAngle, "0"}}, {kModulus, kAngle}},
+         {menu("Установки/Масштаб"), {}, {scale_dialog::kScale}},
+         {menu("Установки/Сетка"), {}, {grid_dialog::kStep}},
+         {menu("Установки/Шаг курсора"), {}, {cursor_step_dialog::kStep}},
+         {menu("Построение/Радиус скругления"), {}, {fillet_dialog::kRadius}},
+         {menu("Построение/Параметры фаски"), {}, {chamfer_dialog::kAngle, chamfer_dialog::kLength}},
+         {coordinates,
+          {{coordinates_dialog::kX, "1"}, {coordinates_dialog::kY, "1"}},
+          {coordinates_dialog::kX, coordinates_dialog::kY}},
+         {coordinates,
+          {{coordinates_dialog::kX, "1"}, {coordinates_dialog::kY, "1"}},
+          {coordinates_dialog::kX, coordinates_dialog::kY},
+          coordinates_dialog::kAdd}});
+  EXPECT_EQ(analysis.parameters, before.parameters);
+  EXPECT_EQ(analysis.loading.normal_forces.size(), 0u);
+  EXPECT_EQ(analysis.loading.tangential_forces.size(), 1u);
+
+  ChooseTask(TaskType::kPlaneStress);
+  DrawPlate();
+  check({{menu("Данные/Параметры пластины"), {}, {parameter_dialog::kThickness}},
+         {[this] { PickEdge("Данные/Распределенная нагрузка", 120); }, {}, {load_dialog::kValue}}});
+  EXPECT_TRUE(analysis.loading.boundary_loads.empty());
+}
+
+// A field shows six digits; one that the user leaves alone must give back all of the value's own.
+TEST_F(PlateTest, AnUntouchedFieldKeepsItsWholeValue) {
+  using namespace force_dialog;
+  ChooseTask(TaskType::kTorsionBending);
+  DrawPlate();
+  driver.Menu("Данные/Параметры материала");
+  Enter(parameter_dialog::kYoung, "206842.718");
+  user.Use("Данные/Нормальная сила", {{70.1234567, 45}});
+  driver.Fill(kX, "70.1234567");
+  Enter(kValue, "70.1234567");
+  user.Use("Данные/Касательная сила", {{110, 45}});
+  driver.Fill(kFx, "70.1234567");
+  Enter(kFy, "0");
+
+  driver.Menu("Данные/Параметры материала");
+  EXPECT_EQ(driver.Text(parameter_dialog::kYoung), "206843");
+  driver.Press(kOk);
+  user.Use("Данные/Нормальная сила", {});
+  user.RightClick({70, 45});
+  driver.Press(kOk);
+  user.Use("Данные/Касательная сила", {});
+  user.RightClick({110, 45});
+  driver.Press(kOk);
+  EXPECT_EQ(analysis.parameters.material.young, 206842.718);
+  const Force& normal = analysis.loading.normal_forces.at(0);
+  EXPECT_EQ(normal.point.x, 70.1234567);
+  EXPECT_EQ(normal.max_value, 70.1234567);
+  EXPECT_EQ(analysis.loading.tangential_forces.at(0).max_components.x, 70.1234567);
+
+  ChooseTask(TaskType::kPlaneStress);
+  DrawPlate();
+  LoadEdge("Данные/Распределенная нагрузка", 120, "12.3456789");
+  user.RightClick({120, 45});
+  EXPECT_EQ(driver.Text(load_dialog::kValue), "12.3457");
+  driver.Press(kOk);
+  EXPECT_EQ(GetBoundaryLoadRunValue(analysis.loading.boundary_loads.at(0)), 12.3456789);
 }
 
 TEST_F(PlateTest, AFailedSaveIsReportedAndKeepsTheTitle) {

@@ -46,6 +46,7 @@ class PlateUser {
     DrawPlate();
     user.Use("Данные/Касательная сила", {{110, 45}});
     driver.Screenshot("tangential_force");
+    driver.Fill(force_dialog::kFx, "0");
     Enter(force_dialog::kFy, "1000");
   }
 

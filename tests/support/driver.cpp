@@ -1,4 +1,5 @@
 // The driver's application, its windows and menus, and its pictures.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -6,9 +7,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <cstdio>
 
+#include "platform/graphics/native.h"
 #include "platform/system/files.h"
 #include "platform/system/text.h"
 #include "tests/support/driver_state.h"
@@ -268,6 +271,20 @@ std::vector<std::string> ReadPdfPages(const std::string& pdf_path) {
   for (const QByteArray& page : reader.readAllStandardOutput().split('\f'))
     pages.push_back(page.toStdString());
   pages.pop_back();
+  return pages;
+}
+
+std::vector<Image> RenderPdfPages(const std::string& pdf_path, int dpi) {
+  QTemporaryDir folder;
+  QProcess::execute("pdftoppm",
+                    {"-r", QString::number(dpi), "-png", ToQt(pdf_path), folder.filePath("page")});
+  std::vector<Image> pages;
+  for (const QString& name : QDir(folder.path()).entryList({"page*.png"}, QDir::Files, QDir::Name)) {
+    const QImage page(folder.filePath(name));
+    Image image({page.width(), page.height()});
+    image.Pixels().image = page.convertToFormat(QImage::Format_RGB32);
+    pages.push_back(std::move(image));
+  }
   return pages;
 }
 

@@ -145,5 +145,7 @@ class Driver {
 
 // The text of each page. With KALVO_SHOTS set, the pages also land there as <file's name>-<page>.png.
 std::vector<std::string> ReadPdfPages(const std::string& pdf_path);
+// Each page as pixels, at that many dots to the inch.
+std::vector<Image> RenderPdfPages(const std::string& pdf_path, int dpi = 60);
 
 }  // namespace kalvo

@@ -2,9 +2,11 @@
 #include "beam/app/dialogs/part_dialogs.h"
 
 #include <cmath>
+#include <memory>
 
 #include "beam/app/dialogs/messages.h"
-#include "beam/app/dialogs/number_field.h"
+#include "platform/system/text.h"
+#include "platform/ui/dialog.h"
 #include "resources/marvek/dialogs.h"
 #include "resources/marvek/strings.h"
 
@@ -19,9 +21,11 @@ void ConnectButtons(Dialog& dialog, bool existing, int help_context) {
   ConnectHelp(dialog, HelpOn(help_context));
 }
 
-// False, after a message, for a position off the beam.
+// False, after a message, for a position that is no number or off the beam.
 bool ReadPosition(Dialog& dialog, int id, const Beam& beam, double& position) {
-  const double entered = EditedNumber(dialog, id, position);
+  const std::optional<double> typed = ReadNumber(dialog, id);
+  if (!typed) return false;
+  const double entered = *typed;
   if (!IsOnBeam(beam, entered)) {
     ShowError(dialog, MarvekString(text::kOutsideBeam));
     dialog.Focus(id);
@@ -38,17 +42,22 @@ void FinishItem(Dialog& dialog, BeamItem& item) {
   dialog.End(kOk);
 }
 
+constexpr std::initializer_list<int> kDirectionFields = {kVertical, kHorizontal, kModulus, kAngle};
+
 // Takes whichever of the two forms the user has changed. They are shown in step, so it is one at most.
-void ReadDirection(const Dialog& dialog, BeamItem& item) {
-  const double vertical = EditedNumber(dialog, kVertical, item.vertical);
-  const double horizontal = EditedNumber(dialog, kHorizontal, item.horizontal);
-  const double modulus = EditedNumber(dialog, kModulus, item.modulus);
-  const double angle = EditedNumber(dialog, kAngle, item.angle);
+// False, after a message, while a field holds no number.
+bool ReadDirection(Dialog& dialog, BeamItem& item) {
+  if (!AllNumbers(dialog, kDirectionFields)) return false;
+  const double vertical = *dialog.Number(kVertical);
+  const double horizontal = *dialog.Number(kHorizontal);
+  const double modulus = *dialog.Number(kModulus);
+  const double angle = *dialog.Number(kAngle);
   if (vertical != item.vertical || horizontal != item.horizontal) {
     SetItemComponents(item, vertical, horizontal);
   } else if (modulus != item.modulus || angle != item.angle) {
     SetItemModulusAndAngle(item, modulus, angle);
   }
+  return true;
 }
 
 void ShowDirection(Dialog& dialog, const BeamItem& item) {
@@ -64,15 +73,21 @@ void ShowDirection(Dialog& dialog, const BeamItem& item) {
 void TWOPROECTIONSDLGPROC(Dialog& dialog, const Beam& beam, BeamItem& item) {
   dialog.SetChecked(kByComponents);
   ShowDirection(dialog, item);
-  const auto convert = [&] {
-    ReadDirection(dialog, item);
+  // The form that the fields show, which a refused switch keeps.
+  const auto by_components = std::make_shared<bool>(true);
+  const auto convert = [&dialog, &item, by_components] {
+    if (!ReadDirection(dialog, item)) {
+      dialog.SetChecked(*by_components ? kByComponents : kByModulus);
+      return false;
+    }
     ShowDirection(dialog, item);
+    *by_components = dialog.IsChecked(kByComponents);
+    return true;
   };
   dialog.OnCommand(kByComponents, convert);
   dialog.OnCommand(kByModulus, convert);
   dialog.OnCommand(kOk, [&, convert] {
-    if (!ReadPosition(dialog, kPosition, beam, item.position)) return;
-    convert();
+    if (!ReadPosition(dialog, kPosition, beam, item.position) || !convert()) return;
     FinishItem(dialog, item);
   });
 }
@@ -81,7 +96,9 @@ void ONEPROECTIONSDLGPROC(Dialog& dialog, const Beam& beam, BeamItem& item) {
   SetDlgItemDouble(dialog, kValue, item.modulus);
   dialog.OnCommand(kOk, [&] {
     if (!ReadPosition(dialog, kPosition, beam, item.position)) return;
-    item.modulus = EditedNumber(dialog, kValue, item.modulus);
+    const std::optional<double> modulus = ReadNumber(dialog, kValue);
+    if (!modulus) return;
+    item.modulus = *modulus;
     FinishItem(dialog, item);
   });
 }
@@ -94,8 +111,9 @@ void DISTRIBUTEDFORCEDLGPROC(Dialog& dialog, const Beam& beam, DistributedLoad& 
   dialog.SetChecked(load.plane == LoadPlane::kVertical ? kVerticalPlane : kHorizontalPlane);
   ConnectButtons(dialog, load.q_from != 0 || load.q_to != 0, help::kDistributedLoad);
   dialog.OnCommand(kOk, [&] {
-    load.q_from = EditedNumber(dialog, kLeftIntensity, load.q_from);
-    load.q_to = EditedNumber(dialog, kRightIntensity, load.q_to);
+    if (!AllNumbers(dialog, {kLeftIntensity, kRightIntensity})) return;
+    load.q_from = *dialog.Number(kLeftIntensity);
+    load.q_to = *dialog.Number(kRightIntensity);
     if (load.q_from == 0 && load.q_to == 0) return;
     if (!ReadPosition(dialog, kLeftBound, beam, load.x_from)) return;
     if (!ReadPosition(dialog, kRightBound, beam, load.x_to)) return;
@@ -132,7 +150,9 @@ void FNBASEDLG(Dialog& dialog, const Beam& beam, BeamSupport& support) {
   dialog.OnCommand(kSupportType, take_type);
   dialog.OnCommand(kOk, [&] {
     if (!ReadPosition(dialog, kPosition, beam, support.position)) return;
-    support.stiffness = EditedNumber(dialog, kStiffness, support.stiffness);
+    const std::optional<double> stiffness = ReadNumber(dialog, kStiffness);
+    if (!stiffness) return;
+    support.stiffness = *stiffness;
     if (support.type != SupportType::kElastic || support.stiffness != 0) dialog.End(kOk);
   });
 }

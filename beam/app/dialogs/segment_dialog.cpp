@@ -6,13 +6,14 @@
 #include <utility>
 
 #include "beam/app/dialogs/messages.h"
-#include "beam/app/dialogs/number_field.h"
 #include "beam/materials/material_dialogs.h"
 #include "core/editor/view/view_changes.h"
 #include "core/geometry/contour/contour.h"
 #include "core/geometry/contour/surface_painter.h"
 #include "core/geometry/view/painters.h"
+#include "platform/system/text.h"
 #include "platform/ui/application.h"
+#include "platform/ui/dialog.h"
 #include "resources/marvek/dialogs.h"
 #include "resources/marvek/strings.h"
 
@@ -57,7 +58,9 @@ void SET_SEGMENT_DLG_PROC(Dialog& dialog, const Beam& beam, BeamSegment& segment
   dialog.OnCommand(kSectionParameters, [&] { ShowSectionParameters(dialog, segment.section); });
   dialog.OnCommand(kDelete, [&] { dialog.End(kDelete); });
   dialog.OnCommand(kOk, [&] {
-    const double length = EditedNumber(dialog, kLength, segment.length);
+    const std::optional<double> typed = ReadNumber(dialog, kLength);
+    if (!typed) return;
+    const double length = *typed;
     if (length <= 0 || !std::isfinite(beam.x_right + length)) return;
     segment.length = length;
     dialog.End(kOk);

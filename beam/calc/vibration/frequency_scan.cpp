@@ -1,12 +1,11 @@
 #include "beam/calc/vibration/frequency_scan.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace kalvo::beam {
 namespace {
-
-constexpr int kMaxModes = 6;
 
 // Low enough for a heavy mass on a soft spring.
 constexpr double kFirstLambda = 0.01;
@@ -14,21 +13,114 @@ constexpr double kFirstLambda = 0.01;
 // Fine enough to part the close roots of nearly equal spans.
 double NextLambda(double lambda) { return lambda + std::min(0.02 * lambda, 0.01); }
 
+// A dip is searched until it is this narrow, relative to lambda: two roots closer than that are missed.
+// Narrower brackets would crowd the spline's samples until rounding shaped it.
+constexpr double kDipResolution = 1e-7;
+constexpr double kGolden = 0.3819660112501051;  // (3 - sqrt 5) / 2
+
+bool Negative(double value) { return value < 0; }
+
+struct Sample {
+  double lambda;
+  double residual;
+};
+
+// Samples the residual, and keeps the samples that the roots are taken from.
+class ScanTable {
+ public:
+  explicit ScanTable(const FrequencySearch& search) : search_(search) {}
+
+  // Nothing when the residual is not finite.
+  std::optional<Sample> Evaluate(double lambda) const {
+    const double residual = search_.residual(lambda);
+    if (!std::isfinite(residual)) return std::nullopt;
+    return Sample{lambda, residual};
+  }
+
+  void Insert(const Sample& sample) { table_.InsertPoint(sample.lambda, sample.residual); }
+  PointTable& table() { return table_; }
+
+  // Two roots can lie between samples, where |residual| dips with the same sign on both sides. The least
+  // value in the dip, found by golden sections, shows whether the sign changes inside; each root is then
+  // bracketed by halving, and those samples join the table. The number of roots found, 0 or 2, or
+  // nothing when a residual is not finite.
+  std::optional<int> RefineDip(Sample low, Sample middle, Sample high) {
+    const double sign = Negative(middle.residual) ? -1 : 1;
+    while (high.lambda - low.lambda > kDipResolution * high.lambda) {
+      const bool right = high.lambda - middle.lambda > middle.lambda - low.lambda;
+      const double lambda = right ? middle.lambda + kGolden * (high.lambda - middle.lambda)
+                                  : middle.lambda - kGolden * (middle.lambda - low.lambda);
+      const std::optional<Sample> trial = Evaluate(lambda);
+      if (!trial) return std::nullopt;
+      if (sign * trial->residual <= 0) {
+        Insert(*trial);
+        const bool bracketed = right ? Bracket(middle, *trial) && Bracket(*trial, high)
+                                     : Bracket(low, *trial) && Bracket(*trial, middle);
+        return bracketed ? std::optional(2) : std::nullopt;
+      }
+      if (sign * trial->residual < sign * middle.residual) {
+        (right ? low : high) = middle;
+        middle = *trial;
+      } else {
+        (right ? high : low) = *trial;
+      }
+    }
+    return 0;
+  }
+
+ private:
+  // Halves [low, high], whose ends differ in sign, down to the dip resolution.
+  bool Bracket(Sample low, Sample high) {
+    while (high.lambda - low.lambda > kDipResolution * high.lambda) {
+      const std::optional<Sample> middle = Evaluate((low.lambda + high.lambda) / 2);
+      if (!middle) return false;
+      Insert(*middle);
+      const bool before_root = middle->residual != 0 && Negative(middle->residual) == Negative(low.residual);
+      (before_root ? low : high) = *middle;
+    }
+    return true;
+  }
+
+  const FrequencySearch& search_;
+  PointTable table_;
+};
+
+void SetScanProgress(Progress& progress, double done) {
+  progress.SetPercent(static_cast<int>(std::ceil(100 * done)));
+}
+
+bool IsDip(const Sample& low, const Sample& middle, const Sample& high) {
+  const bool same_sign = low.residual != 0 && middle.residual != 0 && high.residual != 0 &&
+                         Negative(low.residual) == Negative(middle.residual) &&
+                         Negative(middle.residual) == Negative(high.residual);
+  return same_sign && std::abs(middle.residual) < std::abs(low.residual) &&
+         std::abs(middle.residual) < std::abs(high.residual);
+}
+
 std::optional<PointTable> Scan(const FrequencySearch& search, Progress& progress) {
-  PointTable table;
+  ScanTable scan(search);
   int sign_changes = 0;
-  double previous = 0;
+  std::array<Sample, 2> last{};  // the two samples before this one, the latest second
+  int samples = 0;
   for (double lambda = kFirstLambda; lambda <= search.last_lambda && sign_changes < search.max_sign_changes;
        lambda = NextLambda(lambda)) {
-    const double residual = search.residual(lambda);
-    if (!std::isfinite(residual)) return std::nullopt;
-    table.InsertPoint(lambda, residual);
-    if (previous != 0 && (residual == 0 || (residual < 0) != (previous < 0))) ++sign_changes;
-    previous = residual;
-    const double done = std::max(lambda / search.last_lambda, 1.0 * sign_changes / search.max_sign_changes);
-    progress.SetPercent(static_cast<int>(std::ceil(100 * done)));
+    const std::optional<Sample> sample = scan.Evaluate(lambda);
+    if (!sample) return std::nullopt;
+    scan.Insert(*sample);
+    const double previous = samples > 0 ? last[1].residual : 0;
+    if (previous != 0 && (sample->residual == 0 || Negative(sample->residual) != Negative(previous))) {
+      ++sign_changes;
+    } else if (samples >= 2 && IsDip(last[0], last[1], *sample)) {
+      const std::optional<int> roots = scan.RefineDip(last[0], last[1], *sample);
+      if (!roots) return std::nullopt;
+      sign_changes += *roots;
+    }
+    last = {last[1], *sample};
+    ++samples;
+    SetScanProgress(progress,
+                    std::max(lambda / search.last_lambda, 1.0 * sign_changes / search.max_sign_changes));
   }
-  return table;
+  return std::move(scan.table());
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <limits>
 #include <optional>
 
 #include "beam/calc/vibration/point_table.h"
@@ -14,11 +13,14 @@ namespace kalvo::beam {
 
 using ModeShape = std::array<double, kGridLines>;
 
+inline constexpr int kMaxModes = 6;
+
 struct FrequencySearch {
   std::function<double(double lambda)> residual;  // vanishes at a natural frequency
   std::function<ModeShape(double lambda)> mode;
   double last_lambda = 0;
-  int max_sign_changes = std::numeric_limits<int>::max();
+  // The scan also ends here: no more roots are kept.
+  int max_sign_changes = kMaxModes;
 };
 
 struct VibrationSolution {

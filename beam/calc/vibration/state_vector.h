@@ -12,8 +12,10 @@ template <std::size_t N>
 using StateVector = std::array<double, N>;
 
 // The state at the grid line `to`, given that at `from`. derivative(line, y) is dy/dxi with the section
-// of the interval that starts at the line. observer(line, y) is called on arriving at each line, never
-// at `from`, and may change y: so a jump on a line acts once, however the way is cut into pieces.
+// of the interval that starts at the line: all four stages of a step take the section of the interval
+// that the step crosses, so a change of section on a line stays exact. observer(line, y) is called on
+// arriving at each line, never at `from`, and may change y: so a jump on a line acts once, however the
+// way is cut into pieces.
 template <std::size_t N, typename Derivative, typename Observer>
 StateVector<N> IntegrateStateVector(int from, int to, StateVector<N> y, const Derivative& derivative,
                                     const Observer& observer) {
@@ -28,7 +30,7 @@ StateVector<N> IntegrateStateVector(int from, int to, StateVector<N> y, const De
     const StateVector<N> k1 = derivative(line, y);
     const StateVector<N> k2 = derivative(line, ahead(k1, kStep / 2));
     const StateVector<N> k3 = derivative(line, ahead(k2, kStep / 2));
-    const StateVector<N> k4 = derivative(line + 1, ahead(k3, kStep));
+    const StateVector<N> k4 = derivative(line, ahead(k3, kStep));
 #pragma GCC unroll 4
     for (std::size_t i = 0; i < N; ++i) y[i] += (k1[i] + 2 * (k2[i] + k3[i]) + k4[i]) * (kStep / 6);
     observer(line + 1, y);

@@ -44,19 +44,28 @@ class TorsionShooter {
     double inertia;
   };
 
+  // Free: (1, 0); clamped: (0, 1); then a disc on the end acts.
+  State TorsionModeStart(double p0) const {
+    State start = IsClamp(model_.LeftSupport()) ? State{0, 1} : State{1, 0};
+    TorsionStepObserver(0, p0, start, nullptr);
+    return start;
+  }
+
+  void TorsionStepObserver(int line, double p0, State& y, ModeShape* shape) const {
+    // A disc's polar moment of inertia is twice the diametral one that the user enters.
+    y[kTorque] -= 2 * model_.lumped[line].inertia * p0 * y[kTwist];
+    if (shape) (*shape)[line] = y[kTwist];
+  }
+
   // The right end's state of the one solution that meets the condition of the left end.
   State IntegrateTorsionBasis(double lambda, ModeShape* shape) const {
     const double p0 = std::pow(lambda, 4);
     const auto derivative = [&](int line, const State& y) {
       return State{rows_[line].compliance * y[kTorque], -rows_[line].inertia * p0 * y[kTwist]};
     };
-    const auto observer = [&](int line, State& y) {
-      // A disc's polar moment of inertia is twice the diametral one that the user enters.
-      y[kTorque] -= 2 * model_.lumped[line].inertia * p0 * y[kTwist];
-      if (shape) (*shape)[line] = y[kTwist];
-    };
-    State start = IsClamp(model_.LeftSupport()) ? State{0, 1} : State{1, 0};
-    observer(0, start);
+    const auto observer = [&](int line, State& y) { TorsionStepObserver(line, p0, y, shape); };
+    State start = TorsionModeStart(p0);
+    if (shape) (*shape)[0] = start[kTwist];
     return IntegrateStateVector(0, kIntervals, start, derivative, observer);
   }
 

@@ -8,8 +8,8 @@
 
 namespace kalvo::beam {
 
-// The five lowest modes, or as many as have a wave number below 50; a free shaft's rigid rotation is
-// not among them. The model must have been built for torsion.
+// The five lowest modes (six when the fifth comes with a close partner), or as many as have a wave number
+// below 50; a free shaft's rigid rotation is not among them. The model must have been built for torsion.
 std::optional<VibrationSolution> TorsionalVibrations(const VibrationModel& model, Progress& progress);
 
 }  // namespace kalvo::beam

@@ -15,6 +15,10 @@ int GridLine(double xi) {
   return static_cast<int>(std::floor(kIntervals * xi + 0.5));
 }
 
+void FillVibrationRows(const Beam& beam, VibrationModel& model) {
+  for (int line = 0; line < kGridLines; ++line) model.rows[line] = IntervalSection(beam, line);
+}
+
 void CollectVibrationMasses(const Beam& beam, VibrationModel& model) {
   const double length = model.length;
   const double reference_mass = model.material.density * kCubicMetresPerCubicMm * model.a0 * length;
@@ -69,7 +73,7 @@ double VibrationModel::Frequency(double lambda) const {
 
 VibrationModel BuildVibrationModel(const Beam& beam, CalcType kind) {
   VibrationModel model{.length = BeamLength(beam), .material = beam.material};
-  for (int line = 0; line < kGridLines; ++line) model.rows[line] = IntervalSection(beam, line);
+  FillVibrationRows(beam, model);
   const SectionValues& first = model.rows[0];
   model.i0 = kind == kCalcTorsion ? first.torsion_constant : first.iu + first.iv;
   model.a0 = first.area;

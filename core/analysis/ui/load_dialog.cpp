@@ -15,9 +15,10 @@ void EDIT_DISTR_FORCE_DLGPROC(Dialog& dialog, EditorHost& host, int help, std::o
   if (value) SetDlgItemDouble(dialog, kValue, *value);
   dialog.Enable(kDelete, value.has_value());
   dialog.OnCommand(kOk, [&] {
-    const double entered = GetDlgItemDouble(dialog, kValue);
-    if (entered == 0) return dialog.Focus(kValue);
-    value = entered;
+    const std::optional<double> entered = ReadNumber(dialog, kValue);
+    if (!entered) return;
+    if (*entered == 0) return dialog.Focus(kValue);
+    value = *entered;
     dialog.End(kOk);
   });
   dialog.OnCommand(kDelete, [&] { dialog.End(kDelete); });

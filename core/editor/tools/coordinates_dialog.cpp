@@ -14,15 +14,21 @@ void ShowCoordDialog(Editor& editor, const std::function<void()>& on_added) {
   const LengthUnit& unit = LengthUnitAt(editor.view.units_index);
   Dialog dialog(editor.host.EditorFrame(), Template(unit.name));
   ConnectHelp(dialog, HostHelp(editor.host, editor_help::kCoordinates));
+  // False, with nothing added, while a field holds no number.
   const auto add_point = [&] {
-    const Point2D point =
-        Point2D{GetDlgItemDouble(dialog, kX), GetDlgItemDouble(dialog, kY)} * unit.millimetres;
-    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
-    editor.drawing.Add(NewPointEntity(point));
-    on_added();
+    if (!AllNumbers(dialog, {kX, kY})) return false;
+    const Point2D point = Point2D{*dialog.Number(kX), *dialog.Number(kY)} * unit.millimetres;
+    if (std::isfinite(point.x) && std::isfinite(point.y)) {
+      editor.drawing.Add(NewPointEntity(point));
+      on_added();
+    }
+    return true;
   };
   dialog.OnCommand(kAdd, add_point);
-  if (dialog.Run() == kOk) add_point();
+  dialog.OnCommand(kOk, [&] {
+    if (add_point()) dialog.End(kOk);
+  });
+  dialog.Run();
 }
 
 }  // namespace kalvo

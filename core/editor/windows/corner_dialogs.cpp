@@ -17,6 +17,7 @@ void OpenFilletRadiusDialog(Editor& editor) {
   Dialog dialog(editor.host.EditorFrame(), Template(unit.name));
   ConnectHelp(dialog, HostHelp(editor.host, editor_help::kFilletRadius));
   SetDlgItemDouble(dialog, kRadius, radius / unit.millimetres);
+  RequireNumbers(dialog, {kRadius});
   if (dialog.Run() == kOk) ReadLength(dialog, kRadius, unit.millimetres, radius);
 }
 
@@ -28,9 +29,10 @@ void OpenChamferDialog(Editor& editor) {
   ConnectHelp(dialog, HostHelp(editor.host, editor_help::kChamfer));
   SetDlgItemDouble(dialog, kAngle, RadToDeg(chamfer.angle));
   SetDlgItemDouble(dialog, kLength, chamfer.length / unit.millimetres);
+  RequireNumbers(dialog, {kAngle, kLength});
   if (dialog.Run() != kOk) return;
 
-  const double degrees = std::fmod(GetDlgItemDouble(dialog, kAngle), 180);
+  const double degrees = std::fmod(dialog.Number(kAngle).value(), 180);
   if (degrees != 0) chamfer.angle = DegToRad(degrees);
   ReadLength(dialog, kLength, unit.millimetres, chamfer.length);
 }

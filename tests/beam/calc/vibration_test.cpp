@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "beam/calc/section_bridge.h"
 #include "beam/calc/vibration/bending.h"
 #include "beam/calc/vibration/torsion.h"
 #include "tests/beam/calc/sample_beams.h"
@@ -19,57 +20,197 @@ VibrationModes Modes(const Beam& beam, CalcType kind = kCalcVerticalBending) {
       .modes;
 }
 
-// An independent reference: 100 Hermite elements with consistent mass. The number of frequencies below
-// omega is the number of negative pivots of K - omega^2 M. Everything must lie on the grid of 10 mm.
-int FrequenciesBelow(const Beam& beam, double omega) {
-  constexpr int kUnknowns = 202;
-  constexpr double h = 10;
-  constexpr double kStiffness[4][4] = {{12, 6, -12, 6}, {6, 4, -6, 2}, {-12, -6, 12, -6}, {6, 2, -6, 4}};
-  constexpr double kMass[4][4] = {{156, 22, 54, -13}, {22, 4, 13, -3}, {54, 13, 156, -22}, {-13, -3, -22, 4}};
-  constexpr double kRotary[4][4] = {{36, 3, -36, 3}, {3, 4, -3, -1}, {-36, -3, 36, -3}, {3, -1, -3, 4}};
-  constexpr double kRigid = 1e22;
-  const double per_kg = omega * omega * 1e-3;  // N/mm
-  const double density = beam.material.density * 1e-9;
-  double band[kUnknowns + 3][4] = {};  // unknowns: w and h theta of each node
-  for (int e = 0; e < 100; ++e) {
-    const SectionProperties& section = FindSegmentAt(beam, (e + 0.5) * h)->section.properties;
-    for (int i = 0; i < 4; ++i) {
-      for (int j = i; j < 4; ++j) {
-        band[2 * e + i][j - i] +=
-            beam.material.young * section.iu / (h * h * h) * kStiffness[i][j] -
-            per_kg * density * (section.area * h / 420 * kMass[i][j] + section.iu / (30 * h) * kRotary[i][j]);
+// An independent reference: exact elements of 10 mm, Rayleigh beams in bending and shafts in torsion,
+// assembled into the dynamic stiffness K(omega) of the whole beam. By the count of Wittrick and Williams
+// the number of natural frequencies below omega is the number of negative pivots of K(omega), since no
+// element is long enough to have one of its own with both ends held. The beam must be 1000 long, with
+// everything on its grid of 10 mm.
+// Units: mm, N, s and tonnes.
+class ExactModel {
+ public:
+  ExactModel(const Beam& beam, CalcType kind) : beam_(beam), torsion_(kind == kCalcTorsion) {
+    for (int e = 0; e < kElements; ++e) {
+      const BeamSegment& segment = *FindSegmentAt(beam, beam.x_left + (e + 0.5) * kH);
+      const SectionProperties& section = segment.section.properties;
+      sections_[e] = {kind == kCalcHorizontalBending ? section.iv : section.iu, section.area,
+                      segment.section.torsional_stiffness};
+    }
+  }
+
+  int FrequenciesBelow(double omega) const {
+    const int unknowns = torsion_ ? kElements + 1 : 2 * (kElements + 1);
+    std::vector<std::array<double, 4>> band(unknowns + 3);  // band[k][j]: row k, column k + j
+    std::vector<bool> held(unknowns);
+    const auto add = [&](int row, int column, double value) {
+      if (column >= row) band[row][column - row] += value;
+    };
+    const int per_node = torsion_ ? 1 : 2;
+    for (int e = 0; e < kElements; ++e) {
+      const std::vector<double> k =
+          torsion_ ? ShaftElement(sections_[e], omega) : BeamElement(sections_[e], omega);
+      const int n = 2 * per_node;
+      for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) add(per_node * e + i, per_node * e + j, k[i * n + j]);
       }
     }
-  }
-  const auto diagonal = [&](double position, int unknown) -> double& {
-    return band[2 * std::lround(position / h) + unknown][0];
-  };
-  for (const BeamItem& item : BeamItems(beam)) {
-    const bool disc = item.kind == ItemKind::kInertia;
-    diagonal(item.position, disc) -= per_kg * item.modulus * (disc ? 1e6 / (h * h) : 1);
-  }
-  for (const BeamSupport& s : BeamSupports(beam))
-    diagonal(s.position, 0) += s.stiffness > 0 ? s.stiffness : kRigid;
-  for (const int unknown : {0, 1}) {
-    diagonal(0, unknown) += beam.clamped_left * kRigid;
-    diagonal(1000, unknown) += beam.clamped_right * kRigid;
-  }
-  int negative = 0;
-  for (int k = 0; k < kUnknowns; ++k) {
-    negative += band[k][0] < 0;
-    for (int i = 1; i < 4; ++i) {
-      for (int j = i; j < 4; ++j) band[k + i][j - i] -= band[k][i] * band[k][j] / band[k][0];
+    const auto unknown = [&](double position, int component) {
+      return per_node * static_cast<int>(std::lround(position / kH)) + component;
+    };
+    const double per_tonne = omega * omega;
+    for (const BeamItem& item : BeamItems(beam_)) {
+      if (item.kind == ItemKind::kInertia) {
+        // kg m^2 to t mm^2; a disc turns about the axis with twice its diametral inertia.
+        add(unknown(item.position, torsion_ ? 0 : 1), unknown(item.position, torsion_ ? 0 : 1),
+            -per_tonne * item.modulus * 1e3 * (torsion_ ? 2 : 1));
+      } else if (item.kind == ItemKind::kMass && !torsion_) {
+        add(unknown(item.position, 0), unknown(item.position, 0), -per_tonne * item.modulus * 1e-3);
+      }
     }
+    if (!torsion_) {
+      for (const BeamSupport& support : BeamSupports(beam_)) {
+        if (support.type == SupportType::kElastic) {
+          add(unknown(support.position, 0), unknown(support.position, 0), support.stiffness);
+        } else {
+          held[unknown(support.position, 0)] = true;
+        }
+      }
+    }
+    for (int component = 0; component < per_node; ++component) {
+      if (beam_.clamped_left) held[unknown(0, component)] = true;
+      if (beam_.clamped_right) held[unknown(kElements * kH, component)] = true;
+    }
+    const int reach = torsion_ ? 2 : 4;
+    int negative = 0;
+    for (int k = 0; k < unknowns; ++k) {
+      if (held[k]) band[k] = {1, 0, 0, 0};
+      for (int j = 1; j < reach && k + j < unknowns; ++j) {
+        if (held[k + j]) band[k][j] = 0;
+      }
+      negative += band[k][0] < 0;
+      for (int i = 1; i < reach; ++i) {
+        for (int j = i; j < reach; ++j) band[k + i][j - i] -= band[k][i] * band[k][j] / band[k][0];
+      }
+    }
+    return negative;
   }
-  return negative;
+
+  // The natural frequency of the given number (0-based) counting from below, in rad/s.
+  double Frequency(int number) const {
+    double low = 0;
+    double high = 1;
+    while (FrequenciesBelow(high) <= number) high *= 2;
+    while (high - low > 1e-11 * high) {
+      const double middle = (low + high) / 2;
+      (FrequenciesBelow(middle) <= number ? low : high) = middle;
+    }
+    return (low + high) / 2;
+  }
+
+ private:
+  static constexpr int kElements = 100;
+  static constexpr double kH = 10;
+
+  struct Section {
+    double inertia;  // mm^4
+    double area;
+    double torsional_stiffness;  // N mm^2
+  };
+
+  double Density() const { return beam_.material.density * 1e-12; }
+
+  // G J k / sin(k h) [[cos k h, -1], [-1, cos k h]], the polar moment of the section being J.
+  std::vector<double> ShaftElement(const Section& section, double omega) const {
+    const double kh = omega * std::sqrt(Density() / ShearModulus(beam_.material)) * kH;
+    EXPECT_LT(kh, std::numbers::pi / 2) << "the element is too long";
+    const double factor = section.torsional_stiffness / kH * kh / std::sin(kh);
+    return {factor * std::cos(kh), -factor, -factor, factor * std::cos(kh)};
+  }
+
+  // From the exact transfer matrix exp(A h) of the state (w, theta, M, Q) with
+  //   w' = theta   theta' = M / (E I)   M' = -Q - rho I omega^2 theta   Q' = -rho A omega^2 w,
+  // the end forces (-Q, -M) at the left and (Q, M) at the right, which do work on (w, theta).
+  std::vector<double> BeamElement(const Section& section, double omega) const {
+    const double young = beam_.material.young;
+    const double wave = std::sqrt(Density() * omega * omega / young) * kH;
+    EXPECT_LT(wave, 1) << "the element is too long";
+    using Matrix4 = std::array<std::array<double, 4>, 4>;
+    const Matrix4 a{{{0, 1, 0, 0},
+                     {0, 0, 1 / (young * section.inertia), 0},
+                     {0, -Density() * section.inertia * omega * omega, 0, -1},
+                     {-Density() * section.area * omega * omega, 0, 0, 0}}};
+    Matrix4 transfer{};
+    Matrix4 term{};
+    for (int i = 0; i < 4; ++i) transfer[i][i] = term[i][i] = 1;
+    for (int n = 1; n < 40; ++n) {
+      Matrix4 next{};
+      for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+          for (int m = 0; m < 4; ++m) next[i][j] += term[i][m] * a[m][j] * kH / n;
+        }
+      }
+      term = next;
+      for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) transfer[i][j] += term[i][j];
+      }
+    }
+    // (M, Q) at the left end = P (u1 - T_uu u0), P = T_uf^-1; at the right T_fu u0 + T_ff (M0, Q0).
+    const double det = transfer[0][2] * transfer[1][3] - transfer[0][3] * transfer[1][2];
+    const double p[2][2] = {{transfer[1][3] / det, -transfer[0][3] / det},
+                            {-transfer[1][2] / det, transfer[0][2] / det}};
+    double left[2][4] = {};  // (M0, Q0) by (w0, theta0, w1, theta1)
+    for (int i = 0; i < 2; ++i) {
+      for (int j = 0; j < 2; ++j) {
+        left[i][2 + j] = p[i][j];
+        for (int m = 0; m < 2; ++m) left[i][j] -= p[i][m] * transfer[m][j];
+      }
+    }
+    double right[2][4] = {};
+    for (int i = 0; i < 2; ++i) {
+      for (int j = 0; j < 4; ++j) {
+        right[i][j] = (j < 2 ? transfer[2 + i][j] : 0);
+        for (int m = 0; m < 2; ++m) right[i][j] += transfer[2 + i][2 + m] * left[m][j];
+      }
+    }
+    std::vector<double> k(16);
+    for (int j = 0; j < 4; ++j) {
+      k[0 * 4 + j] = -left[1][j];
+      k[1 * 4 + j] = -left[0][j];
+      k[2 * 4 + j] = right[1][j];
+      k[3 * 4 + j] = right[0][j];
+    }
+    return k;
+  }
+
+  const Beam& beam_;
+  bool torsion_;
+  std::array<Section, kElements> sections_;
+};
+
+// Lambda runs over [0.01, 15.5] in bending; a free shaft's rigid rotation lies below any torsion scan.
+// Rigid motions come out of the reference as noise of some hundredths of a rad/s, and none of the beams
+// here has an elastic mode below 1 rad/s.
+double ScanStart(const Beam& beam, CalcType kind) {
+  return std::max(BuildVibrationModel(beam, kind).Frequency(0.01), 1.0);
 }
 
-void ExpectReferenceFrequencies(const Beam& beam, double tolerance) {
-  const VibrationModes modes = Modes(beam);
-  ASSERT_GT(modes.count, 0);
+// The program's frequencies are the lowest exact ones that its scan reaches, each within the tolerance.
+void ExpectExactFrequencies(const Beam& beam, CalcType kind, double tolerance, double* worst = nullptr) {
+  const ExactModel exact(beam, kind);
+  const VibrationModes modes = Modes(beam, kind);
+  const int below = exact.FrequenciesBelow(ScanStart(beam, kind));
+  if (kind == kCalcTorsion) {
+    EXPECT_GE(modes.count, 5);
+  } else {
+    const double end = BuildVibrationModel(beam, kind).Frequency(15.5);
+    const int reached = exact.FrequenciesBelow(end * (1 - tolerance)) - below;
+    const int reached_at_most = exact.FrequenciesBelow(end * (1 + tolerance)) - below;
+    EXPECT_GE(modes.count, std::min(reached, 6));
+    EXPECT_LE(modes.count, std::min(reached_at_most, 6));
+  }
   for (int i = 0; i < modes.count; ++i) {
-    EXPECT_LE(FrequenciesBelow(beam, modes.frequencies[i] * (1 - tolerance)), i) << "mode " << i;
-    EXPECT_GT(FrequenciesBelow(beam, modes.frequencies[i] * (1 + tolerance)), i) << "mode " << i;
+    const double reference = exact.Frequency(below + i);
+    EXPECT_NEAR(modes.frequencies[i], reference, reference * tolerance) << "mode " << i;
+    if (worst) *worst = std::max(*worst, std::abs(modes.frequencies[i] / reference - 1));
   }
 }
 
@@ -96,13 +237,23 @@ Beam RandomShaft(unsigned seed, bool mirrored) {
   return sample.Mass(place(0, 100), 8).Disc(place(0, 100), 0.02);
 }
 
+struct FrequencyCase {
+  const char* name;
+  Beam beam;
+  CalcType kind;
+  std::vector<double> exact;  // the lowest ones, rad/s
+};
+
+void ExpectFrequencies(const FrequencyCase& c, double tolerance) {
+  const VibrationModes modes = Modes(c.beam, c.kind);
+  ASSERT_GE(modes.count, std::ssize(c.exact)) << c.name;
+  for (std::size_t i = 0; i < c.exact.size(); ++i) {
+    EXPECT_NEAR(modes.frequencies[i], c.exact[i], c.exact[i] * tolerance) << c.name << ", mode " << i;
+  }
+}
+
 TEST(Vibration, FrequenciesMatchClosedForms) {
-  const struct {
-    const char* name;
-    Beam beam;
-    CalcType kind;
-    std::vector<double> exact;
-  } cases[] = {
+  const FrequencyCase cases[] = {
       {"simply supported", SimplySupported(), kCalcVerticalBending, {499.52, 1995.13}},
       {"sideways", SimplySupported(), kCalcHorizontalBending, {499.52, 1995.13}},
       {"tip mass", Shaft().ClampLeft().Mass(1000, 10), kCalcVerticalBending, {78.22, 821.56}},
@@ -125,16 +276,10 @@ TEST(Vibration, FrequenciesMatchClosedForms) {
       {"tip disc", Shaft().ClampLeft().Disc(1000, 0.05), kCalcTorsion, {446.94}},
       {"disc at the left end", Shaft().ClampRight().Disc(0, 0.05).Disc(1000, 1), kCalcTorsion, {446.94}},
   };
-  for (const auto& c : cases) {
-    const VibrationModes modes = Modes(c.beam, c.kind);
-    ASSERT_GE(modes.count, std::ssize(c.exact)) << c.name;
-    for (std::size_t i = 0; i < c.exact.size(); ++i) {
-      EXPECT_NEAR(modes.frequencies[i], c.exact[i], c.exact[i] * 0.0005) << c.name;
-    }
-  }
+  for (const FrequencyCase& c : cases) ExpectFrequencies(c, 0.0005);
 }
 
-TEST(Vibration, AwkwardBeamsMatchFiniteElements) {
+TEST(Vibration, AwkwardBeamsMatchExactElements) {
   const std::pair<const char*, Beam> cases[] = {
       {"a very low fundamental", Shaft().ClampLeft().Mass(1000, 5000)},
       {"masses on end springs", Shaft().Spring(0, 300).Spring(1000, 900).Mass(0, 15).Mass(1000, 7)},
@@ -147,23 +292,155 @@ TEST(Vibration, AwkwardBeamsMatchFiniteElements) {
   };
   for (const auto& [name, beam] : cases) {
     SCOPED_TRACE(name);
-    ExpectReferenceFrequencies(beam, 0.002);
+    ExpectExactFrequencies(beam, kCalcVerticalBending, 0.0005);
   }
 }
 
-TEST(Vibration, RandomShaftsMatchFiniteElementsAndTheirMirrorImages) {
+TEST(Vibration, RandomShaftsMatchExactElementsAndTheirMirrorImages) {
   for (unsigned seed = 0; seed < 6; ++seed) {
     SCOPED_TRACE(seed);
-    ExpectReferenceFrequencies(RandomShaft(seed, false), 0.01);
+    ExpectExactFrequencies(RandomShaft(seed, false), kCalcVerticalBending, 0.0005);
     for (const CalcType kind : {kCalcHorizontalBending, kCalcTorsion}) {
       const VibrationModes direct = Modes(RandomShaft(seed, false), kind);
       const VibrationModes mirrored = Modes(RandomShaft(seed, true), kind);
       ASSERT_GE(std::min(direct.count, mirrored.count), 2);
       for (int i = 0; i < std::min(direct.count, mirrored.count); ++i) {
-        EXPECT_NEAR(mirrored.frequencies[i] / direct.frequencies[i], 1, 0.02);
+        EXPECT_NEAR(mirrored.frequencies[i] / direct.frequencies[i], 1, 0.001);
       }
     }
   }
+}
+
+TEST(Vibration, SteppedShaftsMatchExactValues) {
+  const auto stepped = [] { return SampleBeam().Segment(500, ExactRound(60)).Segment(500, ExactRound(40)); };
+  const FrequencyCase cases[] = {
+      {"two steps on two supports",
+       stepped().Supports({0, 1000}),
+       kCalcVerticalBending,
+       {526.477, 2562.779, 5217.319}},
+      {"three steps, clamped, with a mass",
+       SampleBeam()
+           .Segment(300, ExactRound(50))
+           .Segment(400, ExactRound(35))
+           .Segment(300, ExactRound(45))
+           .ClampLeft()
+           .Supports({1000})
+           .Mass(700, 5),
+       kCalcHorizontalBending,
+       {611.922, 2347.496, 5582.157}},
+      {"two steps in torsion",
+       stepped().Disc(0, 0.05).Disc(1000, 0.02),
+       kCalcTorsion,
+       {1077.39, 10243.24, 20180.53}},
+      {"a close pair in torsion",
+       Shaft().Disc(300, 0.05).Disc(700, 0.05),
+       kCalcTorsion,
+       {999.06, 16808.20, 16808.54, 25192.87}},
+  };
+  for (const FrequencyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double tolerance = c.kind == kCalcTorsion ? 0.001 : 0.0005;
+    ExpectFrequencies(c, tolerance);
+    // The reference itself gives the exact values.
+    const ExactModel exact(c.beam, c.kind);
+    const int below = exact.FrequenciesBelow(ScanStart(c.beam, c.kind));
+    for (std::size_t i = 0; i < c.exact.size(); ++i) {
+      EXPECT_NEAR(exact.Frequency(below + static_cast<int>(i)), c.exact[i], c.exact[i] * 2e-6)
+          << "mode " << i;
+    }
+    ExpectExactFrequencies(c.beam, c.kind, tolerance);
+  }
+}
+
+// One to three segments on the 10 mm grid, with clamps, rigid and elastic supports, masses and discs.
+Beam RandomBeam(unsigned seed) {
+  std::mt19937 random(seed);
+  const auto between = [&](int low, int high) { return static_cast<int>(low + random() % (high - low + 1)); };
+  const auto anywhere = [&] { return 10.0 * between(0, 100); };
+  SampleBeam sample;
+  const int segments = between(1, 3);
+  int start = 0;
+  for (int s = 0; s < segments; ++s) {
+    const int end = s + 1 == segments ? 100 : between(start + 10, 100 - 10 * (segments - s - 1));
+    sample.Segment(10.0 * (end - start), ExactRound(between(25, 60)));
+    start = end;
+  }
+  if (between(0, 3) == 0) sample.ClampLeft();
+  if (between(0, 3) == 0) sample.ClampRight();
+  for (int i = between(0, 3); i > 0; --i) {
+    between(0, 2) == 0 ? sample.Spring(anywhere(), 100.0 * between(10, 2000)) : sample.Supports({anywhere()});
+  }
+  for (int i = between(0, 2); i > 0; --i) sample.Mass(anywhere(), between(1, 200) / 10.0);
+  for (int i = between(0, 2); i > 0; --i) sample.Disc(anywhere(), between(1, 100) / 1000.0);
+  return sample;
+}
+
+TEST(Vibration, RandomBeamsMatchExactElements) {
+  double worst_bending = 0;
+  double worst_torsion = 0;
+  for (unsigned seed = 1; seed <= 60; ++seed) {
+    SCOPED_TRACE(seed);
+    const Beam beam = RandomBeam(seed);
+    ExpectExactFrequencies(beam, seed % 2 ? kCalcVerticalBending : kCalcHorizontalBending, 0.0005,
+                           &worst_bending);
+    ExpectExactFrequencies(beam, kCalcTorsion, 0.001, &worst_torsion);
+  }
+  RecordProperty("worst_bending", std::to_string(worst_bending));
+  RecordProperty("worst_torsion", std::to_string(worst_torsion));
+}
+
+// Pairs of modes closer than the scan's step, from two like parts that barely feel each other. The beams
+// are symmetric, so of each pair one mode is symmetric and the other antisymmetric.
+TEST(Vibration, ClosePairsAreBothFound) {
+  const struct {
+    const char* name;
+    Beam beam;
+    CalcType kind;
+  } cases[] = {
+      {"overhangs beyond heavy discs on supports", Shaft().Supports({300, 700}).Disc(300, 5).Disc(700, 5),
+       kCalcVerticalBending},
+      {"stepped overhangs beyond discs on a free shaft",
+       SampleBeam()
+           .Segment(200, ExactRound(30))
+           .Segment(600, ExactRound(50))
+           .Segment(200, ExactRound(30))
+           .Disc(200, 0.5)
+           .Disc(800, 0.5),
+       kCalcTorsion},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectExactFrequencies(c.beam, c.kind, c.kind == kCalcTorsion ? 0.001 : 0.0005);
+    const VibrationModes modes = Modes(c.beam, c.kind);
+    // +1 for a symmetric mode, -1 for an antisymmetric one.
+    const auto parity = [&](int m) {
+      const double* shape = &modes.shapes[m * kModeRows];
+      const double sign = shape[100] * shape[0] > 0 ? 1 : -1;
+      const double size =
+          *std::ranges::max_element(shape, shape + kGridLines, {}, [](double v) { return std::abs(v); });
+      for (int row = 0; row <= 100; ++row)
+        EXPECT_NEAR(shape[100 - row], sign * shape[row], 1e-3 * std::abs(size)) << m;
+      return sign;
+    };
+    int pairs = 0;
+    for (int m = 1; m < modes.count; ++m) {
+      if (modes.frequencies[m] / modes.frequencies[m - 1] > 1.001) continue;
+      ++pairs;
+      EXPECT_NE(parity(m), parity(m - 1)) << m;
+    }
+    EXPECT_GE(pairs, 1);
+  }
+}
+
+// The section mesh leaves a drawn circle's torsional stiffness 0.16 % under G pi d^4 / 32, which a disc
+// on a drawn shaft feels; the frequencies follow the meshed stiffness.
+TEST(Vibration, DrawnShaftTwistsWithItsMeshedStiffness) {
+  Beam beam = SampleBeam().Segment(1000, DrawnRound(40)).ClampLeft().Disc(1000, 0.05);
+  Progress silent;
+  SegmentStiffnessByTorsion(beam, silent);
+  const double exact = ExactRound(40).torsional_stiffness;
+  EXPECT_NEAR(beam.segments.front().section.torsional_stiffness / exact, 1 - 0.0016, 0.0001);
+  ExpectExactFrequencies(beam, kCalcTorsion, 0.001);
 }
 
 TEST(Vibration, SupportOnATakenLineMovesToTheNextFreeOne) {

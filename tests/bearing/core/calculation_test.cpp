@@ -42,7 +42,7 @@ TEST(FluidBearing, MatchesTheReferenceCase) {
   EXPECT_THAT(results.max_temperature, ToFourDigits(75.50));
   EXPECT_THAT(results.mean_temperature, ToFourDigits(64.63));
   EXPECT_THAT(results.friction_power, ToFourDigits(0.4531));
-  EXPECT_THAT(results.oil_flow, ToFourDigits(1.285e-5));
+  EXPECT_THAT(results.oil_flow, ToFourDigits(1.398e-5));
 }
 
 TEST(FluidBearing, LightlyLoadedFrictionApproachesPetroffsLaw) {
@@ -57,6 +57,33 @@ TEST(FluidBearing, LightlyLoadedFrictionApproachesPetroffsLaw) {
   EXPECT_NEAR(document.fluid.results.friction_power / petroff_kw, 1, 0.07);
   EXPECT_THAT(document.fluid.results.min_film, ToFourDigits(0.07));
   EXPECT_THAT(document.fluid.results.recommended_clearance, ToFourDigits(0.06696));
+}
+
+TEST(FluidBearing, SupplyPressureDrivesPoiseuilleFlowThroughTheGap) {
+  // Oil fed at the pressure ps through a gap of the height c c(theta) adds the flow K c^3 ps / mu, whatever
+  // the speed and the load: a viscous flow driven by pressure alone. For a groove of the contact angle
+  // 180 degrees at the relative eccentricity 0.5 the design table gives the end-flow coefficient t = 0.175,
+  // the shape factor K = 4 t. The viscosity is 0.02 Pa s at every temperature.
+  const double c = 0.067e-3;
+  const auto supply_flow = [](double force, double speed, double viscosity) {
+    Document document = FluidCase();
+    document.fluid.conditions.force = force;
+    document.fluid.conditions.speed = speed;
+    document.fluid.conditions.clearance = 0.067;
+    document.oil = {OilMode::kTwoPoints, 0, 20, viscosity * (1 + 1e-12), 80, viscosity, 1900, 880};
+    const auto flow_at = [&](double pressure) {
+      document.fluid.conditions.supply_pressure = pressure;
+      Solve(document);
+      EXPECT_NEAR(document.fluid.results.min_film, 0.5 * 0.067, 1e-12) << force << " N, " << speed << " rpm";
+      return document.fluid.results.oil_flow;
+    };
+    return flow_at(2e5) - flow_at(1e5);
+  };
+  const double expected = 4 * 0.175 * std::pow(c, 3) * 1e5 / 0.02;
+  for (auto [force, speed] : {std::pair{6000.0, 1200.0}, {6600, 1200}, {6000, 1150}, {6300, 1250}}) {
+    EXPECT_NEAR(supply_flow(force, speed, 0.02) / expected, 1, 1e-9) << force << " N, " << speed << " rpm";
+  }
+  EXPECT_NEAR(supply_flow(12000, 1200, 0.04) / expected, 0.5, 1e-9);
 }
 
 TEST(FluidBearing, SupplyIntoTheWorkingZoneRunsCooler) {
@@ -78,11 +105,124 @@ TEST(SemiFluidBearing, MatchesTheReferenceCase) {
   Document document = SemiFluidCase();
   EXPECT_THAT(Solve(document), IsEmpty());
   const SemiFluidResults& results = document.semi_fluid.results;
-  EXPECT_THAT(results.friction, ToFourDigits(0.1));
+  EXPECT_THAT(results.friction, ToFourDigits(0.0004726));
   EXPECT_THAT(results.relative_clearance, ToFourDigits(0.0005036));
   EXPECT_THAT(results.liner_diameter, ToFourDigits(50.03));
-  EXPECT_THAT(results.mean_temperature, ToFourDigits(24.01));
+  EXPECT_THAT(results.mean_temperature, ToFourDigits(20.20));
   EXPECT_THAT(results.mean_pressure, ToFourDigits(1.667));
+}
+
+// d 60, L 50, E 110000, lambda 50, fb 0.1, a clearance of 0.05 and a film of 0.005; oil of 0.1 Pa s at 40
+// degrees and 0.02 at 80. The shaft lifts off at about 32.5 rpm.
+Document SemiFluidBronzeCase(double force, double speed, double housing_area) {
+  Document document = CaseOf(BearingKind::kSemiFluid, 0);
+  document.oil = {OilMode::kTwoPoints, 0, 40, 0.1, 80, 0.02, 1900, 880};
+  document.semi_fluid.geometry = {60, 50};
+  document.semi_fluid.conditions = {force, speed, 20, housing_area, 110000, 50, 0.1, 0.05, 0.005};
+  return document;
+}
+
+TEST(SemiFluidBearing, HousingAndFrictionBlendMatchTheHeatBalance) {
+  const struct {
+    double force, speed, housing_area, friction, mean_temperature;
+    std::vector<Finding> findings;
+  } cases[] = {
+      {8000, 20, 0.15, 0.03897, 27.34, {}},
+      {8000, 20, 0.3, 0.03897, 23.83, {}},
+      {8000, 100, 0.15, 0.0007922, 20.70, {}},  // all fluid friction
+      {40000, 20, 0.15, 0.08419, 99.28, {Finding::kRadialOilTooHot}},
+  };
+  for (const auto& c : cases) {
+    Document document = SemiFluidBronzeCase(c.force, c.speed, c.housing_area);
+    EXPECT_EQ(Solve(document), c.findings) << c.force << " N, " << c.speed << " rpm, " << c.housing_area;
+    EXPECT_THAT(document.semi_fluid.results.friction, ToFourDigits(c.friction)) << c.speed;
+    EXPECT_THAT(document.semi_fluid.results.mean_temperature, ToFourDigits(c.mean_temperature))
+        << c.speed << " rpm, " << c.housing_area;
+  }
+}
+
+// Bearings of ordinary proportions, drawn within the ranges of the input.
+Document RandomSemiFluidCase(RandomSequence& random) {
+  const auto between = [&](double low, double high) { return low * std::pow(high / low, random.Next()); };
+  Document document = CaseOf(BearingKind::kSemiFluid, static_cast<int>(random.Next() * kOilBrandCount));
+  const double diameter = between(10, 500);
+  document.semi_fluid.geometry = {diameter, diameter * between(0.3, 1.5)};
+  document.semi_fluid.conditions = {
+      between(100, 1e6),  between(1, 1000),  between(0.1, 90),   between(0.05, 5),
+      between(1e4, 3e5),  between(10, 1000), between(0.01, 0.3), diameter * between(2e-4, 2e-3),
+      between(1e-3, 0.05)};
+  return document;
+}
+
+// The fluid friction coefficient and the sliding speed at which the shaft lifts off, in m/s.
+struct LiftOff {
+  double speed;
+  double fluid_friction;
+};
+
+LiftOff LiftOffOf(const Document& document) {
+  const SemiFluidConditions& c = document.semi_fluid.conditions;
+  const double d = document.semi_fluid.geometry.diameter / 1000;
+  const double length = document.semi_fluid.geometry.length / 1000;
+  const double film = c.min_film / 1000;
+  const double psi = 2 * c.clearance / 1000 / d;
+  const double contact = c.force / (c.young_modulus * 1e6 * length * film);
+  const double s = 0.7 * contact + std::sqrt(0.49 * contact * contact + 2.25 * contact);
+  const double y = SemiFluidCharacteristic(2 * (s / 2.25 + 1.4) / s);
+  const double speed = 0.89 * c.force * psi * y * film / (length * OilViscosityAt(40, document.oil) * d);
+  return {speed, 4.24 * std::sqrt(length * OilViscosityAt(55, document.oil) * speed / c.force)};
+}
+
+// The rpm at which the journal slides at `sliding_speed` m/s.
+double RpmOf(const Document& document, double sliding_speed) {
+  return sliding_speed * 60 / (std::numbers::pi * document.semi_fluid.geometry.diameter / 1000);
+}
+
+TEST(SemiFluidBearing, HousingAloneCarriesTheHeatOfASlowShaft) {
+  RandomSequence random(3, 4);
+  for (int trial = 0; trial < 200; ++trial) {
+    Document document = RandomSemiFluidCase(random);
+    SemiFluidConditions& c = document.semi_fluid.conditions;
+    const SemiFluidGeometry& g = document.semi_fluid.geometry;
+    const double journal_area = std::numbers::pi * g.diameter * g.length / 1e6;
+    c.thermal_conductivity = 9999;
+    c.speed = 1e-4;
+    c.housing_area = journal_area * 20 * std::pow(10, random.Next());
+    Solve(document);
+    const SemiFluidResults& results = document.semi_fluid.results;
+    const double power =
+        0.5 * c.force * g.diameter / 1000 * (std::numbers::pi * c.speed / 30) * results.friction;
+    EXPECT_NEAR((results.mean_temperature - c.ambient_temperature) * c.housing_area * 16.28 / power, 1, 0.01)
+        << trial;
+  }
+}
+
+TEST(SemiFluidBearing, FrictionFallsToTheFluidValueAndStaysThere) {
+  RandomSequence random(5, 6);
+  int blended = 0;
+  for (int trial = 0; trial < 300; ++trial) {
+    Document document = RandomSemiFluidCase(random);
+    const LiftOff lift_off = LiftOffOf(document);
+    const auto friction_at = [&](double sliding_speed) {
+      document.semi_fluid.conditions.speed = RpmOf(document, sliding_speed);
+      Solve(document);
+      return document.semi_fluid.results.friction;
+    };
+    const double boundary = document.semi_fluid.conditions.friction;
+    if (RpmOf(document, 4 * lift_off.speed) < 1e4) {
+      for (double share : {1.0001, 1.5, 2.0, 4.0}) {
+        EXPECT_DOUBLE_EQ(friction_at(share * lift_off.speed), std::min(lift_off.fluid_friction, boundary))
+            << trial << " at " << share << " of the lift-off speed";
+      }
+    }
+    if (lift_off.fluid_friction < boundary) {
+      ++blended;
+      EXPECT_GT(friction_at(0.2 * lift_off.speed), friction_at(0.4 * lift_off.speed)) << trial;
+      EXPECT_GT(friction_at(0.4 * lift_off.speed), friction_at(0.9 * lift_off.speed)) << trial;
+      EXPECT_LT(friction_at(0.2 * lift_off.speed), boundary) << trial;
+    }
+  }
+  EXPECT_GT(blended, 100);
 }
 
 TEST(SemiFluidBearing, FrictionFallsLinearlyWithASlowSpeed) {
@@ -151,12 +291,17 @@ TEST(HeatBalance, GivesUpOnOilThatCannotCarryTheHeat) {
   }
 }
 
-TEST(Spread, SamplesLieAroundTheClearanceInMicrometres) {
-  Document document = FluidCase();
-  document.fluid.conditions.clearance = 0.05;
-  Solve(document);
-  EXPECT_THAT(document.samples, Each(AllOf(Ge(50 - 3.5), Le(50 + 3.5))));
-  EXPECT_NEAR(StandardDeviation(document.samples), 6.5 / std::sqrt(12), 0.3);
+TEST(Spread, SamplesLieAroundTheClearanceInUseInMicrometres) {
+  // With none given, the calculation takes 0.0008 v^0.25 d / 2 at v = pi 0.1 m 25 / s.
+  const double recommended = 0.0008 * std::pow(std::numbers::pi * 2.5, 0.25) * 100 / 2 * 1000;
+  for (auto [clearance, centre] : {std::pair{0.05, 50.0}, {kNoClearance, recommended}}) {
+    Document document = FluidCase();
+    document.fluid.conditions.clearance = clearance;
+    Solve(document);
+    EXPECT_THAT(document.samples, Each(AllOf(Ge(centre - 3.5), Le(centre + 3.5)))) << clearance;
+    EXPECT_NEAR(Mean(document.samples), centre, 0.5) << clearance;
+    EXPECT_NEAR(StandardDeviation(document.samples), 6.5 / std::sqrt(12), 0.3) << clearance;
+  }
 }
 
 TEST(Spread, WidthFollowsTheLargerTolerance) {

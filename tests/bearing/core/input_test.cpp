@@ -18,6 +18,16 @@ TEST(InputChecks, RangeMessageNamesTheFieldAndItsBounds) {
   }
 }
 
+TEST(InputChecks, InclineLiesStrictlyBetweenItsBounds) {
+  ThrustConditions conditions = ThrustCase().thrust.conditions;
+  conditions.incline = 1.5;
+  EXPECT_FALSE(CheckInput(conditions));
+  conditions.incline = 1;
+  ASSERT_TRUE(CheckInput(conditions));
+  EXPECT_EQ(CheckInput(conditions)->text,
+            "Коэффициент наклонной плоскости  должeн лежать между  1   и  100  ");
+}
+
 TEST(InputChecks, FindTheFieldAtFault) {
   const struct {
     Document document;
@@ -31,6 +41,12 @@ TEST(InputChecks, FindTheFieldAtFault) {
       {SemiFluidCase(), [](Document& d) { d.semi_fluid.conditions.clearance = 100; }, "Радиальный зазор", 0},
       {ThrustCase(), [](Document& d) { d.thrust.conditions.incline = 1; }, "Коэффициент наклонной", 5},
       {ThrustCase(), [](Document& d) { d.thrust.conditions.surfaces = 0; }, "Число плоскостей  должно", 3},
+      {ThrustCase(), [](Document& d) { d.thrust.conditions.surfaces = 2.5; },
+       "Число плоскостей  должно лежать между  0   и  100  ", 3},
+      {ThrustCase(), [](Document& d) { d.thrust.geometry.shaft_roughness = 321; },
+       "Чистота поверхности вала  должна", 5},
+      {ThrustCase(), [](Document& d) { d.thrust.geometry.support_roughness = 0; },
+       "Чистотa поверхности опоры", 6},
       {ThrustCase(), [](Document& d) { d.thrust.geometry.outer_diameter = 100; }, "Внешний диаметр должен",
        0},
       {ThrustCase(), [](Document& d) { d.oil = {OilMode::kTwoPoints, 0, 20, 0.1, 60, 0.1, 1, 1}; },
@@ -55,6 +71,13 @@ TEST(Document, NewKindDiscardsAllButTheSupplyZone) {
   EXPECT_EQ(document.oil, OilData{});
   EXPECT_EQ(document.fluid.conditions.contact_angle, 120);
   EXPECT_EQ(document.fluid.conditions.supply_zone, SupplyZone::kNonWorking);
+}
+
+TEST(Listing, NamesEachRoughnessOfTheThrustBearingByItsSurface) {
+  const Listing rows = ListGeometry(ThrustCase());
+  ASSERT_EQ(rows.size(), 7u);
+  EXPECT_EQ(rows[5].label, "Чистота поверхности вала , мкм");
+  EXPECT_EQ(rows[6].label, "Чистотa поверхности опоры , мкм");
 }
 
 TEST(Listing, NamesWhatIsNotGivenOrNotUsed) {

@@ -1,9 +1,11 @@
 // What the input dialogs store and when, the viscosity graph, and the help.
+#include "bearing/model/input_fields.h"
 #include "bearing/ui/look.h"
 #include "bearing/ui/oil_graph_dialog.h"
 #include "resources/lisbrok/commands.h"
 #include "tests/bearing/program/program_fixture.h"
 #include "tests/bearing/reference_cases.h"
+#include "tests/support/number_fields.h"
 
 namespace kalvo::bearing {
 namespace {
@@ -19,6 +21,58 @@ TEST_F(Lisbrok, RefusedInputKeepsTheDialogOpenAtTheField) {
   EXPECT_TRUE(driver.HasFocus(kFirstEdit + 1));
   driver.Press(kCancel);
   EXPECT_EQ(Current().thrust.conditions.force, 10000);
+}
+
+// The message for letters is the one for a value out of range: it tells what the field takes.
+TEST_F(Lisbrok, EveryNumberFieldRefusesATextThatIsNoNumberWithItsRange) {
+  const auto check_fields = [this](int count) {
+    for (int id = kFirstEdit; id < kFirstEdit + count; ++id) {
+      const std::string kept = driver.Text(id);
+      driver.Fill(id, "1e300");
+      driver.Press(kOk);
+      const std::string range = driver.TakeMessage();
+      ASSERT_THAT(range, HasSubstr(" между ")) << id;
+      driver.Fill(id, kept);
+      ExpectNoNumbersRefused(driver, id, range);
+    }
+  };
+  const auto check_dialog = [&](const char* menu, int count, bool more) {
+    driver.Menu(menu);
+    check_fields(count);
+    if (more) {
+      driver.Press(kMoreButton);
+      check_fields(1);
+      driver.Press(kCancel);
+    }
+    driver.Press(kCancel);
+  };
+  for (Document document : {FluidCase(), SemiFluidCase(), ThrustCase()}) {
+    document.oil = {.mode = OilMode::kTwoPoints,
+                    .temperature_1 = 40,
+                    .viscosity_1 = 0.05,
+                    .temperature_2 = 80,
+                    .viscosity_2 = 0.01,
+                    .heat_capacity = 1900,
+                    .density = 880};
+    Load(document);
+    VisitBearing(document, [&](const auto& bearing) {
+      check_dialog(kGeometryMenu, std::ssize(FieldsOf(bearing.geometry)),
+                   document.kind != BearingKind::kThrust);
+      check_dialog(kConditionsMenu, std::ssize(FieldsOf(bearing.conditions)),
+                   document.kind == BearingKind::kFluid);
+    });
+    check_dialog(kOilMenu, std::ssize(AllOilFields()), false);
+    EXPECT_EQ(WriteBearingArchive(Current()), WriteBearingArchive(document))
+        << "letters are not a clearance of 0, nor any other number";
+  }
+
+  driver.Menu(kOilMenu);
+  driver.Press(kGraphButton);
+  driver.Press(kGridGraph);
+  for (const int id : {kGridStepXEdit, kGridStepYEdit}) {
+    ExpectNoNumbersRefused(driver, id, "Шаг сетки должен быть больше нуля.");
+  }
+  driver.Press(kCancel);
 }
 
 TEST_F(Lisbrok, LongNumbersSurviveASecondOk) {

@@ -3,6 +3,7 @@
 #include "bearing/calc/spread.h"
 #include "tests/bearing/program/program_fixture.h"
 #include "tests/bearing/reference_cases.h"
+#include "tests/support/same_pictures.h"
 
 namespace kalvo::bearing {
 namespace {
@@ -61,6 +62,7 @@ class LisbrokWorkflow : public Lisbrok, public testing::WithParamInterface<Workf
       Shoot("samples");
       EXPECT_EQ(driver.Title(), workflow.samples_title);
       EXPECT_NEAR(driver.Number(kSampleDeviation), 1.85, 0.3);
+      EXPECT_THAT(driver.Texts(), HasSubstr("Дисперсия:\n" + driver.Text(kSampleVariance) + "\n[мкм²]"));
       samples = driver.Items(kSampleList);
       driver.Press(kOk);
       driver.Press("Гисто");
@@ -101,7 +103,7 @@ const Workflow kWorkflows[] = {
       {kMaxTemperatureValue, 75.50},
       {kMeanTemperatureValue, 64.63},
       {kFrictionPowerValue, 0.4531},
-      {kOilFlowValue, 1.285e-5}},
+      {kOilFlowValue, 1.398e-5}},
      "Колебания зазора",
      {"Радиальный подшипник жидкостного трения", "не определен", "T30", "0.0082"}},
     {"semi_fluid",
@@ -109,13 +111,13 @@ const Workflow kWorkflows[] = {
      {"50", "60"},
      {"5000", "60", "20", "0.1", "1e5", "60", "0.1", "0.005"},
      "I40",
-     {{kFrictionValue, 0.1},
+     {{kFrictionValue, 0.0004726},
       {kRelativeClearanceValue, 0.0005036},
       {kLinerDiameterValue, 50.03},
-      {kMeanTemperatureValue, 24.01},
+      {kMeanTemperatureValue, 20.20},
       {kMeanPressureValue, 1.667}},
      nullptr,
-     {"полу-жидкостного трения", "0.10000", "1.66667"}},
+     {"полу-жидкостного трения", "0.00047", "1.66667"}},
     {"thrust",
      kThrustRadio,
      {"100", "200", "10", "0.005", "0.005", "1.6", "1.6"},
@@ -154,6 +156,14 @@ TEST_F(Lisbrok, OpensTheExample) {
 TEST_F(Lisbrok, PrintsTheInputBeforeAnyCalculation) {
   Load(ThrustCase());
   EXPECT_THAT(PrintedPage("lisbrok-input"), HasSubstr("Вычисления не производились."));
+}
+
+TEST_F(Lisbrok, ASecondPrintoutIsTheSamePictureAsTheFirst) {
+  Load(FluidCase());
+  driver.Menu("Расчет");
+  PrintedPage("lisbrok-first");
+  PrintedPage("lisbrok-second");
+  EXPECT_TRUE(SamePictures(driver.Path("lisbrok-first.pdf"), driver.Path("lisbrok-second.pdf")));
 }
 
 TEST_F(Lisbrok, ShowsTheWarningsOfACalculationInOrder) {

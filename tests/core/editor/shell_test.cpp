@@ -89,9 +89,10 @@ TEST_F(ShellTest, ZoomFitsTheDraggedWindowAndARulerScrollsInMillimetres) {
 
 TEST_F(ShellTest, TheScaleMustBePositiveAndIsReadWhole) {
   driver.Menu("Установки/Масштаб");
-  for (const char* bad : {"0", "-2", "inf", "abc"}) {
+  for (const auto& [bad, no_number] : {std::pair{"0", false}, {"-2", false}, {"inf", true}, {"abc", true}}) {
     driver.Fill(scale_dialog::kScale, bad);
     driver.Press(kOk);
+    if (no_number) EXPECT_THAT(driver.TakeMessage(), HasSubstr("должно быть число")) << bad;
     ASSERT_EQ(driver.ModalCount(), 1) << bad;
   }
   driver.Fill(scale_dialog::kScale, "1.234567890e-05");

@@ -6,6 +6,7 @@
 
 #include "platform/system/text.h"
 #include "tests/support/driver.h"
+#include "tests/support/same_pictures.h"
 
 namespace kalvo {
 namespace {
@@ -59,6 +60,32 @@ TEST(PrintPage, ATableRunsOnToNewPagesUnderItsHeaderWithoutLosingARow) {
     }
   }
   EXPECT_EQ(next_row, kRows);
+}
+
+// A printer serves one job after another; what the last one left behind must not move the next one's page.
+TEST(PrintJob, EachJobStartsFromAFreshPrinter) {
+  const Driver driver;
+  const auto print = [&](Printer& printer, const std::string& name, auto&& draw) {
+    printer.PrintToFile(driver.Path(name));
+    PrintJob job(printer, name, Orientation::kPortrait);
+    draw(job.GetCanvas());
+    EXPECT_TRUE(job.Finish());
+  };
+  const auto page = [](Canvas& canvas) {
+    canvas.SetBrush(kLightGray);
+    canvas.Rectangle({100, 100, 2000, 300});
+    canvas.SetFont({.size = 60});
+    canvas.Text({150, 150}, "Заголовок");
+  };
+  Printer used;
+  print(used, "before.pdf", [](Canvas& canvas) {
+    canvas.SetFont({.size = 42, .angle = 30});
+    canvas.Text({1200, 2100}, "Последняя строка");
+  });
+  print(used, "after.pdf", page);
+  Printer fresh;
+  print(fresh, "fresh.pdf", page);
+  EXPECT_TRUE(SamePictures(driver.Path("fresh.pdf"), driver.Path("after.pdf")));
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(Ui, ADialogTakesEnterAndEscapeAndWaitsForItsMessage) {
   frame.on_command = [&](int) {
     results.push_back(RunDialog(frame, grid, [&](Dialog& dialog) {
       dialog.OnCommand(kOk, [&] {
-        step = dialog.Number(5);
+        step = dialog.Number(5).value_or(0);
         if (step > 0) return dialog.End(kOk);
         ShowMessage(dialog, "<b>Нет</b>", "Ошибка");
       });

@@ -1,5 +1,6 @@
 // Files, view settings, the calculation with its result windows, and help.
 #include "platform/system/files.h"
+#include "tests/support/same_pictures.h"
 #include "tests/truss/dolgar_fixture.h"
 #include "tests/truss/sample_trusses.h"
 
@@ -116,6 +117,15 @@ TEST_F(Dolgar, AStraightBarIsDrawnWholeAndPrinted) {
   driver_.Activate("Перемещения");
   const Window& drawing = driver_.FindWindow("Truss Window");
   EXPECT_GT(driver_.Capture(drawing).Count({200, 0, 0}), drawing.ClientSize().width / 2);
+}
+
+TEST_F(Dolgar, ASecondPrintoutIsTheSamePictureAsTheFirst) {
+  Open(RandomStrip(12, 3));
+  Calculate();
+  for (const char* name : {"dolgar-first", "dolgar-second"}) {
+    Print(name, {kPrintParametersCheck, kPrintDisplacementsCheck, kTableLoadCheck});
+  }
+  EXPECT_TRUE(SamePictures(driver_.Path("dolgar-first.pdf"), driver_.Path("dolgar-second.pdf")));
 }
 
 TEST_F(Dolgar, LongTablesContinueUnderRepeatedHeadings) {

@@ -1,4 +1,5 @@
 // Building and changing a truss with the mouse, the keyboard and the dialogs.
+#include "tests/support/number_fields.h"
 #include "tests/truss/dolgar_fixture.h"
 #include "tests/truss/sample_trusses.h"
 #include "truss/ui/data_window.h"
@@ -146,6 +147,65 @@ TEST_F(Dolgar, ForceIsEnteredEitherWayAndZeroRemovesIt) {
   ClickNode(2);
   Confirm({{kForceModulusEdit, "0"}});
   EXPECT_TRUE(model_.forces.empty());
+}
+
+TEST_F(Dolgar, EveryNumberFieldRefusesATextThatIsNoNumber) {
+  Open(TwoRodFrame());
+  const TrussModel before = model_;
+  constexpr char kZeroArea[] = "Поперечное сечение не может быть нулевым";
+  constexpr char kZeroModulus[] = "Модуль упругости не может быть нулевым";
+  struct NumberDialog {
+    std::function<void()> open;
+    std::vector<std::pair<int, const char*>> fields;  // and the message of each
+    Driver::Control button = kOk;
+  };
+  const auto menu = [this](const char* path) { return [this, path] { driver_.Menu(path); }; };
+  const auto at_node = [this](const char* tool) {
+    return [this, tool] {
+      Tool(tool);
+      ClickNode(2);
+    };
+  };
+  const NumberDialog dialogs[] = {
+      {menu("Установки/Масштаб"), {{kScaleEdit, kNoNumberMessage}}},
+      {menu("Установки/Сетка"), {{kGridStepEdit, kNoNumberMessage}}},
+      {at_node("Силы"), {{kForceXEdit, kNoNumberMessage}, {kForceYEdit, kNoNumberMessage}}},
+      {[this, open = at_node("Силы")] {
+         open();
+         driver_.Press(kModulusRadio);
+       },
+       {{kForceModulusEdit, kNoNumberMessage}, {kForceAngleEdit, kNoNumberMessage}}},
+      {[this] {
+         Tool("Узлы");
+         driver_.DoubleClick(program_.Editor(), PixelOf(PositionOf(model_.nodes[1])), MouseButton::kRight);
+       },
+       {{kNodeXEdit, kNoNumberMessage}, {kNodeYEdit, kNoNumberMessage}}},
+      {[this] { Tool("Одинаковые сечения"); }, {{kAreaEdit, kZeroArea}}},
+      {[this] { Tool("Одинаковые сечения"); }, {{kAreaEdit, kZeroArea}}, "Ввести всем"},
+      {[this] { Tool("Одинаковые модули упругости"); }, {{kModulusEdit, kZeroModulus}}},
+      {[this] { Tool("Одинаковые модули упругости"); }, {{kModulusEdit, kZeroModulus}}, "Ввести всем"},
+      {at_node("Параметры стержня"), {{kAreaEdit, kZeroArea}, {kModulusEdit, kZeroModulus}}},
+  };
+  for (const NumberDialog& dialog : dialogs) {
+    dialog.open();
+    for (const auto& [field, message] : dialog.fields)
+      ExpectNoNumbersRefused(driver_, field, message, dialog.button);
+    driver_.Press(kCancel);
+  }
+  ASSERT_EQ(model_.forces.size(), 1u) << "a force of letters is no force of 0";
+  EXPECT_EQ(model_.forces[0].fy, -10000);
+  EXPECT_EQ(model_.nodes[1].x, before.nodes[1].x);
+  EXPECT_EQ(model_.nodes[1].y, before.nodes[1].y);
+  for (const TrussRod& rod : model_.rods) {
+    EXPECT_EQ(rod.parameters.area, before.default_rod.area);
+    EXPECT_EQ(rod.parameters.modulus, before.default_rod.modulus);
+  }
+  EXPECT_EQ(view_.scale, 0.05);
+
+  // Letters cannot be turned into a modulus and an angle either.
+  at_node("Силы")();
+  ExpectSwitchRefused(driver_, kForceXEdit, kModulusRadio, kProjectionsRadio);
+  driver_.Press(kCancel);
 }
 
 TEST_F(Dolgar, RodParametersReachTheRodsUnderTheCursorOnlyOnOk) {

@@ -24,11 +24,16 @@ void ShowModulusAndAngle(Dialog& dialog, Position force, int angle_decimals) {
                  FixedText(VectorAngle(force.x, force.y) / kRadiansPerDegree, angle_decimals));
 }
 
-Position TypedForce(const Dialog& dialog, ForceInputKind kind) {
-  if (kind == ForceInputKind::kProjections) return {dialog.Number(kForceXEdit), dialog.Number(kForceYEdit)};
-  const double modulus = dialog.Number(kForceModulusEdit);
-  const double angle = dialog.Number(kForceAngleEdit) * kRadiansPerDegree;
-  return {modulus * std::cos(angle), modulus * std::sin(angle)};
+// Nothing, after a message, while a field of the kind holds no number.
+std::optional<Position> TypedForce(Dialog& dialog, ForceInputKind kind) {
+  if (kind == ForceInputKind::kProjections) {
+    if (!AllNumbers(dialog, {kForceXEdit, kForceYEdit})) return std::nullopt;
+    return Position{*dialog.Number(kForceXEdit), *dialog.Number(kForceYEdit)};
+  }
+  if (!AllNumbers(dialog, {kForceModulusEdit, kForceAngleEdit})) return std::nullopt;
+  const double modulus = *dialog.Number(kForceModulusEdit);
+  const double angle = *dialog.Number(kForceAngleEdit) * kRadiansPerDegree;
+  return Position{modulus * std::cos(angle), modulus * std::sin(angle)};
 }
 
 void EnableFields(Dialog& dialog, ForceInputKind kind) {
@@ -37,13 +42,16 @@ void EnableFields(Dialog& dialog, ForceInputKind kind) {
   for (int edit : {kForceModulusEdit, kForceAngleEdit}) dialog.Enable(edit, !projections);
 }
 
+// A kind whose fields hold no number is kept.
 void SwitchKind(Dialog& dialog, ForceInputKind& kind, ForceInputKind chosen) {
   if (chosen == kind) return;
-  const Position force = TypedForce(dialog, kind);
+  const std::optional<Position> force = TypedForce(dialog, kind);
+  if (!force)
+    return dialog.SetChecked(kind == ForceInputKind::kProjections ? kProjectionsRadio : kModulusRadio);
   if (chosen == ForceInputKind::kProjections) {
-    ShowProjections(dialog, force);
+    ShowProjections(dialog, *force);
   } else {
-    ShowModulusAndAngle(dialog, force, 3);
+    ShowModulusAndAngle(dialog, *force, 3);
   }
   kind = chosen;
   EnableFields(dialog, kind);
@@ -84,10 +92,11 @@ void FORCEWNDPROC(Dialog& dialog, TrussHost& host, int node) {
   dialog.OnCommand(kModulusRadio,
                    [&dialog, kind] { SwitchKind(dialog, *kind, ForceInputKind::kModulusAndAngle); });
   ConnectButtons(dialog, HelpTopic::kForce, [&dialog, &host, node, kind] {
-    const Position force = TypedForce(dialog, *kind);
+    const std::optional<Position> force = TypedForce(dialog, *kind);
+    if (!force) return false;
     host.workspace.force_input_kind = *kind;
-    ApplyForceEdit(host, node, FitToArchive(force.x * kNewtonsPerKilonewton),
-                   FitToArchive(force.y * kNewtonsPerKilonewton));
+    ApplyForceEdit(host, node, FitToArchive(force->x * kNewtonsPerKilonewton),
+                   FitToArchive(force->y * kNewtonsPerKilonewton));
     return true;
   });
 }

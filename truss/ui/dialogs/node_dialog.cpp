@@ -20,13 +20,16 @@ std::string ShownText(const Workspace& workspace, int node, const CoordinateFiel
   return FixedText(offset / workspace.view.UnitFactor(), 4);
 }
 
-// A coordinate left as it was shown keeps the digits that were not shown.
-Position TypedPosition(const Dialog& dialog, const Workspace& workspace, int node) {
+// A coordinate left as it was shown keeps the digits that were not shown. Nothing, after a message, while a
+// field holds no number.
+std::optional<Position> TypedPosition(Dialog& dialog, const Workspace& workspace, int node) {
   Position position = PositionOf(workspace.model.nodes[node]);
   for (const CoordinateField& field : kFields) {
     if (dialog.Text(field.edit) == ShownText(workspace, node, field)) continue;
-    position.*field.coordinate = FitToArchive(workspace.CoordinateOrigin().*field.coordinate +
-                                              dialog.Number(field.edit) * workspace.view.UnitFactor());
+    const std::optional<double> typed = ReadNumber(dialog, field.edit);
+    if (!typed) return std::nullopt;
+    position.*field.coordinate =
+        FitToArchive(workspace.CoordinateOrigin().*field.coordinate + *typed * workspace.view.UnitFactor());
   }
   return position;
 }
@@ -53,8 +56,9 @@ void NODESWNDPROC(Dialog& dialog, TrussHost& host, int node) {
   }
   dialog.Focus(kNodeXEdit);
   ConnectButtons(dialog, HelpTopic::kNode, [&dialog, &host, node] {
-    MoveNode(host, node, TypedPosition(dialog, host.workspace, node));
-    return true;
+    const std::optional<Position> target = TypedPosition(dialog, host.workspace, node);
+    if (target) MoveNode(host, node, *target);
+    return target.has_value();
   });
 }
 

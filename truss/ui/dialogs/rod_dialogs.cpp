@@ -25,9 +25,10 @@ void ShowField(Dialog& dialog, const ParameterField& field, const RodParameters&
   dialog.SetText(field.edit, FixedText(parameters.*field.value, field.decimals));
 }
 
-// Nothing, after a message, unless the value is positive.
+// Nothing, after a message, unless the value is positive. A text that spells no number gives no value, and
+// is refused as 0 is.
 std::optional<double> ReadField(Dialog& dialog, const ParameterField& field) {
-  const double value = FitToArchive(dialog.Number(field.edit));
+  const double value = FitToArchive(dialog.Number(field.edit).value_or(0));
   if (value > 0) return value;
   ShowMessageById(dialog, value == 0 ? field.zero_message : field.negative_message, kWarningCaption,
                   MessageIcon::kWarning);

@@ -40,7 +40,9 @@ void SCALEWNDPROC(Dialog& dialog, TrussHost& host) {
   dialog.SetText(kScaleEdit, FixedText(shown, DecimalsOf(shown)));
   dialog.Focus(kScaleEdit);
   ConnectButtons(dialog, HelpTopic::kScale, [&] {
-    const double scale = std::clamp(std::abs(dialog.Number(kScaleEdit)), kMinScale, kMaxScale);
+    const std::optional<double> typed = ReadNumber(dialog, kScaleEdit);
+    if (!typed) return false;
+    const double scale = std::clamp(std::abs(*typed), kMinScale, kMaxScale);
     if (scale != host.workspace.view.scale) host.SetScale(scale);
     return true;
   });
@@ -55,8 +57,10 @@ void GRIDWNDPROC(Dialog& dialog, TrussHost& host) {
   dialog.SetChecked(kShowGridCheck, view.grid_shown);
   dialog.Focus(kGridStepEdit);
   ConnectButtons(dialog, HelpTopic::kGrid, [&] {
+    const std::optional<double> typed = ReadNumber(dialog, kGridStepEdit);
+    if (!typed) return false;
     view.grid_shown = dialog.IsChecked(kShowGridCheck);
-    if (const double step = FitToArchive(dialog.Number(kGridStepEdit)); step > 0) {
+    if (const double step = FitToArchive(*typed); step > 0) {
       view.grid_step = step * view.UnitFactor();
       view.coordinate_decimals = DecimalsOf(step);
     }

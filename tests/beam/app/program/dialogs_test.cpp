@@ -4,6 +4,7 @@
 #include "resources/marvek/material_dialogs.h"
 #include "resources/marvek/strings.h"
 #include "tests/beam/app/program/marvek_test.h"
+#include "tests/support/number_fields.h"
 
 namespace kalvo::beam {
 namespace {
@@ -30,6 +31,73 @@ TEST_F(MarvekTest, AForceKeepsItsValuesThroughItsDialog) {
   ASSERT_EQ(driver.ModalCount(), 1);
   Confirm({{kModulus, "50"}, {kAngle, "90"}});
   EXPECT_THAT(BeamItems(beam()), ElementsAre(BeamItem{ItemKind::kRadialForce, 100, 50, 90, 0, 50, "F", "r"}));
+}
+
+TEST_F(MarvekTest, EveryNumberFieldRefusesATextThatIsNoNumber) {
+  AddSegment("100", 20, 40);
+  const auto tool = [this](const char* name) {
+    return [this, name] {
+      driver.Menu(std::string("Задать/") + name);
+      ClickBeam(10);
+    };
+  };
+  struct NumberDialog {
+    std::function<void()> open;
+    Entries valid;  // that let the checks reach each field
+    std::vector<int> fields;
+  };
+  const NumberDialog dialogs[] = {
+      {[this] {
+         driver.Menu("Задать/Сегмент");
+         ClickBeam(10, MouseButton::kRight);
+       },
+       {},
+       {kLength}},
+      {tool("Радиальная сила"), {}, {kPosition, kVertical, kHorizontal}},
+      {[this, open = tool("Радиальная сила")] {
+         open();
+         driver.Press(kByModulus);
+       },
+       {},
+       {kModulus, kAngle}},
+      {tool("Осевая сила"), {}, {kPosition, kValue}},
+      {tool("Момент изгиба"), {}, {kPosition, kVertical, kHorizontal}},
+      {tool("Момент кручения"), {}, {kPosition, kValue}},
+      {tool("Присоединенная масса"), {}, {kPosition, kValue}},
+      {tool("Момент инерции"), {}, {kPosition, kValue}},
+      {[this] {
+         driver.Menu("Задать/Распределенная нагрузка");
+         ClickBeam(10);
+         ClickBeam(30);
+       },
+       {{kLeftIntensity, "1"}},
+       {kLeftBound, kRightBound, kLeftIntensity, kRightIntensity}},
+      {[this, open = tool("Опора")] {
+         open();
+         driver.Choose(kSupportType, "Упругая опора");
+       },
+       {},
+       {kPosition, kStiffness}},
+      {[this] { driver.Menu("Материал"); },
+       {{kStrengthEdit, "500"}, {kYoungEdit, "200000"}, {kPoissonEdit, "0.3"}, {kDensityEdit, "7800"}},
+       {kStrengthEdit, kYoungEdit, kPoissonEdit, kDensityEdit}},
+  };
+  const Material material = beam().material;
+  for (const NumberDialog& dialog : dialogs) {
+    dialog.open();
+    for (const auto& [id, text] : dialog.valid) driver.Fill(id, text);
+    for (const int field : dialog.fields) ExpectNoNumbersRefused(driver, field, kNoNumberMessage);
+    driver.Press(kCancel);
+  }
+  // Letters cannot be turned into a modulus and an angle either.
+  tool("Радиальная сила")();
+  ExpectSwitchRefused(driver, kVertical, kByModulus, kByComponents);
+  driver.Press(kCancel);
+
+  EXPECT_TRUE(BeamItems(beam()).empty());
+  EXPECT_TRUE(beam().loads.empty());
+  EXPECT_TRUE(beam().segments.front().supports.empty());
+  EXPECT_EQ(beam().material, material);
 }
 
 TEST_F(MarvekTest, ALoadNeedsDistinctBoundsAndGetsThemInOrder) {

@@ -4,6 +4,7 @@
 #include "resources/marvek/strings.h"
 #include "tests/beam/app/program/marvek_test.h"
 #include "tests/support/damage.h"
+#include "tests/support/same_pictures.h"
 
 namespace kalvo::beam {
 namespace {
@@ -104,6 +105,16 @@ TEST_F(WalkthroughTest, TheExampleOpensWithItsResults) {
   FileCommand("Загрузить", "example.mvs");
   EXPECT_EQ(driver.Message(), "");
   EXPECT_GT(program->document().results.vibrations.torsion.frequencies[0], 0);
+}
+
+TEST_F(WalkthroughTest, ASecondReportIsTheSamePictureAsTheFirst) {
+  ASSERT_TRUE(ReplaceFile("example.mvs", ReadFile(KALVO_SOURCE_DIR "/examples/shaft.mvs").value()));
+  FileCommand("Загрузить", "example.mvs");
+  for (const char* name : {"marvek-first.pdf", "marvek-second.pdf"}) {
+    driver.Menu("Файл/Печать");
+    driver.PrintTo(driver.Path(name));
+  }
+  EXPECT_TRUE(SamePictures(driver.Path("marvek-first.pdf"), driver.Path("marvek-second.pdf")));
 }
 
 TEST_F(WalkthroughTest, ASteppedShaftIsCalculatedPrintedAndRestored) {
