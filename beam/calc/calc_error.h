@@ -15,6 +15,8 @@ enum class CalcError {
   kNoTorsionalStiffness = 571,
   kSupportsTooClose = 572,
   kOutOfRange = 573,  // a result is not a finite number
+  kTorquesNotHeld = 574,
+  kAxialForcesNotHeld = 575,
 };
 
 }  // namespace kalvo::beam

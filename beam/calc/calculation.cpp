@@ -6,6 +6,7 @@
 
 #include "beam/calc/beam_layout.h"
 #include "beam/calc/section_bridge.h"
+#include "beam/calc/statics/axial_and_torsion.h"
 #include "beam/calc/statics/force_method.h"
 #include "beam/calc/statics/section_stresses.h"
 #include "beam/calc/vibration/bending.h"
@@ -36,9 +37,15 @@ bool IsFinite(const ResultDiagrams& results) {
          std::ranges::all_of(results.diagrams, AllFinite);
 }
 
+// The kinds of items that are limited, as the supports are; radial forces, masses and discs come in any
+// number.
+constexpr ItemKind kLimitedKinds[] = {ItemKind::kAxialForce, ItemKind::kBendingMoment,
+                                      ItemKind::kTorsionMoment};
+
 CalcError CheckLimits(const Beam& beam) {
   std::map<ItemKind, int> counts;
   for (const BeamItem& item : BeamItems(beam)) {
+    if (std::ranges::find(kLimitedKinds, item.kind) == std::end(kLimitedKinds)) continue;
     if (++counts[item.kind] > kMaxItemsOfKind) return CalcError::kTooManyItems;
   }
   if (DistinctSupports(beam).size() > kMaxSupports) return CalcError::kTooManyItems;
@@ -59,10 +66,11 @@ CalcError RunStaticCalculation(Beam& beam, ResultDiagrams& results, Progress& pr
   progress.SetPhase(ResultString(result_string::kStaticPhase));
   SegmentStiffnessByStress(beam, progress);
   if (!HasTorsionalStiffness(beam)) return CalcError::kNoTorsionalStiffness;
-  std::optional<ResultDiagrams> solved = SolveForceMethod(BuildStaticLoads(beam));
-  if (!solved) return CalcError::kSupportsTooClose;
-  results = *solved;
-  ComputeSectionStresses(beam, results, progress);
+  const StaticLoadModel model = BuildStaticLoads(beam);
+  std::variant<ResultDiagrams, CalcError> solved = SolveForceMethod(model);
+  if (const CalcError* error = std::get_if<CalcError>(&solved)) return *error;
+  results = std::get<ResultDiagrams>(solved);
+  ComputeSectionStresses(beam, IntervalTorsionMoments(model), results, progress);
   return IsFinite(results) ? CalcError::kNone : CalcError::kOutOfRange;
 }
 

@@ -1,15 +1,18 @@
 // Tension and torsion of the beam. Only a clamped end holds either, so without a clamp the loads must
-// balance; otherwise their diagrams stay empty.
+// balance.
 #pragma once
 
 #include "beam/calc/statics/load_model.h"
 
 namespace kalvo::beam {
 
-// The axial force and the axial deformation.
-void ComputeAxialDiagrams(const StaticLoadModel& model, ResultDiagrams& results);
+// The axial force and the axial deformation; false when the forces are not held.
+bool ComputeAxialDiagrams(const StaticLoadModel& model, ResultDiagrams& results);
 
-// The torsion moment.
-void ComputeTorsionDiagram(const StaticLoadModel& model, ResultDiagrams& results);
+// The torsion moment; false when the torques are not held.
+bool ComputeTorsionDiagram(const StaticLoadModel& model, ResultDiagrams& results);
+
+// The torsion moment averaged over each interval, which twists it; all 0 when the torques are not held.
+Diagram IntervalTorsionMoments(const StaticLoadModel& model);
 
 }  // namespace kalvo::beam

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "beam/calc/statics/axial_and_torsion.h"
 #include "beam/calc/statics/basic_beam.h"
+#include "beam/calc/statics/mohr_integral.h"
 #include "platform/matrix/matrix.h"
 
 namespace kalvo::beam {
@@ -34,25 +36,14 @@ constexpr Plane kPlanes[] = {
 // Keeps a zero from turning into -0, which would be shown as such.
 double Signed(double sign, double value) { return sign * value + 0.0; }
 
-// The moment diagrams of the redundants span the hat functions over the inner supports, so the
-// flexibility matrix is regular just when every hat has a grid point of its own under it.
-bool GridSeparatesSupports(const StaticLoadModel& model) {
-  const double margin = 1e-6 * model.length;
-  int k = 0;
-  for (std::size_t i = 1; i + 1 < model.supports.size(); ++i, ++k) {
-    while (k < kIntervals && model.GridPoint(k) <= model.supports[i - 1] + margin) ++k;
-    if (k >= kIntervals || model.GridPoint(k) >= model.supports[i + 1] - margin) return false;
-  }
-  return true;
-}
-
-// Gauss elimination without a pivot search, which a Gram matrix does not need. Nothing when a pivot is
-// lost in rounding.
+// Gauss elimination without a pivot search, which a Gram matrix does not need. Nothing when a pivot falls
+// so far below its diagonal that the rounding of the integrals would show in the redundants: supports
+// nearly in one place.
 std::optional<std::vector<double>> SolveByElimination(Matrix a, std::vector<double> x) {
   const Matrix initial = a;
   const int order = a.order();
   for (int c = 0; c < order; ++c) {
-    if (std::abs(a(c, c)) <= 1e-13 * std::abs(initial(c, c))) return std::nullopt;
+    if (std::abs(a(c, c)) <= 1e-10 * std::abs(initial(c, c))) return std::nullopt;
     for (int row = c + 1; row < order; ++row) {
       const double factor = a(row, c) / a(c, c);
       for (int column = c; column < order; ++column) a(row, column) -= factor * a(c, column);
@@ -66,20 +57,60 @@ std::optional<std::vector<double>> SolveByElimination(Matrix a, std::vector<doub
   return x;
 }
 
+// The unknowns of the force method: the reactions of the inner supports, and the couples of clamped ends
+// that stand on the basic beam's supports.
+struct Redundant {
+  PlaneLoads unit;  // with its reactions
+  std::function<double(double)> moment_at;
+};
+
+std::vector<Redundant> Redundants(const StaticLoadModel& model, const BasicBeam& basic) {
+  std::vector<Redundant> redundants;
+  const std::vector<double>& supports = model.supports;
+  if (supports.size() < 2) return redundants;
+  for (std::size_t i = 1; i + 1 < supports.size(); ++i) {
+    const double c = supports[i];
+    redundants.push_back(
+        {basic.Held({.forces = {{c, 1}}}), [&basic, c](double x) { return basic.UnitLoadMoment(c, x); }});
+  }
+  for (const bool left : {true, false}) {
+    if (!(left ? model.clamped_left : model.clamped_right)) continue;
+    const double c = left ? supports.front() : supports.back();
+    redundants.push_back({basic.Held({.moments = {{c, 1}}}),
+                          [&basic, left](double x) { return basic.EndCoupleMoment(left, x); }});
+  }
+  return redundants;
+}
+
+PlaneLoads Scaled(PlaneLoads loads, double factor) {
+  for (PointLoad& force : loads.forces) force.value *= factor;
+  for (LinearLoad& load : loads.spread) load.q_from *= factor, load.q_to *= factor;
+  for (PointLoad& moment : loads.moments) moment.value *= factor;
+  return loads;
+}
+
 class PlaneSolver {
  public:
   PlaneSolver(const StaticLoadModel& model, const Plane& plane)
-      : model_(model), plane_(plane), basic_(model) {}
+      : model_(model),
+        plane_(plane),
+        basic_(model),
+        redundants_(Redundants(model, basic_)),
+        mohr_(model, plane.plane, AllLoads()) {}
 
-  bool Solve(ResultDiagrams& results) const {
-    const std::optional<std::vector<PointLoad>> redundants = FlexibilityCoefficients();
+  bool ComputeStaticDiagrams(ResultDiagrams& results) const {
+    const std::optional<std::vector<double>> redundants = FlexibilityCoefficients();
     if (!redundants) return false;
-    PlaneLoads loads = Loads();
-    loads.forces.insert(loads.forces.end(), redundants->begin(), redundants->end());
-    results[plane_.moment] = basic_.BasicBeamMoments(loads);
-    StoreDeflectionAndSlope(results);
+    // Every unit redundant is in equilibrium with its reactions, and all its forces act on supports.
+    PlaneLoads supports = basic_.BasicBeamReactions(Loads());
+    for (std::size_t i = 0; i < redundants_.size(); ++i)
+      Append(supports, Scaled(redundants_[i].unit, (*redundants)[i]));
+    PlaneLoads held = Loads();
+    Append(held, supports);
+    results[plane_.moment] = BasicBeamMoments(model_, held);
+    StoreDeflectionAndSlope(mohr_.Sample(held), results);
 
-    const std::vector<PointLoad> reactions = MergedReactions(basic_.BasicBeamReactions(loads), *redundants);
+    const std::vector<PointLoad> reactions = SupportForces(supports);
     StoreReactions(reactions, results);
     StoreShear(reactions, results);
     return true;
@@ -88,65 +119,53 @@ class PlaneSolver {
  private:
   const PlaneLoads& Loads() const { return model_.*plane_.loads; }
 
-  // The sum of m1 m2 h / (E I) over the grid.
-  double MohrIntegral(const Diagram& m1, const Diagram& m2) const {
-    double sum = 0;
-    for (int k = 0; k < kIntervals; ++k) sum += m1[k] * m2[k] / model_.sections[k].SecondMoment(plane_.plane);
-    return sum * model_.Step() / model_.material.young;
+  // The loads and the unknowns, whose places the integration must know.
+  PlaneLoads AllLoads() const {
+    PlaneLoads loads = Loads();
+    for (const Redundant& redundant : redundants_) Append(loads, redundant.unit);
+    return loads;
   }
 
-  // The forces at the inner supports that cancel the basic beam's deflection there.
-  std::optional<std::vector<PointLoad>> FlexibilityCoefficients() const {
-    const int count = static_cast<int>(model_.supports.size()) - 2;
-    const Diagram load_moments = basic_.BasicBeamMoments(Loads());
-    std::vector<Diagram> unit_moments;
+  // The redundants that close the basic beam's deflection at the inner supports and its slope at the
+  // clamps.
+  std::optional<std::vector<double>> FlexibilityCoefficients() const {
+    const int count = static_cast<int>(redundants_.size());
+    const PieceValues load_moments = mohr_.Sample(basic_.Held(Loads()));
+    std::vector<PieceValues> unit_moments;
     std::vector<double> deflections;
     Matrix flexibility(count);
     for (int i = 0; i < count; ++i) {
-      unit_moments.push_back(basic_.UnitLoadMoment(model_.supports[i + 1]));
-      deflections.push_back(MohrIntegral(unit_moments[i], load_moments));
-      for (int j = 0; j <= i; ++j) {
-        flexibility(i, j) = flexibility(j, i) = -MohrIntegral(unit_moments[i], unit_moments[j]);
-      }
+      unit_moments.push_back(mohr_.Sample(redundants_[i].moment_at));
+      deflections.push_back(mohr_(unit_moments[i], load_moments));
+      for (int j = 0; j <= i; ++j)
+        flexibility(i, j) = flexibility(j, i) = -mohr_(unit_moments[i], unit_moments[j]);
     }
-    const std::optional<std::vector<double>> forces = SolveByElimination(flexibility, deflections);
-    if (!forces) return std::nullopt;
-    std::vector<PointLoad> redundants;
-    for (int i = 0; i < count; ++i) redundants.push_back({model_.supports[i + 1], (*forces)[i]});
-    return redundants;
+    return SolveByElimination(flexibility, deflections);
   }
 
-  void StoreDeflectionAndSlope(ResultDiagrams& results) const {
-    Diagram deflection;
+  void StoreDeflectionAndSlope(const PieceValues& moments, ResultDiagrams& results) const {
     for (int k = 0; k < kIntervals; ++k) {
-      deflection[k] = MohrIntegral(results[plane_.moment], basic_.UnitLoadMoment(model_.GridPoint(k)));
-      results[plane_.deflection][k] = Signed(plane_.load_sign, deflection[k]);
-    }
-    for (int k = 0; k < kIntervals; ++k) {
-      const int from = std::min(k, kIntervals - 2);
-      results[plane_.slope][k] =
-          (deflection[from + 1] - deflection[from]) / model_.Step() * kDegreesPerRadian;
+      const double x = model_.GridPoint(k);
+      const double deflection =
+          mohr_(moments, mohr_.Sample([&](double u) { return basic_.UnitLoadMoment(x, u); }));
+      results[plane_.deflection][k] = Signed(plane_.load_sign, deflection);
+      const double slope =
+          mohr_(moments, mohr_.Sample([&](double u) { return basic_.UnitCoupleMoment(x, u); }));
+      results[plane_.slope][k] = slope * kDegreesPerRadian;
     }
   }
 
-  std::vector<PointLoad> MergedReactions(const std::array<PointLoad, 2>& outer,
-                                         std::vector<PointLoad> inner) const {
-    auto [left, right] = outer;
-    // A cantilever has no inner supports: its clamp is the basic beam's pair.
-    if (inner.empty() && (model_.clamped_left || model_.clamped_right)) {
-      return {{model_.clamped_left ? left.position : right.position, left.value + right.value}};
+  // The forces of the supports from left to right; a clamp's couple is not reported.
+  std::vector<PointLoad> SupportForces(const PlaneLoads& supports) const {
+    std::vector<PointLoad> forces;
+    for (const double position : model_.supports) forces.push_back({position, 0});
+    // Each force stands on a support: the one nearest to it.
+    for (const PointLoad& force : supports.forces) {
+      std::ranges::min_element(forces, {}, [&](const PointLoad& at) {
+        return std::abs(at.position - force.position);
+      })->value += force.value;
     }
-    if (model_.clamped_right) {
-      right.value += inner.back().value;
-      inner.pop_back();
-    }
-    if (model_.clamped_left) {
-      left.value += inner.front().value;
-      inner.erase(inner.begin());
-    }
-    inner.insert(inner.begin(), left);
-    inner.push_back(right);
-    return inner;
+    return forces;
   }
 
   void StoreReactions(const std::vector<PointLoad>& reactions, ResultDiagrams& results) const {
@@ -160,26 +179,26 @@ class PlaneSolver {
   void StoreShear(const std::vector<PointLoad>& reactions, ResultDiagrams& results) const {
     for (int k = 0; k < kIntervals; ++k) {
       const double x = model_.GridPoint(k);
-      results[plane_.shear][k] =
-          Signed(plane_.shear_sign, SumBefore(Loads().forces, x) + SumBefore(reactions, x));
+      results[plane_.shear][k] = Signed(plane_.shear_sign, ShearBefore(Loads(), x) + SumBefore(reactions, x));
     }
   }
 
   const StaticLoadModel& model_;
   const Plane& plane_;
   BasicBeam basic_;
+  std::vector<Redundant> redundants_;
+  MohrIntegral mohr_;
 };
 
 }  // namespace
 
-std::optional<ResultDiagrams> SolveForceMethod(const StaticLoadModel& model) {
-  if (!GridSeparatesSupports(model)) return std::nullopt;
+std::variant<ResultDiagrams, CalcError> SolveForceMethod(const StaticLoadModel& model) {
   ResultDiagrams results;
   for (const Plane& plane : kPlanes) {
-    if (!PlaneSolver(model, plane).Solve(results)) return std::nullopt;
+    if (!PlaneSolver(model, plane).ComputeStaticDiagrams(results)) return CalcError::kSupportsTooClose;
   }
-  ComputeAxialDiagrams(model, results);
-  ComputeTorsionDiagram(model, results);
+  if (!ComputeAxialDiagrams(model, results)) return CalcError::kAxialForcesNotHeld;
+  if (!ComputeTorsionDiagram(model, results)) return CalcError::kTorquesNotHeld;
   return results;
 }
 

@@ -1,16 +1,19 @@
 // The continuous beam on rigid supports, solved by the force method on the grid of 100 intervals.
 #pragma once
 
-#include <optional>
+#include <variant>
+
+#include "beam/calc/calc_error.h"
 
 #include "beam/calc/statics/load_model.h"
 
 namespace kalvo::beam {
 
-// The reactions and all diagrams but the stress and the twist. The reactions of the inner supports are
-// the redundants; those of a clamp's two supports are reported as their sum. The model needs two
-// supports, and at most kMaxSupports with each clamp counted once. Nothing when supports stand so close
-// together that the grid cannot tell their reactions apart.
-std::optional<ResultDiagrams> SolveForceMethod(const StaticLoadModel& model);
+// The reactions and all diagrams but the stress and the twist. The reactions of the inner supports and
+// the couples of the clamps are the redundants; a clamp's couple is not reported. The model needs a
+// support, a clamp if it is the only one, and at most kMaxSupports. Refused when supports stand too close
+// together to tell their reactions apart, and when torques or axial forces do not balance on a beam
+// that no clamp holds.
+std::variant<ResultDiagrams, CalcError> SolveForceMethod(const StaticLoadModel& model);
 
 }  // namespace kalvo::beam

@@ -6,24 +6,14 @@
 namespace kalvo::beam {
 namespace {
 
-constexpr double kClampSpan = 0.001;    // of the length
 constexpr double kMomentScale = -1000;  // N m to N mm, reversed
 
-// A force at the very right end is half an interval past it, in the last interval's slot.
-void AddRadialForce(const BeamItem& item, StaticLoadModel& model) {
-  const double interval = std::floor(item.position / model.Step() + 0.001);
-  const int slot = static_cast<int>(std::clamp<double>(interval, 0, kIntervals - 1));
-  PointLoad& vertical = model.vertical.forces[slot];
-  PointLoad& horizontal = model.horizontal.forces[slot];
-  vertical.position = horizontal.position = (interval + 0.5) * model.Step();
-  vertical.value -= item.vertical;
-  horizontal.value += item.horizontal;
-}
-
+// The vertical forces are reversed.
 void AddItem(const BeamItem& item, StaticLoadModel& model) {
   switch (item.kind) {
     case ItemKind::kRadialForce:
-      AddRadialForce(item, model);
+      if (item.vertical != 0) model.vertical.forces.push_back({item.position, -item.vertical});
+      if (item.horizontal != 0) model.horizontal.forces.push_back({item.position, item.horizontal});
       break;
     case ItemKind::kAxialForce:
       model.axial_forces.push_back({item.position, item.modulus});
@@ -41,35 +31,36 @@ void AddItem(const BeamItem& item, StaticLoadModel& model) {
   }
 }
 
-// Each interval receives the integral of the load over their overlap.
 void AddDistributed(const DistributedLoad& load, StaticLoadModel& model) {
+  if (load.x_to <= load.x_from) return;
   const bool vertical = load.plane == LoadPlane::kVertical;
-  std::vector<PointLoad>& forces = (vertical ? model.vertical : model.horizontal).forces;
-  for (int i = 0; i < kIntervals; ++i) {
-    const double from = std::max(load.x_from, model.GridPoint(i));
-    const double to = std::min(load.x_to, model.GridPoint(i + 1));
-    if (to <= from) continue;
-    const double along = ((from + to) / 2 - load.x_from) / (load.x_to - load.x_from);
-    const double force = (load.q_from + (load.q_to - load.q_from) * along) * (to - from);
-    forces[i].position = (i + 0.5) * model.Step();
-    forces[i].value += vertical ? -force : force;
-  }
+  const double sign = vertical ? -1 : 1;
+  (vertical ? model.vertical : model.horizontal)
+      .spread.push_back({load.x_from, load.x_to, sign * load.q_from, sign * load.q_to});
 }
 
 std::vector<double> CollectSupportPositions(const Beam& beam) {
-  const double length = BeamLength(beam);
   std::vector<double> positions;
   for (const DistinctSupport& support : DistinctSupports(beam)) positions.push_back(support.position);
-  if (beam.clamped_left) positions.push_back(kClampSpan * length);
-  if (beam.clamped_right) positions.push_back(length - kClampSpan * length);
-  std::ranges::sort(positions);
-  const auto repeats = std::ranges::unique(
-      positions, [&](double a, double b) { return std::abs(b - a) <= kCoincidence * length; });
-  positions.erase(repeats.begin(), repeats.end());
   return positions;
 }
 
 }  // namespace
+
+double LinearLoad::ForceBefore(double x) const {
+  if (x <= from) return 0;
+  const double slope = (q_to - q_from) / (to - from);
+  const double u = std::min(x, to) - from;
+  return q_from * u + slope * u * u / 2;
+}
+
+double LinearLoad::MomentAbout(double x) const {
+  if (x <= from) return 0;
+  const double slope = (q_to - q_from) / (to - from);
+  const double u = std::min(x, to) - from;
+  const double lever = x - from;
+  return q_from * (lever * u - u * u / 2) + slope * (lever * u * u / 2 - u * u * u / 3);
+}
 
 double SumBefore(const std::vector<PointLoad>& loads, double x) {
   double sum = 0;
@@ -87,8 +78,6 @@ StaticLoadModel BuildStaticLoads(const Beam& beam) {
                         .clamped_left = beam.clamped_left,
                         .clamped_right = beam.clamped_right,
                         .supports = CollectSupportPositions(beam)};
-  model.vertical.forces.resize(kIntervals);
-  model.horizontal.forces.resize(kIntervals);
   for (const BeamItem& item : BeamItems(beam)) AddItem(item, model);
   for (const DistributedLoad& load : beam.loads) AddDistributed(WithOrderedEnds(load), model);
   for (int i = 0; i < kIntervals; ++i) model.sections[i] = IntervalSection(beam, i);

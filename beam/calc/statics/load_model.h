@@ -18,8 +18,21 @@ struct PointLoad {
 double SumBefore(const std::vector<PointLoad>& loads, double x);
 double SumUpTo(const std::vector<PointLoad>& loads, double x);
 
+// A load spread linearly over from..to, in N/mm.
+struct LinearLoad {
+  double from = 0;
+  double to = 0;
+  double q_from = 0;
+  double q_to = 0;
+
+  // The resultant of the part before x, and its moment about x.
+  double ForceBefore(double x) const;
+  double MomentAbout(double x) const;
+};
+
 struct PlaneLoads {
-  std::vector<PointLoad> forces;  // one for each interval, at its middle
+  std::vector<PointLoad> forces;
+  std::vector<LinearLoad> spread;
   std::vector<PointLoad> moments;
 };
 
@@ -30,7 +43,7 @@ struct StaticLoadModel {
   Material material;
   bool clamped_left = false;
   bool clamped_right = false;
-  // Ascending, all of them rigid. A clamp is a pair of supports a thousandth of the length apart.
+  // Ascending and distinct, all of them rigid; a clamp is the support at its end.
   std::vector<double> supports;
   PlaneLoads vertical;
   PlaneLoads horizontal;

@@ -45,7 +45,8 @@ std::optional<StressField> StressFieldOf(const SegmentSection& section, const Re
 
 }  // namespace
 
-void ComputeSectionStresses(Beam& beam, ResultDiagrams& results, Progress& progress) {
+void ComputeSectionStresses(Beam& beam, const Diagram& interval_torques, ResultDiagrams& results,
+                            Progress& progress) {
   const double step = BeamLength(beam) / kIntervals;
   double twist = 0;
   for (BeamSegment& segment : beam.segments) {
@@ -54,7 +55,7 @@ void ComputeSectionStresses(Beam& beam, ResultDiagrams& results, Progress& progr
     for (int i = first; i < end; ++i) {
       const Resultants forces = InternalForces(results, i);
       results[DiagramType::kStress][i] = SectionStressForLoads(section.mesh, section.properties, forces);
-      twist += step * forces.mz / section.torsional_stiffness;
+      twist += step * interval_torques[i] / section.torsional_stiffness;
       results[DiagramType::kTwist][i] = twist;
       progress.SetPercent(90 + 10 * i / (kIntervals - 1));
     }

@@ -11,8 +11,10 @@
 
 namespace kalvo::beam {
 
-// Fills the stress and twist diagrams. An interval across a joint goes to the later segment.
-void ComputeSectionStresses(Beam& beam, ResultDiagrams& results, Progress& progress);
+// Fills the stress and twist diagrams, the twist from the torsion moment averaged over each interval. An
+// interval across a joint goes to the later segment.
+void ComputeSectionStresses(Beam& beam, const Diagram& interval_torques, ResultDiagrams& results,
+                            Progress& progress);
 
 // The equivalent stresses over one cross-section. It is a copy: the beam may change while it is shown.
 struct StressField {

@@ -29,6 +29,13 @@ SampleBeam WithAxialForces(int count) {
   return sample;
 }
 
+// Of the kinds that the calculation takes in any number.
+SampleBeam WithForcesMassesAndDiscs(int count) {
+  SampleBeam sample = SimplySupported();
+  for (int i = 0; i < count; ++i) sample.Force(10 * i, 1).Mass(10 * i, 1).Disc(10 * i, 0.01);
+  return sample;
+}
+
 SampleBeam WithSupports(int count) {
   SampleBeam sample = Shaft().Force(5, 1);
   for (int i = 0; i < count; ++i) sample.Supports({19.0 * i});
@@ -50,15 +57,19 @@ TEST_F(Calculation, RefusesWhatCannotBeCalculated) {
       {"vibrations need no load", SimplySupported(), kCalcTorsion, kNone},
       {"50 items", WithAxialForces(50), kCalcStatic, kNone},
       {"51 items", WithAxialForces(51), kCalcStatic, kTooManyItems},
+      {"any number of forces, masses and discs", WithForcesMassesAndDiscs(99),
+       kCalcStatic | kCalcVerticalBending | kCalcTorsion, kNone},
       {"50 supports", WithSupports(50), kCalcStatic, kNone},
       {"51 supports", WithSupports(51), kCalcVerticalBending, kTooManyItems},
       {"no section", SampleBeam().Segment(100, {}).ClampLeft(), kCalcVerticalBending, kNoSection},
       {"no stiffness", strip, kCalcStatic, kNoTorsionalStiffness},
       {"no stiffness", strip, kCalcVerticalBending | kCalcTorsion, kNoTorsionalStiffness},
-      {"a support beside a clamp", Shaft().ClampLeft().Supports({5, 1000}).Force(500, 1), kCalcStatic,
-       kSupportsTooClose},
-      {"three supports in an interval", Shaft().Supports({0, 501, 504, 507}).Force(1, 1), kCalcStatic,
-       kSupportsTooClose},
+      {"supports a thousandth of a millimetre apart", Shaft().Supports({0, 500, 500.001, 1000}).Force(1, 1),
+       kCalcStatic, kSupportsTooClose},
+      {"torques that do not balance", SimplySupported().Torque(300, 50).Torque(700, -49.9), kCalcStatic,
+       kTorquesNotHeld},
+      {"axial forces that do not balance", SimplySupported().Item(ItemKind::kAxialForce, 100, 10),
+       kCalcStatic, kAxialForcesNotHeld},
       {"overflow", SimplySupported().Force(500, 1e308), kCalcStatic, kOutOfRange},
       {"a spring without stiffness", SimplySupported().Spring(500, 0), kCalcVerticalBending, kOutOfRange},
   };

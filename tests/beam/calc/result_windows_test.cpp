@@ -61,8 +61,13 @@ class ResultWindows : public testing::Test {
 TEST_F(ResultWindows, RefusalsAreExplained) {
   Calculate(SimplySupported(), kCalcStatic);
   EXPECT_EQ(driver_.TakeMessage(), "Не задана нагрузка");
-  Calculate(Shaft().ClampLeft().Supports({5}).Force(500, 1), kCalcStatic);
+  Calculate(Shaft().Supports({0, 500, 500.001, 1000}).Force(500, 1), kCalcStatic);
   EXPECT_THAT(driver_.TakeMessage(), HasSubstr("слишком близко"));
+  // Without a clamp nothing holds the shaft against turning.
+  Calculate(SimplySupported().Force(500, 1).Torque(300, 50).Torque(700, -49.9), kCalcStatic);
+  driver_.Screenshot("beam-torques-not-held");
+  EXPECT_THAT(driver_.TakeMessage(), HasSubstr("Крутящие моменты не уравновешены"));
+  EXPECT_EQ(results_.statics, ResultDiagrams{});
   driver_.Do([&] { EXPECT_FALSE(ComputeSectionGeometry(frame_, {})); });
   EXPECT_EQ(driver_.TakeMessage(), "Не задано поперечное сечение");
 }
@@ -164,7 +169,9 @@ TEST_F(ResultWindows, ReportHasEveryPageAndChangesNothing) {
   SampleBeam sample = SteppedShaft().Force(500, -1000).Load({600, 900, 1, 2, LoadPlane::kHorizontal});
   sample.Item(ItemKind::kBendingMoment, 800, 5, 30)
       .Item(ItemKind::kAxialForce, 100, 7)
+      .Item(ItemKind::kAxialForce, 300, -7)
       .Torque(250, 3)
+      .Torque(750, -3)
       .Mass(650, 2)
       .Disc(900, 0.125);
   Beam beam = sample;

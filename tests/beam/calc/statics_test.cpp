@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <random>
 
 #include "beam/calc/calculation.h"
+#include "platform/matrix/matrix.h"
 #include "tests/beam/calc/sample_beams.h"
 
 namespace kalvo::beam {
@@ -11,6 +13,123 @@ namespace {
 using enum DiagramType;
 
 constexpr DistributedLoad kUniform{0, 1000, -1, -1};
+
+// Diameters 50 and 35, clamped on the left and supported on the right.
+SampleBeam Stepped() {
+  return SampleBeam().Segment(400, ExactRound(50)).Segment(600, ExactRound(35)).ClampLeft().Supports({1000});
+}
+
+// An independent solution with every load where it acts: Hermite beam elements between the grid points,
+// the joints and the supports. With the work-equivalent nodal loads of every force, couple and linear
+// load they are exact at the nodes. Elastic supports count as rigid, as in the calculation; the support
+// forces are the multipliers of the supports' constraints.
+struct ExactPlane {
+  std::vector<double> supports;     // from left to right
+  std::vector<double> reactions;    // the forces of the supports, in the sense of the loads
+  std::vector<double> deflections;  // at the grid points
+  std::vector<double> slopes;       // radians, at the grid points
+};
+
+ExactPlane SolveExactly(const Beam& beam, LoadPlane plane) {
+  const double length = beam.x_right - beam.x_left;
+  const bool vertical = plane == LoadPlane::kVertical;
+  const auto distinct = [&](std::vector<double>& xs) {
+    std::ranges::sort(xs);
+    xs.erase(std::unique(xs.begin(), xs.end(), [&](double a, double b) { return b - a <= 1e-9 * length; }),
+             xs.end());
+  };
+  ExactPlane exact;
+  if (beam.clamped_left) exact.supports.push_back(0);
+  if (beam.clamped_right) exact.supports.push_back(length);
+  for (const BeamSupport& support : BeamSupports(beam)) exact.supports.push_back(support.position);
+  distinct(exact.supports);
+  std::vector<double> nodes = exact.supports;
+  for (int k = 0; k <= 100; ++k) nodes.push_back(k * length / 100);
+  for (const BeamSegment& segment : beam.segments) nodes.push_back(segment.x_start - beam.x_left);
+  distinct(nodes);
+  const int elements = static_cast<int>(nodes.size()) - 1;
+  const auto node = [&](double x) {
+    return static_cast<int>(std::ranges::min_element(nodes, {}, [&](double n) { return std::abs(n - x); }) -
+                            nodes.begin());
+  };
+  const auto element = [&](double x) {
+    return std::clamp(static_cast<int>(std::ranges::upper_bound(nodes, x) - nodes.begin()) - 1, 0,
+                      elements - 1);
+  };
+
+  // Deflection and slope at each node, then one multiplier for each constraint.
+  std::vector<int> constraints;
+  for (const double support : exact.supports) constraints.push_back(2 * node(support));
+  if (beam.clamped_left) constraints.push_back(1);
+  if (beam.clamped_right) constraints.push_back(2 * elements + 1);
+  const int order = 2 * (elements + 1);
+  Matrix system(order + std::ssize(constraints));
+  std::vector<double> loads(order + constraints.size());
+
+  double scale = 0;
+  for (int e = 0; e < elements; ++e) {
+    const double l = nodes[e + 1] - nodes[e];
+    const double middle = beam.x_left + (nodes[e] + nodes[e + 1]) / 2;
+    const BeamSegment& segment = *std::ranges::find_if(beam.segments, [&](const BeamSegment& s) {
+      return middle <= s.x_start + s.length || &s == &beam.segments.back();
+    });
+    const SectionProperties& section = segment.section.properties;
+    const double ei = beam.material.young * (vertical ? section.iu : section.iv);
+    const double k[4][4] = {{12, 6 * l, -12, 6 * l},
+                            {6 * l, 4 * l * l, -6 * l, 2 * l * l},
+                            {-12, -6 * l, 12, -6 * l},
+                            {6 * l, 2 * l * l, -6 * l, 4 * l * l}};
+    for (int i = 0; i < 4; ++i) {
+      for (int j = 0; j < 4; ++j) system(2 * e + i, 2 * e + j) += ei / (l * l * l) * k[i][j];
+    }
+    scale = std::max(scale, ei / (l * l * l));
+  }
+  // The shape functions of an element and their slopes at x.
+  const auto add = [&](double x, double force, double couple) {
+    const int e = element(x);
+    const double l = nodes[e + 1] - nodes[e];
+    const double t = (x - nodes[e]) / l;
+    const double shape[4] = {1 - 3 * t * t + 2 * t * t * t, l * (t - 2 * t * t + t * t * t),
+                             3 * t * t - 2 * t * t * t, l * (t * t * t - t * t)};
+    const double slope[4] = {6 * (t * t - t) / l, 1 - 4 * t + 3 * t * t, 6 * (t - t * t) / l,
+                             3 * t * t - 2 * t};
+    for (int i = 0; i < 4; ++i) loads[2 * e + i] += force * shape[i] + couple * slope[i];
+  };
+  for (const BeamItem& item : BeamItems(beam)) {
+    const double value = vertical ? item.vertical : item.horizontal;
+    if (item.kind == ItemKind::kRadialForce) add(item.position, value, 0);
+    // A couple in N m turns its plane's slope in opposite senses in the two planes.
+    if (item.kind == ItemKind::kBendingMoment) add(item.position, 0, (vertical ? -1000 : 1000) * value);
+  }
+  for (const DistributedLoad& unordered : beam.loads) {
+    const DistributedLoad load = WithOrderedEnds(unordered);
+    if (load.plane != plane || load.x_to <= load.x_from) continue;
+    // Gauss's rule of three points on each element's share is exact for a cubic times a line.
+    const double points[] = {-std::sqrt(0.6), 0, std::sqrt(0.6)};
+    const double weights[] = {5.0 / 9, 8.0 / 9, 5.0 / 9};
+    for (int e = 0; e < elements; ++e) {
+      const double from = std::max(load.x_from, nodes[e]), to = std::min(load.x_to, nodes[e + 1]);
+      if (to <= from) continue;
+      for (int g = 0; g < 3; ++g) {
+        const double x = (from + to) / 2 + points[g] * (to - from) / 2;
+        const double q =
+            load.q_from + (load.q_to - load.q_from) * (x - load.x_from) / (load.x_to - load.x_from);
+        add(std::clamp(x, nodes[e], nodes[e + 1]), weights[g] * (to - from) / 2 * q, 0);
+      }
+    }
+  }
+  for (int c = 0; c < std::ssize(constraints); ++c)
+    system(order + c, constraints[c]) = system(constraints[c], order + c) = scale;
+
+  const std::vector<double> solution = system.Solve(loads).value();
+  for (int c = 0; c < std::ssize(exact.supports); ++c)
+    exact.reactions.push_back(-scale * solution[order + c]);
+  for (int k = 0; k < 100; ++k) {
+    exact.deflections.push_back(solution[2 * node(k * length / 100)]);
+    exact.slopes.push_back(solution[2 * node(k * length / 100) + 1]);
+  }
+  return exact;
+}
 
 ResultDiagrams Statics(Beam beam) {
   BeamResults results;
@@ -29,32 +148,49 @@ TEST(Statics, DiagramsMatchClosedForms) {
     double percent;
   } cases[] = {
       {"central force", SimplySupported().Force(500, -1000), kVerticalDeflection, 50, -0.82893, 0.1},
+      {"force off the grid", SimplySupported().Force(333, -1000), kVerticalDeflection, 33, -0.65131, 0.1},
       {"sideways", SimplySupported().Item(ItemKind::kRadialForce, 500, 1000, 90), kHorizontalDeflection, 50,
        0.82893, 0.1},
       {"uniform load", SimplySupported().Load(kUniform), kVerticalDeflection, 50, -0.51808, 0.1},
       {"uniform load", SimplySupported().Load(kUniform), kVerticalMoment, 50, -125000, 0.1},
       {"uniform load", SimplySupported().Load(kUniform), kVerticalShear, 25, -250, 0.1},
-      {"last slope", SimplySupported().Load(kUniform), kVerticalSlope, 99, -0.094989, 0.3},
-      {"left clamp", Shaft().ClampLeft().Force(1000, -1000), kVerticalDeflection, 99, -13.064, 1.5},
-      {"right clamp", Shaft().ClampRight().Force(0, -1000), kVerticalDeflection, 0, -13.263, 3},
-      {"two clamps", Shaft().ClampLeft().ClampRight().Load(kUniform), kVerticalDeflection, 50, -0.10362, 5},
+      {"slope", SimplySupported().Load(kUniform), kVerticalSlope, 99, -0.094932, 0.01},
+      {"slope at the middle", SimplySupported().Load(kUniform), kVerticalSlope, 50, 0, 0},
+      {"left clamp", Shaft().ClampLeft().Force(1000, -1000), kVerticalDeflection, 99, -13.064, 0.01},
+      {"right clamp", Shaft().ClampRight().Force(0, -1000), kVerticalDeflection, 0, -13.263, 0.01},
+      {"left clamp", Shaft().ClampLeft().Force(1000, -1000), kVerticalSlope, 99, 1.13975, 0.01},
+      {"right clamp", Shaft().ClampRight().Force(0, -1000), kVerticalSlope, 0, -1.13986, 0.01},
+      {"two clamps", Shaft().ClampLeft().ClampRight().Load(kUniform), kVerticalDeflection, 50, -0.10362,
+       0.01},
+      {"propped cantilever", Shaft().ClampLeft().Supports({1000}).Force(300, -1000), kVerticalDeflection, 30,
+       -0.16231, 0.1},
+      {"stepped and propped", Stepped().Load(kUniform), kVerticalDeflection, 50, -0.18386, 0.1},
+      {"stepped and propped", Stepped().Load(kUniform), kVerticalDeflection, 70, -0.19772, 0.1},
       {"end couple", SimplySupported().Item(ItemKind::kBendingMoment, 0, 100), kVerticalMoment, 25, -75000,
        0.1},
       {"held torque", Shaft().ClampLeft().ClampRight().Torque(250, 100), kTorsionMoment, 24, 75000, 0.1},
       {"held torque", Shaft().ClampLeft().ClampRight().Torque(250, 100), kTorsionMoment, 25, -25000, 0.1},
       {"held torque", Shaft().ClampLeft().ClampRight().Torque(250, 100), kTwist, 24, 9.3255e-4, 0.1},
+      {"held torque off the grid", Shaft().ClampLeft().ClampRight().Torque(255, 100), kTorsionMoment, 25,
+       74500, 0.01},
+      {"held torque off the grid", Shaft().ClampLeft().ClampRight().Torque(255, 100), kTwist, 25, 9.3853e-4,
+       0.01},
       {"torques that balance to within rounding",
        SimplySupported().Torque(100, 10.1).Torque(400, 22.2).Torque(800, -32.3), kTorsionMoment, 50, -32300,
        0.1},
-      {"unheld torque", SimplySupported().Torque(100, 10), kTorsionMoment, 50, 0, 0},
       {"tension", Shaft().ClampLeft().Item(ItemKind::kAxialForce, 1000, 1000), kAxialDeformation, 99,
        3.9789e-3, 0.1},
       {"held axial force", Shaft().ClampLeft().ClampRight().Item(ItemKind::kAxialForce, 250, 1000),
        kAxialForce, 50, -250, 0.1},
-      {"unheld axial force", SimplySupported().Item(ItemKind::kAxialForce, 100, 10), kAxialForce, 50, 0, 0},
+      {"held axial force off the grid",
+       Shaft().ClampLeft().ClampRight().Item(ItemKind::kAxialForce, 255, 1000), kAxialForce, 20, 745, 0.01},
+      {"held axial force off the grid",
+       Shaft().ClampLeft().ClampRight().Item(ItemKind::kAxialForce, 255, 1000), kAxialDeformation, 25,
+       7.5082e-4, 0.01},
   };
   for (const auto& c : cases) {
-    EXPECT_NEAR(Statics(c.beam)[c.type][c.point], c.exact, std::abs(c.exact) * c.percent / 100) << c.name;
+    EXPECT_NEAR(Statics(c.beam)[c.type][c.point], c.exact, std::abs(c.exact) * c.percent / 100 + 1e-12)
+        << c.name;
   }
 }
 
@@ -65,22 +201,44 @@ TEST(Statics, ReactionsMatchClosedForms) {
     std::vector<double> positions;
     std::vector<double> reactions;
   } cases[] = {
-      {"a force acts at its interval's middle", SimplySupported().Force(500, -1000), {0, 1000}, {495, 505}},
+      {"central force", SimplySupported().Force(500, -1000), {0, 1000}, {500, 500}},
+      {"force off the grid", SimplySupported().Force(333, -1000), {0, 1000}, {667, 333}},
+      {"two forces in an interval",
+       SimplySupported().Force(331, -500).Force(339, -500),
+       {0, 1000},
+       {665, 335}},
+      {"forces of either sense in an interval",
+       SimplySupported().Force(331, -1000).Force(339, 1000),
+       {0, 1000},
+       {8, -8}},
+      {"propped cantilever",
+       Shaft().ClampLeft().Supports({1000}).Force(300, -1000),
+       {0, 1000},
+       {878.5, 121.5}},
+      {"stepped and propped", Stepped().Load(kUniform), {0, 1000}, {685.907, 314.093}},
       {"a support under a load",
        Shaft().Supports({1000, 505, 0}).Load(kUniform),
        {0, 505, 1000},
-       {190.58, 625.05, 184.37}},
+       {190.601, 625.049, 184.350}},
       {"a short load", SimplySupported().Load({400, 420, -50, -50}), {0, 1000}, {590, 410}},
       {"a load within one interval", SimplySupported().Load({404, 406, -50, -50}), {0, 1000}, {59.5, 40.5}},
       {"reversed and empty loads",
        SimplySupported().Load({900, 0, -2, 0}).Load({5, 5, 1, 1}),
        {0, 1000},
        {360, 540}},
+      {"a load that changes sign in an interval",
+       SimplySupported().Load({0, 1000, 0.5, -0.5}),
+       {0, 1000},
+       {-1000.0 / 12, 1000.0 / 12}},
       {"coincident supports",
        SimplySupported().Supports({1e-8, 1000}).Force(500, -1000),
        {0, 1000},
-       {495, 505}},
-      {"close supports are no clamp", Shaft().Supports({500, 501}).Force(500, -1), {500, 501}, {-4, 5}},
+       {500, 500}},
+      {"close supports are no clamp", Shaft().Supports({500, 501}).Force(505, -1), {500, 501}, {-4, 5}},
+      {"a support beside a clamp",
+       Shaft().ClampLeft().Supports({5}).Force(1000, -1),
+       {0, 5},
+       {-298.5, 299.5}},
       {"a support in a clamp", Shaft().ClampRight().Supports({1000}).Load(kUniform), {1000}, {1000}},
   };
   for (const auto& c : cases) {
@@ -140,6 +298,78 @@ TEST(Statics, ReactionsBalanceRandomLoads) {
       sums[static_cast<int>(load.plane)] += (load.q_from + load.q_to) / 2 * std::abs(load.x_to - load.x_from);
     }
     EXPECT_THAT(sums, testing::Each(testing::DoubleNear(0, 1e-6)));
+  }
+}
+
+// Stepped beams with clamps, rigid and elastic supports, masses and discs, and forces, couples and
+// loads anywhere: the reactions within 0.1 % of the largest, the deflections and slopes within 0.5 % of
+// the largest.
+TEST(Statics, AgreesWithExactBeamElements) {
+  for (unsigned seed = 1; seed <= 200; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    const auto between = [&](double low, double high) {
+      return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    // A place anywhere, at times on a grid point or an end.
+    const auto place = [&] { return random() % 4 == 0 ? 10.0 * (random() % 101) : between(0, 1000); };
+
+    SampleBeam sample;
+    std::vector<double> joints = {0, 1000};
+    for (int i = 0, count = random() % 3; i < count; ++i) joints.push_back(10.0 * (1 + random() % 99));
+    std::ranges::sort(joints);
+    joints.erase(std::unique(joints.begin(), joints.end()), joints.end());
+    for (std::size_t i = 0; i + 1 < joints.size(); ++i)
+      sample.Segment(joints[i + 1] - joints[i], ExactRound(between(20, 80)));
+    const bool clamped_left = random() % 3 == 0, clamped_right = random() % 3 == 0;
+    if (clamped_left) sample.ClampLeft();
+    if (clamped_right) sample.ClampRight();
+    for (int i = 0, count = random() % 4; i < count; ++i) {
+      if (random() % 3 == 0) {
+        sample.Spring(place(), between(10, 1e4));
+      } else {
+        sample.Supports({place()});
+      }
+    }
+    // A clamp may be the only support.
+    if (!(clamped_left || clamped_right) || random() % 2)
+      sample.Supports({between(0, 300), between(700, 1000)});
+    for (int i = 0, count = 1 + random() % 4; i < count; ++i)
+      sample.Item(ItemKind::kRadialForce, place(), between(-2000, 2000), between(0, 360));
+    for (int i = 0, count = random() % 3; i < count; ++i)
+      sample.Item(ItemKind::kBendingMoment, place(), between(-200, 200), between(0, 360));
+    sample.Mass(place(), between(1, 10)).Disc(place(), between(0.01, 0.1));
+    for (int i = 0, count = random() % 3; i < count; ++i) {
+      sample.Load({place(), place(), between(-5, 5), between(-5, 5),
+                   random() % 2 ? LoadPlane::kVertical : LoadPlane::kHorizontal});
+    }
+    const Beam beam = sample;
+    const ResultDiagrams results = Statics(beam);
+
+    for (const LoadPlane plane : {LoadPlane::kVertical, LoadPlane::kHorizontal}) {
+      SCOPED_TRACE(static_cast<int>(plane));
+      const bool vertical = plane == LoadPlane::kVertical;
+      const ExactPlane exact = SolveExactly(beam, plane);
+      ASSERT_EQ(results.support_count, std::ssize(exact.supports));
+      const auto& reactions = vertical ? results.vertical_reactions : results.horizontal_reactions;
+      const double largest_reaction =
+          std::ranges::max(exact.reactions, {}, [](double r) { return std::abs(r); });
+      for (int i = 0; i < results.support_count; ++i) {
+        EXPECT_NEAR(results.support_positions[i], exact.supports[i], 1e-9);
+        EXPECT_NEAR(reactions[i], exact.reactions[i], 1e-3 * std::abs(largest_reaction)) << i;
+      }
+      const Diagram& deflections = results[vertical ? kVerticalDeflection : kHorizontalDeflection];
+      const double largest =
+          std::abs(std::ranges::max(exact.deflections, {}, [](double w) { return std::abs(w); }));
+      for (int k = 0; k < 100; ++k) EXPECT_NEAR(deflections[k], exact.deflections[k], 5e-3 * largest) << k;
+      // In degrees of 3.1416 to pi; the vertical slope keeps the sense of the reversed loads.
+      const Diagram& slopes = results[vertical ? kVerticalSlope : kHorizontalSlope];
+      const double steepest =
+          std::abs(std::ranges::max(exact.slopes, {}, [](double s) { return std::abs(s); }));
+      for (int k = 0; k < 100; ++k) {
+        EXPECT_NEAR(slopes[k] * 3.1416 / 180, (vertical ? -1 : 1) * exact.slopes[k], 5e-3 * steepest) << k;
+      }
+    }
   }
 }
 

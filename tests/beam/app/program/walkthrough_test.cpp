@@ -90,8 +90,8 @@ TEST_F(WalkthroughTest, FromADrawnSectionToReactionsDiagramsAndTheStressMap) {
   LoadSimpleBeam();
 
   const ResultDiagrams& statics = program->document().results.statics;
-  EXPECT_NEAR(statics.vertical_reactions[0], 495, 1e-6);
-  EXPECT_NEAR(statics.vertical_reactions[1], 505, 1e-6);
+  EXPECT_NEAR(statics.vertical_reactions[0], 500, 1e-6);
+  EXPECT_NEAR(statics.vertical_reactions[1], 500, 1e-6);
   // G J in N mm2 per radian of twist, shown per degree.
   const double per_radian = beam().segments.front().section.torsional_stiffness;
   ASSERT_GT(per_radian, 0);
