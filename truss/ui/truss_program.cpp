@@ -132,11 +132,19 @@ void TrussProgram::HideResults() {
 
 void TrussProgram::SetScale(double scale) {
   TrussView& view = workspace.view;
-  Position& cursor = workspace.input.cursor;
-  cursor = {cursor.x * scale / view.scale, cursor.y * scale / view.scale};
+  // The cursor keeps its place in the window, as far as the view allows.
+  const Position cursor_pixel = view.LogicalToPixel(view.ModelToLogical(workspace.input.cursor));
   view.scale = scale;
   ResetViewOrigin(view);
-  CentreTrussInView(workspace.model, view);
+  CentreTrussInView(view, workspace.model);
+  workspace.input.cursor = view.LogicalToModel(view.PixelToLogical(cursor_pixel));
+  edit_window_.KeepCursorInView();
+  Repaint();
+}
+
+void TrussProgram::SetUnit(int unit) {
+  SetUserUnit(workspace.view, unit);
+  CentreTrussInView(workspace.view, workspace.model);
   edit_window_.KeepCursorInView();
   Repaint();
 }

@@ -174,6 +174,69 @@ TEST_F(Dolgar, UnitsChangeTheGridButNotTheSizeOfTheTruss) {
   EXPECT_NEAR(NodeBounds(model_).Width(), 4000, 1e-9);
 }
 
+// The view follows the truss; the coordinates that the engineer typed or loaded never change.
+TEST_F(Dolgar, LoadingZoomingAndUnitsMoveTheViewNotTheNodes) {
+  const TrussModel file = Triangle();
+  Open(file);
+  const auto node_pixels = [&] {
+    std::vector<Point> pixels;
+    for (const TrussNode& node : model_.nodes) pixels.push_back(PixelOf(PositionOf(node)));
+    return pixels;
+  };
+  const auto centred = [&] {
+    const Rect window = program_.Editor().ClientRect();
+    const Point middle = PixelOf(NodeBounds(model_).Centre());
+    return std::abs(middle.x - window.Width() / 2) < window.Width() / 4 &&
+           std::abs(middle.y - window.Height() / 2) < window.Height() / 4;
+  };
+  const std::vector<Point> loaded = node_pixels();
+  const std::pair<std::string, std::function<void()>> acts[] = {
+      {"load", [] {}},
+      {"units cancelled",
+       [&] {
+         driver_.Menu("Установки/Единицы");
+         driver_.Press("миллиметры");
+         driver_.Press(kCancel);
+         EXPECT_EQ(node_pixels(), loaded);
+         EXPECT_EQ(view_.unit, kMetres);
+       }},
+      {"zoom out", [&] { driver_.Press(kZoomOut); }},
+      {"zoom in", [&] { driver_.Press(kZoomIn); }},
+      {"centimetres",
+       [&] {
+         SetScale("4");
+         driver_.Menu("Установки/Единицы");
+         driver_.Press("сантиметры");
+         driver_.Press(kOk);
+       }},
+      {"scale", [&] { SetScale("2.5"); }},
+  };
+  for (const auto& [name, act] : acts) {
+    act();
+    for (int i = 0; i < model_.NodeCount(); ++i) {
+      EXPECT_EQ(model_.nodes[i].x, file.nodes[i].x) << name;
+      EXPECT_EQ(model_.nodes[i].y, file.nodes[i].y) << name;
+    }
+    EXPECT_TRUE(centred()) << name;
+  }
+  driver_.Menu("Файл/Сохранить");
+  driver_.ChooseFile(driver_.Path("saved.dgx"));
+  EXPECT_EQ(ReadFile(driver_.Path("saved.dgx")), ReadFile(driver_.Path("sample.dgx")));
+}
+
+TEST_F(Dolgar, TheKeyboardReachesTheMenuAfterACalculation) {
+  Open(Triangle());
+  Calculate();
+  EXPECT_EQ(OpenResultWindows(), 3);
+  driver_.Advance(0);
+  EXPECT_TRUE(program_.Editor().HasFocus());
+  driver_.PressKey(Key::kRight);
+  driver_.Shortcut('N');
+  EXPECT_TRUE(driver_.IsMenuChecked("Инструменты/Узлы"));
+  driver_.Shortcut('R');
+  EXPECT_TRUE(driver_.IsMenuChecked("Инструменты/Стержни"));
+}
+
 TEST_F(Dolgar, EveryDialogOpensItsHelpTopic) {
   Open(Triangle());
   const std::pair<int, std::function<void()>> dialogs[] = {
