@@ -118,6 +118,22 @@ TEST_F(Dolgar, AStraightBarIsDrawnWholeAndPrinted) {
   EXPECT_GT(driver_.Capture(drawing).Count({200, 0, 0}), drawing.ClientSize().width / 2);
 }
 
+// The rod table scrolls until its last row stands at the top; the displacement table stops once its
+// last row has come into sight.
+TEST_F(Dolgar, ResultTablesScrollToTheirLastRow) {
+  Open(RandomStrip(45, 3));
+  Calculate();
+  const auto last_position = [&](NumberTable& table) {
+    ScrollBar& bar = table.Body().GetScrollBar(Axis::kVertical);
+    driver_.Scroll(bar, ScrollAction::kToEnd);
+    return bar.Position();
+  };
+  EXPECT_EQ(last_position(program_.Results().stresses.Table()), model_.RodCount() - 1);
+  NumberTable& displacements = program_.Results().displacements.Table();
+  const int visible_rows = (displacements.Body().ClientSize().height - 3) / NumberTable::kRowHeight;
+  EXPECT_EQ(last_position(displacements), model_.NodeCount() - visible_rows);
+}
+
 TEST_F(Dolgar, LongTablesContinueUnderRepeatedHeadings) {
   Open(RandomStrip(45, 3));
   Calculate();

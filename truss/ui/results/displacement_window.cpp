@@ -25,7 +25,7 @@ DisplacementWindow::DisplacementWindow(Owner owner, const Workspace& workspace)
     : Frame(owner, "Перемещения"),
       workspace_(workspace),
       drawing_(*this, {kDrawingStep, kDrawingStep}),
-      table_(*this, kTableSideStep, kTableSideSteps, "    [mm]") {
+      table_(*this, kTableSideStep, kTableSideSteps, LastRow::kInSight, "    [mm]") {
   drawing_.SetTitle("Truss Window");
   drawing_.on_paint = [this](Canvas& canvas) { PaintDrawing(canvas); };
   on_resize = [this] {
