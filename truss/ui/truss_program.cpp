@@ -15,7 +15,10 @@ namespace {
 
 constexpr const char* kTitle = "Калво Dolgar";
 constexpr double kRulerThicknessMm = 8;
-constexpr int kDataWindowHeight = 24;
+// The data window is 1.3 scroll bars high, but never lower than its panes' text needs: the toolkit's
+// scroll bars are thin enough to leave that text cut in half.
+constexpr double kDataWindowInBars = 1.3;
+constexpr int kLeastDataWindowHeight = 24;
 constexpr Size kSmallestClient{640, 360};
 
 }  // namespace
@@ -70,7 +73,8 @@ void TrussProgram::LayoutTrussWindows() {
   const int ruler = ToCoordinate(std::round(kRulerThicknessMm / workspace.view.horizontal.mm_per_pixel));
   const int bars = ScrollBar::Thickness();
   const int top = tool_bar_.Height();
-  const Rect edit{ruler, top + ruler + kDataWindowHeight, client.width - bars, client.height - bars};
+  const int data_height = std::max(kLeastDataWindowHeight, static_cast<int>(kDataWindowInBars * bars));
+  const Rect edit{ruler, top + ruler + data_height, client.width - bars, client.height - bars};
 
   tool_bar_.Move({0, 0, client.width, top});
   upper_ruler_.Move({edit.left, top, edit.right, top + ruler});

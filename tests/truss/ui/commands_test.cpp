@@ -114,6 +114,7 @@ TEST_F(Dolgar, AStraightBarIsDrawnWholeAndPrinted) {
   EXPECT_THAT(Print("dolgar-bar", {kPrintParametersCheck, kValuesOnRodsRadio, kRodsLoadRadio}).at(0),
               testing::AllOf(HasSubstr("2000"), HasSubstr("-1000"), testing::Not(HasSubstr("Таблица"))));
   driver_.Activate("Перемещения");
+  driver_.Screenshot("dolgar-fitted");
   const Window& drawing = driver_.FindWindow("Truss Window");
   EXPECT_GT(driver_.Capture(drawing).Count({200, 0, 0}), drawing.ClientSize().width / 2);
 }

@@ -14,7 +14,9 @@ constexpr int kTableSideSteps = 20;
 constexpr int kHeaderHeight = 20;
 constexpr int kTableSideStep = 5;
 constexpr int kDrawingStep = 15;
-constexpr int kFitMargin = 40;  // around the nodes, for their numbers and supports
+// Around the nodes. A margin of 17 pixels cuts the supports of the outer nodes in half, and the numbers of
+// the upper ones; 40 leaves room for both.
+constexpr int kFitMargin = 40;
 constexpr double kSupportSize = 12;
 constexpr double kNodeRadius = 4;
 constexpr Font kNumberFont{10};
