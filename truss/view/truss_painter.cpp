@@ -85,7 +85,7 @@ void DrawStressLabels(Canvas& canvas, const TrussScene& scene) {
   for (const TrussRod& rod : scene.model.rods) {
     const auto segment = VisiblePart(scene, rod);
     if (rod.result && segment)
-      DrawRodLabel(canvas, *segment, ShortText(rod.result->stress), kStressLabelSize);
+      DrawRodLabel(canvas, *segment, ShortText(rod.result->stress), kStressLabelSize, 1);
   }
 }
 
