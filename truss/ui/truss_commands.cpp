@@ -124,8 +124,8 @@ void TrussProgram::Calculate() {
   result_windows_.ShowAfterCalculation();
   Repaint();
   // The windows that have just opened take the keyboard once they appear; it goes back to the menu and
-  // the edit window as soon as they have.
-  focus_return_.StartOnce(0, [this] { edit_window_.SetFocus(); });
+  // the edit window as soon as they have. During the demonstration its own dialog keeps the keyboard.
+  if (!dialog_presenter) focus_return_.StartOnce(0, [this] { edit_window_.SetFocus(); });
 }
 
 void TrussProgram::Zoom(double factor) {

@@ -241,6 +241,21 @@ TEST_F(Dolgar, LoadingZoomingAndUnitsMoveTheViewNotTheNodes) {
   EXPECT_EQ(ReadFile(driver_.Path("saved.dgx")), ReadFile(driver_.Path("sample.dgx")));
 }
 
+// Pixels count from the upper left corner of the edit window, so the nodes keep their pixels; the scale
+// follows the window's size in millimetres plus one pixel, which may move them by one.
+TEST_F(Dolgar, AResizeKeepsTheUpperEdgeOfTheView) {
+  Open(Triangle());
+  driver_.Screenshot("dolgar-before-resize");
+  const Point apex = PixelOf(PositionOf(model_.nodes[2]));
+  for (Size size : {Size{1000, 500}, Size{1280, 700}}) {
+    driver_.Resize(size);
+    const Point moved = PixelOf(PositionOf(model_.nodes[2]));
+    EXPECT_NEAR(moved.x, apex.x, 1) << size.height;
+    EXPECT_NEAR(moved.y, apex.y, 1) << size.height;
+    driver_.Screenshot(Format("dolgar-resized-%d", size.height));
+  }
+}
+
 TEST_F(Dolgar, TheKeyboardReachesTheMenuAfterACalculation) {
   Open(Triangle());
   Calculate();
