@@ -13,6 +13,11 @@ constexpr double kSquareMmPerSquareMetre = 1e6;
 // distance at which supports coincide, so that distinct supports never share one.
 constexpr double kSameStation = 0.4 * kCoincidence;
 
+// Forces and moments do not act in the vibrations.
+bool CarriesMass(const BeamItem& item) {
+  return item.kind == ItemKind::kMass || item.kind == ItemKind::kInertia;
+}
+
 // The first station from xi - kSameStation on; for a point that has been placed, it lies within
 // kSameStation of it.
 std::vector<Station>::iterator FindStation(std::vector<Station>& stations, double xi) {
@@ -35,7 +40,7 @@ void PlaceStations(const Beam& beam, VibrationModel& model) {
     points.push_back(segment.x_start + segment.length - beam.x_left);
   }
   for (const BeamItem& item : BeamItems(beam)) {
-    if (item.kind == ItemKind::kMass || item.kind == ItemKind::kInertia) points.push_back(item.position);
+    if (CarriesMass(item)) points.push_back(item.position);
   }
   for (const DistinctSupport& support : DistinctSupports(beam)) points.push_back(support.position);
   for (const double point : points) {
@@ -53,6 +58,7 @@ void CollectVibrationMasses(const Beam& beam, VibrationModel& model) {
   const double length = model.length;
   const double reference_mass = model.material.density * kCubicMetresPerCubicMm * model.a0 * length;
   for (const BeamItem& item : BeamItems(beam)) {
+    if (!CarriesMass(item)) continue;
     LumpedMass& lumped = model.stations[StationIndex(model.stations, item.position / length)].lumped;
     if (item.kind == ItemKind::kMass) lumped.mass += item.modulus / reference_mass;
     if (item.kind == ItemKind::kInertia) {

@@ -494,6 +494,8 @@ TEST(Vibration, ModesAreSinesOnAUniformShaft) {
   // Masses on rigid supports do not move.
   expect_sine(Modes(SimplySupported().Mass(0, 30).Mass(1000, 30)), 1, 2);
   expect_sine(Modes(Shaft().Supports({0, 500, 1000}), kCalcHorizontalBending), 0, 2);
+  // Three equal spans on supports between the grid lines.
+  expect_sine(Modes(Shaft().Supports({0, 1000.0 / 3, 2000.0 / 3, 1000})), 0, 3);
   expect_sine(Modes(Shaft().ClampLeft().Disc(0, 1), kCalcTorsion), 1, 1.5);
 }
 
