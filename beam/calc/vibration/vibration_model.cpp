@@ -48,6 +48,11 @@ void PlaceStations(const Beam& beam, VibrationModel& model) {
     const auto next = FindStation(stations, xi);
     if (next->xi > xi + kSameStation) stations.insert(next, {.xi = xi});
   }
+}
+
+// The section of each piece is that at its middle, and no piece crosses a change of section.
+void FillVibrationRows(const Beam& beam, VibrationModel& model) {
+  std::vector<Station>& stations = model.stations;
   for (std::size_t s = 0; s + 1 < stations.size(); ++s) {
     model.steps.push_back(stations[s + 1].xi - stations[s].xi);
     stations[s].section = SectionAt(beam, model.length * (stations[s].xi + stations[s + 1].xi) / 2);
@@ -98,6 +103,7 @@ VibrationModel BuildVibrationModel(const Beam& beam, CalcType kind) {
   model.i0 = kind == kCalcTorsion ? first.torsion_constant : first.iu + first.iv;
   model.a0 = first.area;
   PlaceStations(beam, model);
+  FillVibrationRows(beam, model);
   CollectVibrationMasses(beam, model);
   CollectVibrationSupports(beam, model);
   return model;

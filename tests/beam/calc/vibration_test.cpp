@@ -333,6 +333,8 @@ TEST(Vibration, RandomShaftsMatchExactElementsAndTheirMirrorImages) {
 
 TEST(Vibration, SteppedShaftsMatchExactValues) {
   const auto stepped = [] { return SampleBeam().Segment(500, ExactRound(60)).Segment(500, ExactRound(40)); };
+  // Stepped between two grid lines of the integration.
+  const auto off_grid = [] { return SampleBeam().Segment(335, ExactRound(50)).Segment(665, ExactRound(40)); };
   const FrequencyCase cases[] = {
       {"two steps on two supports",
        stepped().Supports({0, 1000}),
@@ -357,20 +359,11 @@ TEST(Vibration, SteppedShaftsMatchExactValues) {
        kCalcTorsion,
        {999.06, 16808.20, 16808.54, 25192.87}},
       {"a support and a step at 335, a mass at 333",
-       SampleBeam()
-           .Segment(335, ExactRound(50))
-           .Segment(665, ExactRound(40))
-           .Supports({0, 335, 1000})
-           .Mass(333, 10),
+       off_grid().Supports({0, 335, 1000}).Mass(333, 10),
        kCalcVerticalBending,
        {1580.366, 4873.729, 6766.937}},
       {"a step at 335 and a disc at 333 in torsion",
-       SampleBeam()
-           .Segment(335, ExactRound(50))
-           .Segment(665, ExactRound(40))
-           .ClampLeft()
-           .Disc(333, 0.05)
-           .Disc(1000, 0.01),
+       off_grid().ClampLeft().Disc(333, 0.05).Disc(1000, 0.01),
        kCalcTorsion,
        {966.649, 1519.404, 15229.88}},
   };
