@@ -24,14 +24,17 @@ VibrationModes Modes(const Beam& beam, CalcType kind = kCalcVerticalBending) {
 // the section changes, Rayleigh beams in bending and shafts in torsion, assembled into the dynamic
 // stiffness K(omega) of the whole beam. By the count of Wittrick and Williams the number of natural
 // frequencies below omega is the number of negative pivots of K(omega), since no element is long enough
-// to have one of its own with both ends held.
+// to have one of its own with both ends held. Elements much shorter than a millimetre make the stiffness
+// so large that rounding swamps the inertia: at 0.01 mm a frequency can be 10 % off.
 // Units: mm, N, s and tonnes.
 class ExactModel {
  public:
   ExactModel(const Beam& beam, CalcType kind) : beam_(beam), torsion_(kind == kCalcTorsion) {
     std::vector<double> points = {0, BeamLength(beam)};
     for (const BeamSegment& segment : beam.segments) points.push_back(segment.x_start - beam.x_left);
-    for (const BeamItem& item : BeamItems(beam)) points.push_back(item.position);
+    for (const BeamItem& item : BeamItems(beam)) {
+      if (item.kind == ItemKind::kMass || item.kind == ItemKind::kInertia) points.push_back(item.position);
+    }
     for (const BeamSupport& support : BeamSupports(beam)) points.push_back(support.position);
     std::ranges::sort(points);
     for (std::size_t p = 0; p + 1 < points.size(); ++p) {
@@ -383,17 +386,29 @@ TEST(Vibration, SteppedShaftsMatchExactValues) {
 }
 
 // One to three segments, with clamps, rigid and elastic supports, masses, discs, a force and a load, all
-// anywhere to a hundredth of a millimetre.
+// anywhere to a hundredth of a millimetre. Now and then a support, a mass or a disc goes onto an end or a
+// point taken before; otherwise it keeps a millimetre from them, for the reference's sake.
 Beam RandomBeam(unsigned seed) {
   std::mt19937 random(seed);
   const auto between = [&](int low, int high) { return static_cast<int>(low + random() % (high - low + 1)); };
   const auto anywhere = [&] { return between(0, 100000) / 100.0; };
+  std::vector<int> taken = {0, 100000};  // in hundredths
+  const auto place = [&] {
+    if (between(0, 5) == 0) return taken[random() % taken.size()] / 100.0;
+    int point = 0;
+    do {
+      point = between(0, 100000);
+    } while (std::ranges::any_of(taken, [&](int t) { return std::abs(point - t) < 100; }));
+    taken.push_back(point);
+    return point / 100.0;
+  };
   SampleBeam sample;
   const int segments = between(1, 3);
-  int start = 0;  // in hundredths
+  int start = 0;
   for (int s = 0; s < segments; ++s) {
     const int end = s + 1 == segments ? 100000 : between(start + 10000, 100000 - 10000 * (segments - s - 1));
     sample.Segment((end - start) / 100.0, ExactRound(between(25, 60)));
+    taken.push_back(end);
     start = end;
   }
   sample.Force(anywhere(), -1000);
@@ -402,10 +417,10 @@ Beam RandomBeam(unsigned seed) {
   if (between(0, 3) == 0) sample.ClampLeft();
   if (between(0, 3) == 0) sample.ClampRight();
   for (int i = between(0, 3); i > 0; --i) {
-    between(0, 2) == 0 ? sample.Spring(anywhere(), 100.0 * between(10, 2000)) : sample.Supports({anywhere()});
+    between(0, 2) == 0 ? sample.Spring(place(), 100.0 * between(10, 2000)) : sample.Supports({place()});
   }
-  for (int i = between(0, 2); i > 0; --i) sample.Mass(anywhere(), between(1, 200) / 10.0);
-  for (int i = between(0, 2); i > 0; --i) sample.Disc(anywhere(), between(1, 100) / 1000.0);
+  for (int i = between(0, 2); i > 0; --i) sample.Mass(place(), between(1, 200) / 10.0);
+  for (int i = between(0, 2); i > 0; --i) sample.Disc(place(), between(1, 100) / 1000.0);
   return sample;
 }
 
@@ -421,6 +436,39 @@ TEST(Vibration, RandomBeamsMatchExactElements) {
   }
   RecordProperty("worst_bending", std::to_string(worst_bending));
   RecordProperty("worst_torsion", std::to_string(worst_torsion));
+}
+
+// Points a thousandth of a millimetre apart, too near for the reference, act almost as one point.
+TEST(Vibration, PointsAlmostTogetherActAsOne) {
+  const auto stepped = [] {
+    return SampleBeam().Segment(367.59, ExactRound(52)).Segment(632.41, ExactRound(56));
+  };
+  const struct {
+    const char* name;
+    Beam apart;
+    Beam together;
+    CalcType kind;
+  } cases[] = {
+      {"a mass past a change of section", stepped().ClampRight().Mass(367.591, 4.3),
+       stepped().ClampRight().Mass(367.59, 4.3), kCalcVerticalBending},
+      {"a mass and a disc about a spring",
+       SimplySupported().Spring(400, 900).Mass(400.001, 9).Disc(399.999, 0.1),
+       SimplySupported().Spring(400, 900).Mass(400, 9).Disc(400, 0.1), kCalcHorizontalBending},
+      {"a support by the end", Shaft().Supports({0.001, 999.999}), Shaft().Supports({0, 1000}),
+       kCalcVerticalBending},
+      {"a disc past a change of section", stepped().ClampLeft().Disc(367.591, 0.05),
+       stepped().ClampLeft().Disc(367.59, 0.05), kCalcTorsion},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const VibrationModes apart = Modes(c.apart, c.kind);
+    const VibrationModes together = Modes(c.together, c.kind);
+    ASSERT_EQ(apart.count, together.count);
+    for (int i = 0; i < apart.count; ++i) {
+      EXPECT_NEAR(apart.frequencies[i], together.frequencies[i], together.frequencies[i] * 1e-5)
+          << "mode " << i;
+    }
+  }
 }
 
 // Pairs of modes closer than the scan's step, from two like parts that barely feel each other. The beams
