@@ -22,8 +22,11 @@ struct SectionValues {
   double SecondMoment(LoadPlane plane) const { return plane == LoadPlane::kVertical ? iu : iv; }
 };
 
-// The section at the middle of an interval. Taper scales the second moments only; past the right end
+// The section at `along` mm from the left end. Taper scales the second moments only; past the right end
 // the last segment's taper goes on.
+SectionValues SectionAt(const Beam& beam, double along);
+
+// The section at the middle of an interval.
 SectionValues IntervalSection(const Beam& beam, int interval);
 
 // From the most to the least yielding.
