@@ -11,7 +11,7 @@ namespace kalvo::plate {
 [[nodiscard]] bool WriteArchiveFile(const std::string& path, const Drawing& drawing, const Analysis& analysis,
                                     const StoredView& view);
 
-enum class ArchiveStatus { kLoaded, kHeaderOnly, kUnreadable, kInvalid };
+enum class ArchiveStatus { kLoaded, kHeaderOnly, kUnreadable, kInvalid, kOpenContour };
 
 struct LoadedArchive {
   ArchiveStatus status = ArchiveStatus::kInvalid;

@@ -20,6 +20,7 @@ inline constexpr int kDistributedLoad = 319;
 inline constexpr int kBoundaryTemperature = 320;
 inline constexpr int kCannotSave = 330;
 inline constexpr int kCannotRead = 331;
+inline constexpr int kOpenContour = 332;
 }  // namespace text
 
 inline constexpr StringEntry kStrings[] = {
@@ -37,6 +38,7 @@ inline constexpr StringEntry kStrings[] = {
     {text::kBoundaryTemperature, "Температура на границе"},
     {text::kCannotSave, "Ошибка: не удалось сохранить файл\n"},
     {text::kCannotRead, "Ошибка: не удалось прочитать файл\n"},
+    {text::kOpenContour, "Ошибка: контур в файле не замкнут, его участки не соединяются по порядку\n"},
 };
 
 namespace help_topic {

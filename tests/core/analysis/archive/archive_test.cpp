@@ -106,7 +106,7 @@ class HandMadeBody {
 
 std::optional<ArchiveBody> Load(const Bytes& bytes, int task = kPlaneStress) {
   ByteReader in(bytes);
-  return ReadArchiveBody(in, task);
+  return ReadArchiveBody(in, task).body;
 }
 
 std::optional<Bytes> Save(const ArchiveBody& body) {
