@@ -12,6 +12,7 @@ inline constexpr int kDependantsFail = 218;
 inline constexpr int kUndefinedLine = 219;
 inline constexpr int kZeroSweep = 220;
 inline constexpr int kCoordinates = 237;
+inline constexpr int kCrossingContour = 238;
 }  // namespace editor_string
 
 inline constexpr StringEntry kEditorStrings[] = {
@@ -21,6 +22,7 @@ inline constexpr StringEntry kEditorStrings[] = {
     {editor_string::kUndefinedLine, "Неопределённое положение прямой"},
     {editor_string::kZeroSweep, "Ошибка: дуга нулевого угла"},
     {editor_string::kCoordinates, "Координаты, [%s]"},
+    {editor_string::kCrossingContour, "Ошибка: контур пересекает себя или другой контур"},
 };
 
 namespace editor_help {

@@ -17,7 +17,9 @@ std::string_view FailureText(AnalysisFailure failure) {
                                          kNoFixings,       // held too loosely
                                          kNoTemperatures,  // they reach no node
                                          kNoTorsionalStiffness,
-                                         kNotFinite};
+                                         kNotFinite,
+                                         kCrossingContours,
+                                         kOffSurface};
   return kTexts[static_cast<int>(failure)];
 }
 

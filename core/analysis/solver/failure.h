@@ -18,6 +18,8 @@ enum class AnalysisFailure {
   kTemperatureUndefined,  // some piece of the mesh has no prescribed temperature
   kNoTorsionalStiffness,
   kNotFinite,
+  kCrossingContours,  // a contour crosses itself or another one
+  kOffSurface,        // a boundary load or fixing lies on no marked contour
 };
 
 // The message for the user.
