@@ -38,7 +38,7 @@ inline constexpr StringEntry kStrings[] = {
     {text::kBoundaryTemperature, "Температура на границе"},
     {text::kCannotSave, "Ошибка: не удалось сохранить файл\n"},
     {text::kCannotRead, "Ошибка: не удалось прочитать файл\n"},
-    {text::kOpenContour, "Ошибка: контур в файле не замкнут, его участки не соединяются по порядку\n"},
+    {text::kOpenContour, "Ошибка: контур в файле не замкнут\n"},
 };
 
 namespace help_topic {

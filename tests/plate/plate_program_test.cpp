@@ -342,6 +342,7 @@ TEST_F(PlateTest, AnOpenContourInAFileIsRefusedAndACrossedOneIsNotCalculated) {
       {"out_of_order.kxm", {bottom, top, right, left}}};
   for (const auto& [name, pieces] : open) {
     write(name, pieces);
+    driver.Screenshot("open_contour");
     EXPECT_THAT(driver.TakeMessage(), AllOf(HasSubstr("контур в файле не замкнут"), HasSubstr(name)));
     EXPECT_EQ(program.editor().drawing.MainEntityList().size(), 4u);
     EXPECT_TRUE(analysis == before);
@@ -350,7 +351,9 @@ TEST_F(PlateTest, AnOpenContourInAFileIsRefusedAndACrossedOneIsNotCalculated) {
   write("bow_tie.kxm",
         {{{20, 20}, {120, 70}}, {{120, 70}, {120, 20}}, {{120, 20}, {20, 70}}, {{20, 70}, {20, 20}}});
   EXPECT_EQ(driver.Message(), "");
-  EXPECT_EQ(CalculateError(), "Ошибка: контур пересекает себя или другой контур");
+  driver.Menu("Расчёт");
+  driver.Screenshot("crossing_contour");
+  EXPECT_EQ(driver.TakeMessage(), "Ошибка: контур пересекает себя или другой контур");
   EXPECT_FALSE(program.results().IsVisible());
 }
 

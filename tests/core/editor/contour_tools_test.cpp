@@ -63,8 +63,9 @@ TEST_F(ContourTools, AnOutlineChangesItsKindAndOnlyTheUnmarkedPlateTakesTheLoads
   user.RightClick(on_ring);
   EXPECT_EQ(host.loads_cleared, 2);
 
-  // An unmarked hole leaves its loads for the calculation to refuse.
   user.Use(kInner, {on_ring});
+  EXPECT_EQ(host.loads_cleared, 3);
+  // An unmarked hole leaves its loads for the calculation to refuse.
   user.RightClick(on_ring);
   EXPECT_EQ(drawing.surface, Surface());
   EXPECT_EQ(host.loads_cleared, 3);
