@@ -488,7 +488,7 @@ TEST_F(PlateTest, ATangentialForceIsEditedInItsOwnMode) {
 TEST_F(PlateTest, BadParametersAreIgnoredOneByOne) {
   ChooseTask(TaskType::kPlaneStress);
   driver.Menu("Данные/Параметры пластины");
-  driver.Fill(parameter_dialog::kPoisson, "1");
+  driver.Fill(parameter_dialog::kPoisson, "0.5");  // an archive would be refused with it
   driver.Fill(parameter_dialog::kYoung, "0");
   Enter(parameter_dialog::kThickness, "2,5");
   EXPECT_EQ(analysis.parameters.material, ElasticConstants());
