@@ -26,6 +26,8 @@ inline constexpr std::string_view kCrossingContours = "Ошибка: конту�
 inline constexpr std::string_view kOffSurface =
     "Ошибка: нагрузка или закрепление лежит на участке, который не ограничивает поверхность";
 
+inline constexpr std::string_view kHoleTooSmall = "Ошибка: отверстие меньше ячейки сетки конечных элементов";
+
 inline constexpr std::string_view kDeleteFixing = "Удалить закрепление?";
 
 // The results window.

@@ -425,26 +425,27 @@ TEST_F(PlateTest, NewKeepsTheOpenPalette) {
 TEST_F(PlateTest, TheTwistedSectionsPrintedMapLeavesItsHoleBlank) {
   SetUpTorsion();
   user.Use("Построение/Точка/Свободная", {{70, 45}});
-  user.Use("Построение/Окружность/Центр&Радиус", {{70, 45}, {72, 45}});
-  user.Use("Данные/Внутренний контур", {{72, 45}});
+  user.Use("Построение/Окружность/Центр&Радиус", {{70, 45}, {73, 45}});
+  user.Use("Данные/Внутренний контур", {{73, 45}});
   driver.Menu("Расчёт");
   ASSERT_EQ(driver.Message(), "");
   ASSERT_TRUE(program.results().IsVisible());
   Report("hole.pdf");
-  // The map fills the plate, 100 x 50 mm with the hole of radius 2 in its middle.
+  // The map fills the plate, 100 x 50 mm with the hole of radius 3 in its middle. Within the contour's line
+  // the triangles along the hole, which cut across it, cover the hole's rim.
   const PageImage page(driver.Path("hole.pdf"), 600);
   const Rect plate = page.FirstColouredBand();
   const Point2D centre{(plate.left + plate.right) / 2.0, (plate.top + plate.bottom) / 2.0};
-  const double radius = 2.0 / 100 * (plate.right - plate.left);
+  const double radius = 3.0 / 100 * (plate.right - plate.left);
   int inside = 0, coloured = 0;
   for (int y = plate.top; y <= plate.bottom; ++y) {
     for (int x = plate.left; x <= plate.right; ++x) {
-      if (Distance({1.0 * x, 1.0 * y}, centre) > 0.8 * radius) continue;
+      if (Distance({1.0 * x, 1.0 * y}, centre) > 0.9 * radius) continue;
       ++inside;
       coloured += page.IsColoured(x, y);
     }
   }
-  EXPECT_GT(inside, 2000);
+  EXPECT_GT(inside, 20000);
   EXPECT_EQ(coloured, 0);
 }
 
@@ -459,6 +460,24 @@ TEST_F(PlateTest, ThePlatesParametersStayOnOnePage) {
       if (page.find("Параметры пластины:") == std::string::npos) continue;
       EXPECT_THAT(page, AllOf(HasSubstr("Коэффициент упругости"), HasSubstr("Толщина пластины"))) << height;
     }
+  }
+}
+
+TEST_F(PlateTest, AHoleThatTheMeshCannotFollowIsRefusedRatherThanLeftOut) {
+  // Cells of about 2 mm: a hole of radius 2 would carry no stress concentration at all, the peak staying
+  // that of the plate without it.
+  for (const TaskType task : {TaskType::kPlaneStress, TaskType::kTorsionBending}) {
+    driver.Menu("Файл/Новый");
+    task == TaskType::kPlaneStress ? SetUpPlaneStress() : SetUpTorsion();
+    user.Use("Построение/Точка/Свободная", {{70, 45}});
+    user.Use("Построение/Окружность/Центр&Радиус", {{70, 45}, {72, 45}});
+    user.Use("Данные/Внутренний контур", {{72, 45}});
+    if (task == TaskType::kPlaneStress) {
+      PickEdge("Данные/Закрепление участка границы", 20);
+      LoadEdge("Данные/Распределенная нагрузка", 120, "100");
+    }
+    EXPECT_EQ(CalculateError(), "Ошибка: отверстие меньше ячейки сетки конечных элементов");
+    EXPECT_TRUE(analysis.mesh == Mesh());
   }
 }
 

@@ -19,7 +19,8 @@ std::string_view FailureText(AnalysisFailure failure) {
                                          kNoTorsionalStiffness,
                                          kNotFinite,
                                          kCrossingContours,
-                                         kOffSurface};
+                                         kOffSurface,
+                                         kHoleTooSmall};
   return kTexts[static_cast<int>(failure)];
 }
 

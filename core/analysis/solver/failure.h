@@ -20,6 +20,7 @@ enum class AnalysisFailure {
   kNotFinite,
   kCrossingContours,  // a contour crosses itself or another one
   kOffSurface,        // a boundary load or fixing lies on no marked contour
+  kHoleTooSmall,      // the mesh is too coarse to follow a hole
 };
 
 // The message for the user.

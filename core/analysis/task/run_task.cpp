@@ -34,6 +34,17 @@ bool HasRunOffSurface(TaskType task, const Surface& surface, const Loading& load
          (task == TaskType::kPlaneStress && !std::ranges::all_of(loading.boundary_fixings, on_surface));
 }
 
+// A hole that fewer than three nodes lie on is not in the mesh, whose triangles then cover it.
+bool MissesAHole(const Mesh& mesh, const Drawing& drawing) {
+  if (mesh.triangles.empty()) return false;
+  std::vector<int> nodes_on(drawing.surface.inner.size());
+  for (const MeshNode& node : mesh.nodes) {
+    const int hole = node.marker - kFirstHoleMarker;
+    if (hole >= 0 && hole < std::ssize(nodes_on)) ++nodes_on[hole];
+  }
+  return std::ranges::any_of(nodes_on, [](int count) { return count < 3; });
+}
+
 // Without a twisting moment the stress has a closed form, and there is no mesh.
 Solved<ValueRange> SolveTorsionBending(const Drawing& drawing, Analysis& analysis, Progress& progress) {
   const Resultants& forces = analysis.parameters.resultants;
@@ -93,7 +104,11 @@ std::optional<AnalysisFailure> RunTask(const Drawing& drawing, Analysis& analysi
   const bool is_section = analysis.task == TaskType::kTorsionBending;
   if (is_section && parameters.resultants == Resultants{}) return AnalysisFailure::kNoForces;
 
-  const Solved<ValueRange> range = Solve(drawing, analysis, progress);
+  Solved<ValueRange> range = Solve(drawing, analysis, progress);
+  if (range && MissesAHole(analysis.mesh, drawing)) {
+    FreeMesh(analysis.mesh);
+    range = AnalysisFailure::kHoleTooSmall;
+  }
   parameters.min_result = range ? range->min : 0;
   parameters.max_result = range ? range->max : 0;
   if (!range) {
