@@ -33,8 +33,6 @@ class EditorHost {
   virtual void PaintLoads(Canvas& /*canvas*/, const Editor& /*editor*/) {}
   // Drops every boundary load, boundary fixing and point fixing.
   virtual void ClearLoads() {}
-  // Drops the boundary loads and fixings that lie on a contour which is about to be unmarked.
-  virtual void ClearLoadsOn(const Contour& /*contour*/) {}
 };
 
 // What a dialog's Help button does: see ConnectHelp.

@@ -22,9 +22,9 @@ LoadedArchive ReadArchiveFile(const std::string& path) {
   if (!ReadArchiveHeader(in, kPlateMagic, &task_type)) return {ArchiveStatus::kInvalid};
   if (task_type == kHeaderOnlyTask) return {ArchiveStatus::kHeaderOnly};
 
-  std::optional<ArchiveBody> body = ReadArchiveBody(in, task_type);
-  if (!body) return {ArchiveStatus::kInvalid};
-  return {ArchiveStatus::kLoaded, std::move(*body)};
+  ReadBody read = ReadArchiveBody(in, task_type);
+  if (read.body) return {ArchiveStatus::kLoaded, std::move(*read.body)};
+  return {read.fault == BodyFault::kOpenContour ? ArchiveStatus::kOpenContour : ArchiveStatus::kInvalid};
 }
 
 }  // namespace kalvo::plate

@@ -14,7 +14,7 @@ enum class SaveStatus { kSaved, kUnfit, kNotWritten };
 [[nodiscard]] SaveStatus WriteArchiveFile(const std::string& path, const Drawing& drawing,
                                           const Analysis& analysis, const StoredView& view);
 
-enum class ArchiveStatus { kLoaded, kHeaderOnly, kUnreadable, kInvalid };
+enum class ArchiveStatus { kLoaded, kHeaderOnly, kUnreadable, kInvalid, kOpenContour };
 
 struct LoadedArchive {
   ArchiveStatus status = ArchiveStatus::kInvalid;

@@ -51,7 +51,12 @@ void DrawModel(PrintLayout& page, const ViewTransform& view, const Drawing& draw
                const EditorColors& colors, double symbol_base) {
   Canvas& canvas = page.canvas();
   const Loading& loading = analysis.loading;
-  DrawResultOrSectionStress(canvas, view, colors, drawing, analysis);
+  {
+    // A section's map shows only the material, as on screen.
+    const Canvas::Guard guard(canvas);
+    if (analysis.task == TaskType::kTorsionBending) canvas.Clip(SurfaceRegion(canvas, view, drawing));
+    DrawResultOrSectionStress(canvas, view, colors, drawing, analysis);
+  }
   if (analysis.task == TaskType::kTorsionBending || analysis.mesh.triangles.empty()) {
     DrawSurfaceContours(canvas, view, colors, drawing);
   }

@@ -67,6 +67,9 @@ void PrintSummary(PrintLayout& page, const Analysis& analysis, const LengthUnit&
 void PrintParameters(PrintLayout& page, const Analysis& analysis) {
   if (analysis.task == TaskType::kHeat) return;
   const TaskParameters& task = analysis.parameters;
+  // The title and its values stay together on one page, after a blank line.
+  const int values = analysis.task == TaskType::kTorsionBending ? 4 : 3;
+  page.MakeRoom((2 + values) * page.line_height());
   page.PrintNewLine();
   page.PrintLine("Параметры пластины:");
   if (analysis.task == TaskType::kTorsionBending) {

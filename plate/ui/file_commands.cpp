@@ -56,6 +56,9 @@ std::optional<OpenedArchive> LoadArchiveFile(Owner owner) {
       ShowMessage(owner, *path + " is not a valid Kestrix archive file", "Load archive file error",
                   MessageIcon::kWarning);
       break;
+    case ArchiveStatus::kOpenContour:
+      ShowFileError(owner, text::kOpenContour, *path);
+      break;
     case ArchiveStatus::kHeaderOnly:
       break;
   }

@@ -57,8 +57,6 @@ void PlateProgram::PaintLoads(Canvas& canvas, const Editor& editor) {
 
 void PlateProgram::ClearLoads() { ClearLoadsAndFixings(analysis_.loading); }
 
-void PlateProgram::ClearLoadsOn(const Contour& contour) { ClearRunsOn(analysis_.loading, contour); }
-
 void PlateProgram::OnCommand(int id) {
   if (!windows_.Execute(id)) ExecuteOwnCommand(id);
   if (id == cmd::kToggleToolbar || id == cmd::kToggleRulers || id == cmd::kToggleStatusBar) {
@@ -108,7 +106,6 @@ void PlateProgram::NewDocument() {
   ReplaceDrawing(editor_, {});
   analysis_.loading = {};
   ClearResults(analysis_);
-  windows_.bars().CloseToolPalette();
   results_.Hide();
   SetFrameTitle({});
 }

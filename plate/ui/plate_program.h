@@ -27,7 +27,6 @@ class PlateProgram : private EditorHost {
   std::vector<Tool> LoadTools() override;
   void PaintLoads(Canvas& canvas, const Editor& editor) override;
   void ClearLoads() override;
-  void ClearLoadsOn(const Contour& contour) override;
 
   void OnCommand(int id);
   void ExecuteOwnCommand(int id);

@@ -33,7 +33,7 @@ void EditTaskParameters(Owner owner, Analysis& analysis) {
   const Parameter parameters[] = {{kYieldStrength, task.yield_strength},
                                   {kUltimateStrength, task.ultimate_strength},
                                   {kYoung, task.material.young},
-                                  {kPoisson, task.material.poisson, 1},
+                                  {kPoisson, task.material.poisson, kPoissonLimit},
                                   {kThickness, task.thickness}};
 
   const bool section = analysis.task == TaskType::kTorsionBending;

@@ -22,6 +22,12 @@ inline constexpr std::string_view kNoTorsionalStiffness =
 inline constexpr std::string_view kNotFinite =
     "Ошибка: решение не найдено, проверьте нагрузки и параметры материала";
 
+inline constexpr std::string_view kCrossingContours = "Ошибка: контур пересекает себя или другой контур";
+inline constexpr std::string_view kOffSurface =
+    "Ошибка: нагрузка или закрепление лежит на участке, который не ограничивает поверхность";
+
+inline constexpr std::string_view kHoleTooSmall = "Ошибка: отверстие меньше ячейки сетки конечных элементов";
+
 inline constexpr std::string_view kDeleteFixing = "Удалить закрепление?";
 
 // The results window.

@@ -13,6 +13,7 @@ inline constexpr int kUndefinedLine = 219;
 inline constexpr int kZeroSweep = 220;
 inline constexpr int kCoordinates = 237;
 inline constexpr int kPointTooFar = 238;
+inline constexpr int kCrossingContour = 239;
 }  // namespace editor_string
 
 inline constexpr StringEntry kEditorStrings[] = {
@@ -24,6 +25,7 @@ inline constexpr StringEntry kEditorStrings[] = {
     {editor_string::kCoordinates, "Координаты, [%s]"},
     {editor_string::kPointTooFar,
      "Ошибка: координаты точки должны быть числами не больше 1e+100 мм по модулю"},
+    {editor_string::kCrossingContour, "Ошибка: контур пересекает себя или другой контур"},
 };
 
 namespace editor_help {

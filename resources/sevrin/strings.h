@@ -23,6 +23,7 @@ inline constexpr int kCannotRead = 331;
 inline constexpr int kUnfitDocument = 332;
 inline constexpr int kNoFolder = 333;
 inline constexpr int kNotWritable = 334;
+inline constexpr int kOpenContour = 335;
 }  // namespace text
 
 inline constexpr StringEntry kStrings[] = {
@@ -44,6 +45,7 @@ inline constexpr StringEntry kStrings[] = {
      "В документе есть значения, которые файл не может хранить (не числа или бесконечности)"},
     {text::kNoFolder, "Нет такой папки"},
     {text::kNotWritable, "Нет права записи в папку или файл, или нет места на диске"},
+    {text::kOpenContour, "Ошибка: контур в файле не замкнут\n"},
 };
 
 namespace help_topic {

@@ -43,7 +43,7 @@ void Run(std::span<const std::uint8_t> bytes) {
   ByteReader in(data);
   int task_type = 0;
   if (!ReadArchiveHeader(in, kPlateMagic, &task_type) || task_type == kHeaderOnlyTask) return;
-  std::optional<ArchiveBody> body = ReadArchiveBody(in, task_type);
+  std::optional<ArchiveBody> body = ReadArchiveBody(in, task_type).body;
   if (!body) return;
   const StoredView& stored = body->view;
   ViewTransform view = FuzzView();

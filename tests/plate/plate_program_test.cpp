@@ -1,8 +1,12 @@
 // The plate program through its windows: the three tasks, their input, the archive and the report.
 #include <gmock/gmock.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
+#include "plate/model/plate_archive.h"
 #include "platform/system/files.h"
 #include "platform/system/settings.h"
 #include "platform/system/text.h"
@@ -29,6 +33,50 @@ std::string Repeated(std::string_view text, int count) {
   while (count-- > 0) repeated += text;
   return repeated;
 }
+
+// The first page, as pdftoppm renders it, in dots of 1/`dpi` inch from its top left corner.
+class PageImage {
+ public:
+  PageImage(const std::string& pdf, int dpi) {
+    const std::string command = Format("pdftoppm -f 1 -l 1 -r %d '%s'", dpi, pdf.c_str());
+    std::FILE* reader = popen(command.c_str(), "r");
+    int top = 0;
+    if (std::fscanf(reader, "P6 %d %d %d", &width_, &height_, &top) == 3) {
+      std::fgetc(reader);
+      rgb_.resize(3 * width_ * height_);
+      rgb_.resize(std::fread(rgb_.data(), 1, rgb_.size(), reader));
+    }
+    pclose(reader);
+  }
+
+  // Of the map, the legend or a contour, rather than of the paper or the text.
+  bool IsColoured(int x, int y) const {
+    const std::size_t at = 3 * (static_cast<std::size_t>(y) * width_ + x);
+    if (at + 2 >= rgb_.size()) return false;
+    const auto [low, high] = std::minmax({rgb_[at], rgb_[at + 1], rgb_[at + 2]});
+    return high - low > 80;
+  }
+
+  // Of the coloured dots in the first band of rows that has any.
+  Rect FirstColouredBand() const {
+    Rect band{width_, -1, -1, -1};
+    for (int y = 0; y < height_; ++y) {
+      int left = width_, right = -1;
+      for (int x = 0; x < width_; ++x) {
+        if (IsColoured(x, y)) left = std::min(left, x), right = x;
+      }
+      if (right < 0 && band.top >= 0) break;
+      if (right < 0) continue;
+      if (band.top < 0) band.top = y;
+      band = {std::min(band.left, left), band.top, std::max(band.right, right), y};
+    }
+    return band;
+  }
+
+ private:
+  int width_ = 0, height_ = 0;
+  std::vector<std::uint8_t> rgb_;
+};
 
 class PlateTest : public testing::Test, protected PlateUser {
  protected:
@@ -268,6 +316,166 @@ TEST_F(PlateTest, AnArchiveRestoresTheWorkAndABadOneChangesNothing) {
   EXPECT_EQ(program.editor().state, ToolState::kNone);  // A plate has no normal forces.
 }
 
+TEST_F(PlateTest, AnOpenContourInAFileIsRefusedAndACrossedOneIsNotCalculated) {
+  SetUpTorsion();
+  File("Сохранить", "mine.kxm");
+  const Analysis before = analysis;
+  const auto write = [&](const std::string& name, const std::vector<Line2D>& pieces) {
+    ArchiveBody body{.analysis = before};
+    Contour contour;
+    for (const Line2D& piece : pieces) contour.push_back(body.drawing.Add(NewSegmentEntity(piece)));
+    body.drawing.surface.outer = {contour};
+    EXPECT_EQ(WriteArchiveFile(driver.Path(name), body.drawing, body.analysis, body.view),
+              SaveStatus::kSaved);
+    File("Загрузить", name);
+  };
+  const Line2D bottom{{20, 20}, {120, 20}}, right{{120, 20}, {120, 70}}, top{{120, 70}, {20, 70}},
+      left{{20, 70}, {20, 20}};
+  const std::pair<const char*, std::vector<Line2D>> open[] = {
+      {"no_right.kxm", {bottom, top, left}},
+      {"no_left.kxm", {bottom, right, top}},
+      {"out_of_order.kxm", {bottom, top, right, left}}};
+  for (const auto& [name, pieces] : open) {
+    write(name, pieces);
+    driver.Screenshot("open_contour");
+    EXPECT_THAT(driver.TakeMessage(), AllOf(HasSubstr("контур в файле не замкнут"), HasSubstr(name)));
+    EXPECT_EQ(program.editor().drawing.MainEntityList().size(), 4u);
+    EXPECT_TRUE(analysis == before);
+    EXPECT_THAT(driver.Title(), HasSubstr("mine.kxm"));
+  }
+  write("bow_tie.kxm",
+        {{{20, 20}, {120, 70}}, {{120, 70}, {120, 20}}, {{120, 20}, {20, 70}}, {{20, 70}, {20, 20}}});
+  EXPECT_EQ(driver.Message(), "");
+  driver.Menu("Расчёт");
+  driver.Screenshot("crossing_contour");
+  EXPECT_EQ(driver.TakeMessage(), "Ошибка: контур пересекает себя или другой контур");
+  EXPECT_FALSE(program.results().IsVisible());
+}
+
+TEST_F(PlateTest, AMaterialThatTheDialogsWouldRefuseMakesAFileDamaged) {
+  ChooseTask(TaskType::kTorsionBending);
+  DrawPlate();
+  File("Сохранить", "sound.kxm");
+  const Analysis before = analysis;
+  // Without a twisting moment there is no mesh, so the file ends with the 430 bytes of raw blocks, which
+  // begin with the task parameters.
+  const Bytes sound = ReadFile(driver.Path("sound.kxm")).value();
+  const auto load_with = [&](int offset, double value) {
+    Bytes bytes = sound;
+    const std::uint64_t word = std::bit_cast<std::uint64_t>(value);
+    for (int i = 0; i < 8; ++i)
+      bytes[sound.size() - 430 + offset + i] = static_cast<std::uint8_t>(word >> 8 * i);
+    EXPECT_TRUE(ReplaceFile(driver.Path("changed.kxm"), bytes));
+    File("Загрузить", "changed.kxm");
+  };
+  constexpr int kYield = 80, kUltimate = 88, kThickness = 176, kPoisson = 184, kYoung = 192;
+  const std::pair<int, double> refused[] = {{kYoung, -200000}, {kYoung, 0},     {kPoisson, 0.5},
+                                            {kPoisson, -0.1},  {kThickness, 0}, {kYield, -1e-9},
+                                            {kUltimate, -400}};
+  for (const auto& [offset, value] : refused) {
+    load_with(offset, value);
+    EXPECT_THAT(driver.TakeMessage(), HasSubstr("is not a valid Kestrix archive file"))
+        << offset << " " << value;
+    EXPECT_TRUE(analysis == before);
+  }
+  const std::pair<int, double> accepted[] = {{kPoisson, 0}, {kYield, 0}, {kYoung, 1e-3}, {kPoisson, 0.4999}};
+  for (const auto& [offset, value] : accepted) {
+    load_with(offset, value);
+    EXPECT_EQ(driver.Message(), "") << offset << " " << value;
+  }
+  EXPECT_EQ(analysis.parameters.material.poisson, 0.4999);
+}
+
+TEST_F(PlateTest, AnUnmarkedHoleKeepsItsLoadsAndTheCalculationRefusesThem) {
+  ChooseTask(TaskType::kPlaneStress);
+  DrawPlate();
+  user.Use("Построение/Прямоугольник/Диагональ", {{60, 35}, {80, 55}});
+  user.Use("Данные/Внутренний контур", {{80, 45}});
+  PickEdge("Данные/Закрепление участка границы", 20);
+  LoadEdge("Данные/Распределенная нагрузка", 120, "100");
+  user.Use("Данные/Распределенная нагрузка", {{80, 35}});  // along the hole's right side
+  user.MoveTo({80, 40});
+  user.Click({80, 55});
+  Enter(101, "50");
+  ASSERT_EQ(analysis.loading.boundary_loads.size(), 2u);
+  driver.Menu("Расчёт");
+  EXPECT_EQ(driver.Message(), "");
+
+  driver.Activate("Kalvo Kestrix");
+  driver.Menu("Данные/Внутренний контур");
+  user.RightClick({80, 45});
+  EXPECT_TRUE(program.editor().drawing.surface.inner.empty());
+  EXPECT_EQ(analysis.loading.boundary_loads.size(), 2u);
+  EXPECT_EQ(CalculateError(),
+            "Ошибка: нагрузка или закрепление лежит на участке, который не ограничивает поверхность");
+}
+
+TEST_F(PlateTest, NewKeepsTheOpenPalette) {
+  ChooseTask(TaskType::kTorsionBending);
+  driver.Press(cmd::kDrawPalette);
+  driver.Menu("Файл/Новый");
+  EXPECT_TRUE(driver.HasWindow("Построение"));
+}
+
+TEST_F(PlateTest, TheTwistedSectionsPrintedMapLeavesItsHoleBlank) {
+  SetUpTorsion();
+  user.Use("Построение/Точка/Свободная", {{70, 45}});
+  user.Use("Построение/Окружность/Центр&Радиус", {{70, 45}, {73, 45}});
+  user.Use("Данные/Внутренний контур", {{73, 45}});
+  driver.Menu("Расчёт");
+  ASSERT_EQ(driver.Message(), "");
+  ASSERT_TRUE(program.results().IsVisible());
+  Report("hole.pdf");
+  // The map fills the plate, 100 x 50 mm with the hole of radius 3 in its middle. Within the contour's line
+  // the triangles along the hole, which cut across it, cover the hole's rim.
+  const PageImage page(driver.Path("hole.pdf"), 600);
+  const Rect plate = page.FirstColouredBand();
+  const Point2D centre{(plate.left + plate.right) / 2.0, (plate.top + plate.bottom) / 2.0};
+  const double radius = 3.0 / 100 * (plate.right - plate.left);
+  int inside = 0, coloured = 0;
+  for (int y = plate.top; y <= plate.bottom; ++y) {
+    for (int x = plate.left; x <= plate.right; ++x) {
+      if (Distance({1.0 * x, 1.0 * y}, centre) > 0.9 * radius) continue;
+      ++inside;
+      coloured += page.IsColoured(x, y);
+    }
+  }
+  EXPECT_GT(inside, 20000);
+  EXPECT_EQ(coloured, 0);
+}
+
+TEST_F(PlateTest, ThePlatesParametersStayOnOnePage) {
+  ChooseTask(TaskType::kPlaneStress);
+  // The taller the plate, the lower the summary ends: one of these ends it just above the foot of the page.
+  for (double height = 30; height <= 70; height += 5) {
+    driver.Menu("Файл/Новый");
+    user.Use("Построение/Прямоугольник/Диагональ", {{20, 20}, {120, 20 + height}});
+    user.Use("Данные/Внешний контур", {{70, 20}});
+    for (const std::string& page : ReadPdfPages((Report("plate.pdf"), driver.Path("plate.pdf")))) {
+      if (page.find("Параметры пластины:") == std::string::npos) continue;
+      EXPECT_THAT(page, AllOf(HasSubstr("Коэффициент упругости"), HasSubstr("Толщина пластины"))) << height;
+    }
+  }
+}
+
+TEST_F(PlateTest, AHoleThatTheMeshCannotFollowIsRefusedRatherThanLeftOut) {
+  // Cells of about 2 mm: a hole of radius 2 would carry no stress concentration at all, the peak staying
+  // that of the plate without it.
+  for (const TaskType task : {TaskType::kPlaneStress, TaskType::kTorsionBending}) {
+    driver.Menu("Файл/Новый");
+    task == TaskType::kPlaneStress ? SetUpPlaneStress() : SetUpTorsion();
+    user.Use("Построение/Точка/Свободная", {{70, 45}});
+    user.Use("Построение/Окружность/Центр&Радиус", {{70, 45}, {72, 45}});
+    user.Use("Данные/Внутренний контур", {{72, 45}});
+    if (task == TaskType::kPlaneStress) {
+      PickEdge("Данные/Закрепление участка границы", 20);
+      LoadEdge("Данные/Распределенная нагрузка", 120, "100");
+    }
+    EXPECT_EQ(CalculateError(), "Ошибка: отверстие меньше ячейки сетки конечных элементов");
+    EXPECT_TRUE(analysis.mesh == Mesh());
+  }
+}
+
 TEST_F(PlateTest, AnArchiveWithoutATaskGreysTheCommandsAgain) {
   File("Сохранить", "empty.kxm");
   ChooseTask(TaskType::kHeat);
@@ -294,7 +502,7 @@ TEST_F(PlateTest, ATangentialForceIsEditedInItsOwnMode) {
 TEST_F(PlateTest, BadParametersAreIgnoredOneByOne) {
   ChooseTask(TaskType::kPlaneStress);
   driver.Menu("Данные/Параметры пластины");
-  driver.Fill(parameter_dialog::kPoisson, "1");
+  driver.Fill(parameter_dialog::kPoisson, "0.5");  // an archive would be refused with it
   driver.Fill(parameter_dialog::kYoung, "0");
   Enter(parameter_dialog::kThickness, "2,5");
   EXPECT_EQ(analysis.parameters.material, ElasticConstants());

@@ -8,6 +8,7 @@
 #include "core/analysis/archive/drawing_blocks.h"
 #include "core/analysis/archive/fields.h"
 #include "core/analysis/archive/mesh_block.h"
+#include "core/geometry/contour/contour_checks.h"
 
 namespace kalvo {
 namespace {
@@ -102,21 +103,23 @@ bool WriteArchiveBody(ByteWriter& out, const Drawing& drawing, const Analysis& a
   return out.Ok();
 }
 
-std::optional<ArchiveBody> ReadArchiveBody(ByteReader& in, int task_type) {
+ReadBody ReadArchiveBody(ByteReader& in, int task_type) {
   ArchiveBody body;
   const TaskType task = body.analysis.task = static_cast<TaskType>(task_type);
   in.Require(TaskType::kNone <= task && task <= TaskType::kHeat);
   ReadEntityLists(in, body.drawing);
-  ReadSurface(in, body.drawing);
+  ReadStoredSurface(in, body.drawing);
+  const bool open = in.Ok() && !AreContoursClosed(body.drawing, body.drawing.surface);
   AnalysisFields(in, body.drawing, body.analysis, body.view);
   if (HasMeshBlock(body.analysis)) ReadMeshResults(in, body.analysis.mesh, task);
-  if (!in.Ok()) return std::nullopt;
+  if (!in.Ok()) return {};
+  if (open) return {.fault = BodyFault::kOpenContour};
   // Such results are left out, as if the task had never been calculated; the input stays.
   if (!HasFiniteResults(body.analysis)) {
     ClearResults(body.analysis);
     body.analysis.parameters.strength_safety = body.analysis.parameters.yield_safety = 0;
   }
-  return body;
+  return {std::move(body)};
 }
 
 std::uint64_t ArchiveBodySize(const Drawing& drawing, const Mesh& mesh) {

@@ -20,9 +20,19 @@ struct ArchiveBody {
 [[nodiscard]] bool WriteArchiveBody(ByteWriter& out, const Drawing& drawing, const Analysis& analysis,
                                     const StoredView& view);
 
-// For the task type of the header. Nothing when that is unknown or the body is short or damaged. Stored
-// results that are not finite are left out.
-std::optional<ArchiveBody> ReadArchiveBody(ByteReader& in, int task_type);
+enum class BodyFault {
+  kDamaged,      // short, or with a count, index, kind or value that the program would not make
+  kOpenContour,  // a contour whose pieces do not join end to end into a closed chain
+};
+
+struct ReadBody {
+  std::optional<ArchiveBody> body;
+  BodyFault fault = BodyFault::kDamaged;  // when there is no body
+};
+
+// For the task type of the header. No body when that is unknown or the body is refused. Stored results that
+// are not finite are left out.
+ReadBody ReadArchiveBody(ByteReader& in, int task_type);
 
 // An estimate for the free-space check: the entities and the mesh.
 std::uint64_t ArchiveBodySize(const Drawing& drawing, const Mesh& mesh);

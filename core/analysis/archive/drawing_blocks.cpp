@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/analysis/archive/fields.h"
+#include "core/geometry/contour/contour_checks.h"
 
 namespace kalvo {
 namespace {
@@ -127,7 +128,12 @@ void ReadEntityLists(ByteReader& in, Drawing& drawing) {
 }
 
 void WriteSurface(ByteWriter& out, const Drawing& drawing) { SurfaceFields(out, drawing); }
-void ReadSurface(ByteReader& in, Drawing& drawing) { SurfaceFields(in, drawing); }
+void ReadStoredSurface(ByteReader& in, Drawing& drawing) { SurfaceFields(in, drawing); }
+
+void ReadSurface(ByteReader& in, Drawing& drawing) {
+  ReadStoredSurface(in, drawing);
+  in.Require(AreContoursClosed(drawing, drawing.surface));
+}
 
 void ContourEntityField(ByteWriter& out, const Drawing& drawing, EntityHandle entity) {
   const int index = ListIndexOf(drawing.MainEntityList(), entity);

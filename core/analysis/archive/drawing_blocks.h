@@ -14,7 +14,10 @@ void ReadEntityLists(ByteReader& in, Drawing& drawing);
 
 // The outer contours, then the inner ones.
 void WriteSurface(ByteWriter& out, const Drawing& drawing);
+// Refuses a contour whose pieces do not join end to end, in their order, into a closed chain.
 void ReadSurface(ByteReader& in, Drawing& drawing);
+// As it stands in the file, closed or not.
+void ReadStoredSurface(ByteReader& in, Drawing& drawing);
 
 // A segment, arc or circle of the main list, as its index there.
 void ContourEntityField(ByteWriter& out, const Drawing& drawing, EntityHandle entity);

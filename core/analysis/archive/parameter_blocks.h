@@ -1,5 +1,6 @@
 // The field lists of the fixed-size records of an archive; each serves a ByteReader and a ByteWriter.
-// Results may be any number, since a failed calculation may have been saved; inputs must be finite.
+// Results may be any number, since a failed calculation may have been saved; inputs must be finite, and the
+// material and the thickness within the ranges that their dialogs accept.
 #pragma once
 
 #include "core/analysis/section/section_properties.h"
@@ -20,6 +21,13 @@ struct StoredView {
   bool operator==(const StoredView&) const = default;
 };
 
+// A modulus and a thickness above 0, a Poisson's ratio in [0, 0.5) and limits that are not negative.
+inline bool IsSoundMaterial(const TaskParameters& task) {
+  const ElasticConstants& material = task.material;
+  return material.young > 0 && task.thickness > 0 && material.poisson >= 0 &&
+         material.poisson < kPoissonLimit && task.yield_strength >= 0 && task.ultimate_strength >= 0;
+}
+
 // 202 bytes.
 void TaskParametersFields(auto& io, auto& task) {
   auto& forces = task.resultants;
@@ -38,6 +46,7 @@ void TaskParametersFields(auto& io, auto& task) {
   io.FiniteF64(task.material.poisson);
   io.FiniteF64(task.material.young);
   io.S16(task.reserved_flag);
+  io.Require(IsSoundMaterial(task));
 }
 
 // 160 bytes.

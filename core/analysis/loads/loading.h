@@ -23,11 +23,4 @@ inline void ClearLoadsAndFixings(Loading& loading) {
   loading.point_fixings.clear();
 }
 
-// Drops the runs of loads and fixings that lie on the contour.
-inline void ClearRunsOn(Loading& loading, const Contour& contour) {
-  const auto lies_on_it = [&](const auto& run) { return ListIndexOf(contour, run.front().entity) >= 0; };
-  std::erase_if(loading.boundary_loads, lies_on_it);
-  std::erase_if(loading.boundary_fixings, lies_on_it);
-}
-
 }  // namespace kalvo

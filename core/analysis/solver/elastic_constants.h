@@ -3,6 +3,9 @@
 
 namespace kalvo {
 
+// A Poisson's ratio stays below it.
+inline constexpr double kPoissonLimit = 0.5;
+
 struct ElasticConstants {
   double young = 200000;  // MPa
   double poisson = 0.3;

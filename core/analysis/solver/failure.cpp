@@ -17,7 +17,10 @@ std::string_view FailureText(AnalysisFailure failure) {
                                          kNoFixings,       // held too loosely
                                          kNoTemperatures,  // they reach no node
                                          kNoTorsionalStiffness,
-                                         kNotFinite};
+                                         kNotFinite,
+                                         kCrossingContours,
+                                         kOffSurface,
+                                         kHoleTooSmall};
   return kTexts[static_cast<int>(failure)];
 }
 

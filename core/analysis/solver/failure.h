@@ -18,6 +18,9 @@ enum class AnalysisFailure {
   kTemperatureUndefined,  // some piece of the mesh has no prescribed temperature
   kNoTorsionalStiffness,
   kNotFinite,
+  kCrossingContours,  // a contour crosses itself or another one
+  kOffSurface,        // a boundary load or fixing lies on no marked contour
+  kHoleTooSmall,      // the mesh is too coarse to follow a hole
 };
 
 // The message for the user.

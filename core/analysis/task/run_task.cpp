@@ -3,6 +3,7 @@
 
 #include "core/analysis/section/boundary_stress.h"
 #include "core/analysis/task/mesh_tasks.h"
+#include "core/geometry/contour/contour_checks.h"
 #include "resources/common/analysis_strings.h"
 
 namespace kalvo {
@@ -19,6 +20,29 @@ std::optional<AnalysisFailure> FindMissingInput(TaskType task, const Loading& lo
     return AnalysisFailure::kNoForces;
   }
   return std::nullopt;
+}
+
+// A load or fixing that the task uses, on a contour that was unmarked, would otherwise be left out without a
+// word.
+bool HasRunOffSurface(TaskType task, const Surface& surface, const Loading& loading) {
+  const auto on_surface = [&](const auto& run) {
+    return std::ranges::all_of(run,
+                               [&](const auto& piece) { return IsContourEntity(surface, piece.entity); });
+  };
+  if (task == TaskType::kTorsionBending) return false;
+  return !std::ranges::all_of(loading.boundary_loads, on_surface) ||
+         (task == TaskType::kPlaneStress && !std::ranges::all_of(loading.boundary_fixings, on_surface));
+}
+
+// A hole that fewer than three nodes lie on is not in the mesh, whose triangles then cover it.
+bool MissesAHole(const Mesh& mesh, const Drawing& drawing) {
+  if (mesh.triangles.empty()) return false;
+  std::vector<int> nodes_on(drawing.surface.inner.size());
+  for (const MeshNode& node : mesh.nodes) {
+    const int hole = node.marker - kFirstHoleMarker;
+    if (hole >= 0 && hole < std::ssize(nodes_on)) ++nodes_on[hole];
+  }
+  return std::ranges::any_of(nodes_on, [](int count) { return count < 3; });
 }
 
 // Without a twisting moment the stress has a closed form, and there is no mesh.
@@ -65,7 +89,9 @@ void SetSafetyFactors(TaskParameters& parameters) {
 std::optional<AnalysisFailure> RunTask(const Drawing& drawing, Analysis& analysis, Progress& progress) {
   if (!drawing.surface.exists()) return AnalysisFailure::kNoSurface;
   const Loading& loading = analysis.loading;
+  if (SurfaceHasCrossing(drawing, drawing.surface)) return AnalysisFailure::kCrossingContours;
   if (const auto missing = FindMissingInput(analysis.task, loading)) return missing;
+  if (HasRunOffSurface(analysis.task, drawing.surface, loading)) return AnalysisFailure::kOffSurface;
 
   analysis.section = ComputeSectionProperties(drawing, progress);
   if (analysis.section.area == 0) return AnalysisFailure::kZeroArea;
@@ -78,7 +104,11 @@ std::optional<AnalysisFailure> RunTask(const Drawing& drawing, Analysis& analysi
   const bool is_section = analysis.task == TaskType::kTorsionBending;
   if (is_section && parameters.resultants == Resultants{}) return AnalysisFailure::kNoForces;
 
-  const Solved<ValueRange> range = Solve(drawing, analysis, progress);
+  Solved<ValueRange> range = Solve(drawing, analysis, progress);
+  if (range && MissesAHole(analysis.mesh, drawing)) {
+    FreeMesh(analysis.mesh);
+    range = AnalysisFailure::kHoleTooSmall;
+  }
   parameters.min_result = range ? range->min : 0;
   parameters.max_result = range ? range->max : 0;
   if (!range) {

@@ -1,8 +1,12 @@
 // Marking the outline under the cursor as an outer contour or as a hole; the right button unmarks it.
+// Loads and fixings stay when a hole is unmarked or becomes an outer contour: a calculation refuses those
+// that no longer lie on the surface.
 #include "core/editor/editor.h"
 #include "core/editor/tools/editing_tools.h"
+#include "core/geometry/contour/contour_checks.h"
 #include "core/geometry/contour/contour_search.h"
 #include "core/geometry/entity/picking.h"
+#include "resources/common/editor_strings.h"
 
 namespace kalvo {
 namespace {
@@ -12,46 +16,58 @@ EntityHandle EntityAtCursor(const Editor& editor) {
 }
 
 // Takes the first contour through the entity at the cursor out of the list.
-std::optional<Contour> Unmark(Editor& editor, std::vector<Contour>& contours) {
+bool Unmark(Editor& editor, std::vector<Contour>& contours) {
   const int index = FindContourWithItem(contours, EntityAtCursor(editor));
-  if (index < 0) return std::nullopt;
-  Contour contour = std::move(contours[index]);
+  if (index < 0) return false;
   contours.erase(contours.begin() + index);
   editor.surface_shown = false;
-  return contour;
+  return true;
 }
 
-// Appends the closed outline through the entity at the cursor, unless the list has that entity already.
-bool Mark(Editor& editor, std::vector<Contour>& contours) {
+// Whether the outline would cross itself or a contour that stays marked beside it.
+bool CrossesTheSurface(const Drawing& drawing, const Contour& outline, const Contour* replaced) {
+  if (ContoursCross(drawing, outline, outline)) return true;
+  for (const auto* contours : {&drawing.surface.outer, &drawing.surface.inner}) {
+    for (const Contour& contour : *contours) {
+      if (&contour != replaced && ContoursCross(drawing, outline, contour)) return true;
+    }
+  }
+  return false;
+}
+
+// Appends the closed outline through the entity at the cursor, unless the list has that entity already or
+// the outline would cross a contour. The contour through the entity in the `other` list is to go.
+bool Mark(Editor& editor, std::vector<Contour>& contours, const std::vector<Contour>& other) {
   const EntityHandle picked = EntityAtCursor(editor);
   const auto outline = BuildContourFrom(editor.drawing, picked);
   if (!outline || FindContourWithItem(contours, picked) >= 0) return false;
+  const int replaced = FindContourWithItem(other, picked);
+  if (CrossesTheSurface(editor.drawing, *outline, replaced >= 0 ? &other[replaced] : nullptr)) {
+    editor.host.ShowError(LoadString(kEditorStrings, editor_string::kCrossingContour));
+    return false;
+  }
   contours.push_back(*outline);
   editor.surface_shown = false;
   return true;
 }
 
-// A hole that becomes an outer contour keeps its loads, provided that it is still the same outline.
 void MarkOuterContour(Editor& editor) {
   Surface& surface = editor.drawing.surface;
-  if (!Mark(editor, surface.outer)) return;
-  const auto hole = Unmark(editor, surface.inner);
-  if (hole && !std::ranges::is_permutation(*hole, surface.outer.back())) editor.host.ClearLoadsOn(*hole);
+  if (Mark(editor, surface.outer, surface.inner)) Unmark(editor, surface.inner);
 }
 
 void MarkInnerContour(Editor& editor) {
-  if (!Mark(editor, editor.drawing.surface.inner)) return;
+  Surface& surface = editor.drawing.surface;
+  if (!Mark(editor, surface.inner, surface.outer)) return;
   editor.host.ClearLoads();
-  Unmark(editor, editor.drawing.surface.outer);
+  Unmark(editor, surface.outer);
 }
 
 void UnmarkOuterContour(Editor& editor) {
   if (Unmark(editor, editor.drawing.surface.outer)) editor.host.ClearLoads();
 }
 
-void UnmarkInnerContour(Editor& editor) {
-  if (const auto hole = Unmark(editor, editor.drawing.surface.inner)) editor.host.ClearLoadsOn(*hole);
-}
+void UnmarkInnerContour(Editor& editor) { Unmark(editor, editor.drawing.surface.inner); }
 
 }  // namespace
 

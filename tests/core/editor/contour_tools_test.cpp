@@ -41,7 +41,7 @@ TEST_F(ContourTools, APlateWithAHoleIsMarkedShownAndMarkedAgainAfterItsCornersAr
   EXPECT_TRUE(LinksAreValid(drawing));
 }
 
-TEST_F(ContourTools, AnOutlineChangesItsKindAndTakesTheRightLoadsWithIt) {
+TEST_F(ContourTools, AnOutlineChangesItsKindAndOnlyTheUnmarkedPlateTakesTheLoads) {
   const Contour ring{drawing.Add(NewCircleEntity({{50, 50}, 20}))};
   drawing.Add(NewSegmentEntity({{150, 20}, {150, 80}}));
   const Point2D on_ring{70, 50};
@@ -62,12 +62,43 @@ TEST_F(ContourTools, AnOutlineChangesItsKindAndTakesTheRightLoadsWithIt) {
   EXPECT_EQ(host.loads_cleared, 1);
   user.RightClick(on_ring);
   EXPECT_EQ(host.loads_cleared, 2);
-  EXPECT_TRUE(host.unloaded_contours.empty());
 
   user.Use(kInner, {on_ring});
+  EXPECT_EQ(host.loads_cleared, 3);
+  // An unmarked hole leaves its loads for the calculation to refuse.
   user.RightClick(on_ring);
   EXPECT_EQ(drawing.surface, Surface());
-  EXPECT_EQ(host.unloaded_contours, std::vector<Contour>{ring});
+  EXPECT_EQ(host.loads_cleared, 3);
+}
+
+TEST_F(ContourTools, AnOutlineThatWouldCrossAContourIsRefused) {
+  const auto add_chain = [&](std::vector<Point2D> corners) {
+    for (std::size_t i = 0; i < corners.size(); ++i)
+      drawing.Add(NewSegmentEntity({corners[i], corners[(i + 1) % corners.size()]}));
+  };
+  const auto refused = [&](const char* tool, Point2D click) {
+    user.Use(tool, {click});
+    return !driver.Message().empty() &&
+           driver.TakeMessage() == "Ошибка: контур пересекает себя или другой контур";
+  };
+  add_chain({{20, 20}, {120, 70}, {120, 20}, {20, 70}});  // a bow tie
+  EXPECT_TRUE(refused(kOuter, {120, 45}));
+  EXPECT_EQ(drawing.surface, Surface());
+
+  add_chain({{140, 20}, {200, 20}, {200, 80}, {140, 80}});
+  drawing.Add(NewCircleEntity({{170, 50}, 30}));  // touches all four sides
+  drawing.Add(NewCircleEntity({{200, 50}, 10}));  // reaches out through the right side
+  add_chain({{190, 70}, {230, 70}, {210, 100}});
+  EXPECT_FALSE(refused(kInner, {209, 50}));  // alone it is a hole of its own
+  EXPECT_TRUE(refused(kOuter, {170, 20}));
+  driver.Menu(kInner);
+  user.RightClick({209, 50});
+  EXPECT_FALSE(refused(kOuter, {170, 20}));
+  EXPECT_FALSE(refused(kInner, {149, 29}));
+  EXPECT_TRUE(refused(kInner, {209, 50}));
+  EXPECT_TRUE(refused(kOuter, {210, 70}));
+  EXPECT_EQ(drawing.surface.outer.size(), 1u);
+  EXPECT_EQ(drawing.surface.inner.size(), 1u);
 }
 
 }  // namespace

@@ -27,11 +27,9 @@ class EditorTestHost : public EditorHost {
   void ShowHelp(const Widget&, int context) override { help_context = context; }
   void ShowError(std::string_view text) override { ShowMessage(frame, text, "Ошибка"); }
   void ClearLoads() override { ++loads_cleared; }
-  void ClearLoadsOn(const Contour& contour) override { unloaded_contours.push_back(contour); }
 
   int help_context = 0;
   int loads_cleared = 0;
-  std::vector<Contour> unloaded_contours;
 
   Frame frame{"Редактор"};
   Drawing drawing;

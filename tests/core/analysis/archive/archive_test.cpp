@@ -67,7 +67,14 @@ class HandMadeBody {
     Words({2, 1}).Doubles({0, 60, 90, 0}, 9).Words({22, 4, 4, 1, 2, 0});
     Words({4, 1}).Doubles({20, 20}).At("radius").Doubles({8}, 7).At("code without slots").Words({0, 0});
     Words({5, 1}).Doubles({0, 0, 5, 0, kPi / 2, 5, 0, 0, 5}).Words({23, 4, 0, 0, 3, 1});
-    Words({1, 3}).At("contour item").Words({1, 2, 3}).Words({1}).At("contour size").Words({1, 4});
+    Words({1, 3})
+        .At("contour item")
+        .Words({1, 2})
+        .At("last contour item")
+        .Words({3})
+        .Words({1})
+        .At("contour size")
+        .Words({1, 4});
   }
 
   void AddLoads() {
@@ -84,7 +91,7 @@ class HandMadeBody {
 
   void AddRawBlocks() {
     for (int field = 1; field <= 22; ++field) Doubles({field * 1.0});
-    Doubles({2, 0.25, 70000}).Words({26});
+    Doubles({2}).At("poisson").Doubles({0.25}).At("young").Doubles({70000}).Words({26});
     for (int field = 0; field < 20; ++field) Doubles({100.0 + field});
     Doubles({-1, -2}).Words({1}).Doubles({5, 0.5}).Words({3}).At("zoom").Doubles({2, 4, -30, -40});
   }
@@ -106,7 +113,7 @@ class HandMadeBody {
 
 std::optional<ArchiveBody> Load(const Bytes& bytes, int task = kPlaneStress) {
   ByteReader in(bytes);
-  return ReadArchiveBody(in, task);
+  return ReadArchiveBody(in, task).body;
 }
 
 std::optional<Bytes> Save(const ArchiveBody& body) {
@@ -175,10 +182,17 @@ TEST(Archive, RefusesWhatNoDocumentCanHold) {
                                                {"node index", 3},
                                                {"task count", 2}};
   for (const auto& [place, word] : words) EXPECT_FALSE(Load(file.With(place, word))) << place << " " << word;
-  const std::pair<const char*, double> numbers[] = {
-      {"x", NAN}, {"radius", -1}, {"zoom", 0}, {"zoom", INFINITY}, {"node x", NAN}};
+  const std::pair<const char*, double> numbers[] = {{"x", NAN},         {"radius", -1},    {"zoom", 0},
+                                                    {"zoom", INFINITY}, {"node x", NAN},   {"young", -70000},
+                                                    {"poisson", 0.5},   {"poisson", -0.25}};
   for (const auto& [place, number] : numbers) EXPECT_FALSE(Load(file.With(place, number))) << place;
   EXPECT_FALSE(Load(file.bytes(), 4));
+  // A circle or an arc that does not join the chain leaves it open, which the reader tells apart.
+  for (const int last : {4, 5}) {
+    const Bytes bytes = file.With("last contour item", last);
+    ByteReader in(bytes);
+    EXPECT_EQ(ReadArchiveBody(in, kPlaneStress).fault, BodyFault::kOpenContour) << last;
+  }
   ForEachTruncation(file.bytes(), [](const Bytes& cut) { EXPECT_FALSE(Load(cut)) << cut.size(); });
 }
 

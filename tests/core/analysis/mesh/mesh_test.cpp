@@ -101,7 +101,7 @@ Drawing RandomShape(unsigned seed) {
   for (unsigned holes = random() % 3; holes > 0; --holes) {
     const Point2D centre = {std::round(between(-25, 25)), std::round(between(-25, 25))};
     const double room = std::sqrt(ContourDistance(drawing, *NearestSurfaceContour(drawing, centre), centre));
-    const double radius = std::round(between(3, 20));
+    const double radius = std::round(between(6, 20));  // the mesh follows a hole of this size
     if (PointInSurface(drawing, centre) && radius + 8 < room) drawing = WithHole(drawing, {centre, radius});
   }
   return drawing;

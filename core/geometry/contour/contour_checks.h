@@ -1,0 +1,24 @@
+// Whether marked contours can bound material: each a closed chain, none crossing itself or another.
+#pragma once
+
+#include "core/geometry/contour/surface.h"
+#include "core/geometry/entity/drawing.h"
+
+namespace kalvo {
+
+// One circle, or at least two segments and arcs each once, every one sharing an end with the next and the
+// last with the first. Ends must be equal, as the contour tools join them.
+bool IsClosedChain(const Drawing& drawing, const Contour& contour);
+
+bool AreContoursClosed(const Drawing& drawing, const Surface& surface);
+
+// Whether a piece of the one contour crosses a piece of the other, at a point inside both pieces: a bow
+// tie, or a hole that reaches out of its outer contour. Pass one contour twice to test it against itself.
+// Pieces that touch, share an end or run along each other do not cross; one entity is never tested
+// against itself.
+bool ContoursCross(const Drawing& drawing, const Contour& first, const Contour& second);
+
+// Whether any contour of the surface crosses itself or another one.
+bool SurfaceHasCrossing(const Drawing& drawing, const Surface& surface);
+
+}  // namespace kalvo

@@ -1,0 +1,84 @@
+// Telling contours that bound material from open chains and outlines that cross.
+#include "core/geometry/contour/contour_checks.h"
+
+#include "tests/core/geometry/contour/sample_surfaces.h"
+
+namespace kalvo {
+namespace {
+
+TEST(ContourChecks, SoundSurfacesAreClosedAndUncrossed) {
+  for (const SampleSurface& sample : SampleSurfaces()) {
+    EXPECT_TRUE(AreContoursClosed(sample.drawing, sample.drawing.surface)) << sample.name;
+    EXPECT_FALSE(SurfaceHasCrossing(sample.drawing, sample.drawing.surface)) << sample.name;
+  }
+}
+
+TEST(ContourChecks, AChainClosesOnlyEndToEndInItsOrder) {
+  Drawing drawing;
+  const HandleList sides = AddRectangle(drawing, {0, 0}, {100, 50});
+  const EntityHandle reversed = drawing.Add(NewSegmentEntity({{100, 0}, {0, 0}}));  // the first side
+  const EntityHandle circle = drawing.Add(NewCircleEntity({{50, 25}, 10}));
+  const EntityHandle bulge = drawing.Add(NewArcEntity(ArcShapeBetween({{50, 0}, 50}, {100, 0}, {0, 0})));
+  const struct {
+    const char* name;
+    Contour contour;
+    bool closed;
+  } cases[] = {
+      {"in order", sides, true},
+      {"a side stored against the walk", {reversed, sides[1], sides[2], sides[3]}, true},
+      {"walked the other way", {sides[3], sides[2], sides[1], sides[0]}, true},
+      {"out of order", {sides[0], sides[2], sides[1], sides[3]}, false},
+      {"a side missing", {sides[0], sides[1], sides[2]}, false},
+      {"a side twice", {sides[0], sides[1], sides[2], sides[3], sides[0]}, false},
+      {"a circle", {circle}, true},
+      {"a circle in a chain", {sides[0], circle}, false},
+      {"one side", {sides[0]}, false},
+      {"an arc on its chord", {sides[0], bulge}, true},
+      {"nothing", {}, false},
+  };
+  for (const auto& [name, contour, closed] : cases)
+    EXPECT_EQ(IsClosedChain(drawing, contour), closed) << name;
+}
+
+TEST(ContourChecks, PiecesCrossOnlyInsideBoth) {
+  Drawing drawing;
+  const auto segment = [&](Point2D a, Point2D b) { return drawing.Add(NewSegmentEntity({a, b})); };
+  const auto arc = [&](const Circle2D& circle, Point2D from, Point2D to) {
+    return drawing.Add(NewArcEntity(ArcShapeBetween(circle, from, to)));
+  };
+  const Circle2D unit{{0, 0}, 10};
+  const EntityHandle diameter = segment({-10, 0}, {10, 0});
+  const EntityHandle upper = arc(unit, {10, 0}, {-10, 0});
+  const EntityHandle lower = arc(unit, {-10, 0}, {10, 0});
+  const struct {
+    const char* name;
+    EntityHandle a, b;
+    bool cross;
+  } cases[] = {
+      {"segments in an X", segment({0, 0}, {10, 10}), segment({0, 10}, {10, 0}), true},
+      {"a segment ending on another", segment({0, 0}, {10, 0}), segment({5, 0}, {5, 5}), false},
+      {"segments along each other", segment({0, 0}, {10, 0}), segment({5, 0}, {15, 0}), false},
+      {"an arc on its chord", diameter, upper, false},
+      {"two halves of a circle", upper, lower, false},
+      {"a segment through an arc", segment({0, 5}, {0, 20}), upper, true},
+      {"a segment through the arc's circle but not the arc", segment({0, -5}, {0, -20}), upper, false},
+      {"a segment on the arc's tangent", segment({-20, 10}, {20, 10}), upper, false},
+      {"overlapping circles", drawing.Add(NewCircleEntity(unit)), drawing.Add(NewCircleEntity({{15, 0}, 10})),
+       true},
+      {"circles that touch", drawing.Add(NewCircleEntity(unit)), drawing.Add(NewCircleEntity({{20, 0}, 10})),
+       false},
+      {"a circle within a circle", drawing.Add(NewCircleEntity(unit)),
+       drawing.Add(NewCircleEntity({{1, 0}, 5})), false},
+      {"arcs far from the origin that meet at an end",
+       arc({{1e6, 1e6}, 10}, {1e6 + 10, 1e6}, {1e6, 1e6 + 10}),
+       arc({{1e6 + 10, 1e6 + 10}, 10}, {1e6, 1e6 + 10}, {1e6 + 10, 1e6}), false},
+  };
+  for (const auto& [name, a, b, cross] : cases) {
+    EXPECT_EQ(ContoursCross(drawing, {a}, {b}), cross) << name;
+    const Contour both{a, b};
+    EXPECT_EQ(ContoursCross(drawing, both, both), cross) << name;
+  }
+}
+
+}  // namespace
+}  // namespace kalvo
