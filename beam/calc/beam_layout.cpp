@@ -20,6 +20,18 @@ SectionValues IntervalSection(const Beam& beam, int interval) {
           .torsion_constant = segment.section.torsional_stiffness / ShearModulus(beam.material)};
 }
 
+SectionValues SectionAt(const Beam& beam, double x) {
+  const BeamSegment& segment = *FindSegmentAt(beam, beam.x_left + x);
+  const double along = (x - (segment.x_start - beam.x_left)) / segment.length;
+  const double kv = 1 + (segment.scale_v - 1) * along;
+  const double kh = 1 + (segment.scale_h - 1) * along;
+  const SectionProperties& section = segment.section.properties;
+  return {.iu = section.iu * kv * kv * kv * kh,
+          .iv = section.iv * kh * kh * kh * kv,
+          .area = section.area,
+          .torsion_constant = segment.section.torsional_stiffness / ShearModulus(beam.material)};
+}
+
 std::vector<DistinctSupport> DistinctSupports(const Beam& beam) {
   const double length = BeamLength(beam);
   std::vector<DistinctSupport> distinct;

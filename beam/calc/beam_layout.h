@@ -26,6 +26,9 @@ struct SectionValues {
 // the last segment's taper goes on.
 SectionValues IntervalSection(const Beam& beam, int interval);
 
+// The section at x from the left end, of the segment that holds x.
+SectionValues SectionAt(const Beam& beam, double x);
+
 // From the most to the least yielding.
 enum class SupportKind { kElastic, kRigid, kClamped };
 
