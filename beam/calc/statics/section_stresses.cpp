@@ -8,7 +8,7 @@
 namespace kalvo::beam {
 namespace {
 
-// A joint that rounding puts a hair before a grid point still starts the interval there.
+// The interval that holds x; a place that rounding puts a hair before a grid point is on it.
 int IntervalAt(const Beam& beam, double x) {
   const double interval = std::floor((x - beam.x_left) / (BeamLength(beam) / kIntervals) + 1e-9);
   return static_cast<int>(std::clamp<double>(interval, 0, kIntervals - 1));

@@ -401,7 +401,8 @@ TEST(Statics, AgreesWithAnExactSolution) {
 
     SampleBeam sample;
     std::vector<double> joints = {0, 1000};
-    for (int i = 0, count = random() % 3; i < count; ++i) joints.push_back(between(1, 999));
+    for (int i = 0, count = random() % 3; i < count; ++i)
+      joints.push_back(random() % 4 == 0 ? 10.0 * (1 + random() % 99) : between(1, 999));
     std::ranges::sort(joints);
     joints.erase(std::unique(joints.begin(), joints.end()), joints.end());
     for (std::size_t i = 0; i + 1 < joints.size(); ++i)
