@@ -30,12 +30,14 @@ std::vector<Point> RoundedOutline(Rect rect, double radius_x, double radius_y) {
 
 }  // namespace
 
-Panel::Panel(Canvas& canvas, Rect client) : canvas_(canvas), guard_(canvas), client_(client) {
+Panel::Panel(Canvas& canvas, Rect client)
+    : canvas_(canvas), guard_(canvas), client_(client), letter_height_(canvas.TextExtent("A").height) {
   canvas.Clip(client);
   canvas.SetTextBackground(kNoBrush);
   DrawPanel(canvas, client, kLightGray, kWhite, kDarkGray, kBevelWidth);
-  DrawBevel(canvas, client.Inset(kFrameInset), kDarkGray, kWhite);
 }
+
+void Panel::DrawFrame() { DrawBevel(canvas_, client_.Inset(kFrameInset), kDarkGray, kWhite); }
 
 void Panel::DrawPlate(Rect reference, const Plate& plate) {
   const Rect rect = CenteredRect(reference, plate.width, plate.height);
@@ -45,23 +47,35 @@ void Panel::DrawPlate(Rect reference, const Plate& plate) {
       RoundedOutline(rect, plate.corner_width * rect.Width() / 2, plate.corner_height * rect.Height() / 2));
 }
 
-void Panel::SetRows(Rect rect, int count, int offset) {
-  rows_top_ = rect.top + offset;
-  row_step_ = rect.Height() / count;
+// The rows divide the rectangle with its last line of pixels, so that N rows are N steps of one N-th.
+void Panel::SetRows(Rect rect, int count) {
+  rows_top_ = rect.top;
+  row_step_ = (rect.Height() + 1) / count;
 }
 
-void Panel::CentredLine(int row, std::string_view text, const TextStyle& style) {
-  Line(client_.Center().x, AlignX::kCenter, row, text, style);
+void Panel::SetRows(Rect rect, int count, const Font& measured) {
+  SetRows(rect, count);
+  letter_height_ = LetterHeightOf(canvas_, measured);
 }
 
-void Panel::IndentedLine(int row, std::string_view text, const TextStyle& style) {
-  Line(client_.left + client_.Width() / 4, AlignX::kLeft, row, text, style);
+int Panel::LetterHeightOf(Canvas& canvas, const Font& font) {
+  const Canvas::Guard guard(canvas);
+  canvas.SetFont(font);
+  return canvas.TextExtent("A").height;
 }
 
-void Panel::Line(int x, AlignX align, int row, std::string_view text, const TextStyle& style) {
-  const Point anchor{x, rows_top_ + row * row_step_};
+void Panel::CentredLine(int top, std::string_view text, const TextStyle& style) {
+  Line(client_.left + (client_.Width() + 1) / 2, AlignX::kCenter, top, text, style);
+}
+
+void Panel::IndentedLine(int top, std::string_view text, const TextStyle& style) {
+  Line(client_.left + (client_.Width() + 1) / 4, AlignX::kLeft, top, text, style);
+}
+
+void Panel::Line(int x, AlignX align, int top, std::string_view text, const TextStyle& style) {
+  const Point anchor{x, top};
   canvas_.SetFont(style.font);
-  canvas_.SetTextAlign(align, AlignY::kMiddle);
+  canvas_.SetTextAlign(align, AlignY::kTop);
   if (style.shadow) {
     DrawShadowedText(canvas_, anchor, text, style.color, *style.shadow, {1, 1});
   } else {

@@ -28,23 +28,35 @@ struct TextStyle {
 // Draws one page, and restores the canvas when it goes.
 class Panel {
  public:
-  // Covers the client area with the raised face and its sunken frame.
+  // Covers the client area with the raised face. The height of a letter in the canvas's font at this
+  // moment places the rows, until SetRows is given another.
   Panel(Canvas& canvas, Rect client);
 
+  // Sunken, inside the face.
+  void DrawFrame();
   void DrawPlate(Rect reference, const Plate& plate);
 
-  // Later lines are placed on the borders between `count` rows of the rectangle, moved down by `offset`.
-  void SetRows(Rect rect, int count, int offset = 0);
-  void CentredLine(int row, std::string_view text, const TextStyle& style);
+  // Row k of `count` lies k row steps below the top of the rectangle.
+  void SetRows(Rect rect, int count);
+  void SetRows(Rect rect, int count, const Font& measured);
+  int RowStep() const { return row_step_; }
+  int LetterHeight() const { return letter_height_; }
+  static int LetterHeightOf(Canvas& canvas, const Font& font);
+  // A line stands with its top half a letter, or `raise` pixels, above its row.
+  int RowTop(int row) const { return RowTop(row, letter_height_ / 2); }
+  int RowTop(int row, int raise) const { return rows_top_ + row * row_step_ - raise; }
+
+  void CentredLine(int top, std::string_view text, const TextStyle& style);
   // Starts a quarter of the way across the panel.
-  void IndentedLine(int row, std::string_view text, const TextStyle& style);
+  void IndentedLine(int top, std::string_view text, const TextStyle& style);
 
  private:
-  void Line(int x, AlignX align, int row, std::string_view text, const TextStyle& style);
+  void Line(int x, AlignX align, int top, std::string_view text, const TextStyle& style);
 
   Canvas& canvas_;
   Canvas::Guard guard_;
   Rect client_;
+  int letter_height_;
   int rows_top_ = 0;
   int row_step_ = 0;
 };

@@ -7,12 +7,11 @@
 
 namespace kalvo::beam {
 
-SectionValues IntervalSection(const Beam& beam, int interval) {
-  const double middle = (interval + 0.5) * (BeamLength(beam) / kIntervals);
-  const BeamSegment& segment = *FindSegmentAt(beam, beam.x_left + middle);
-  const double along = (middle - (segment.x_start - beam.x_left)) / segment.length;
-  const double kv = 1 + (segment.scale_v - 1) * along;
-  const double kh = 1 + (segment.scale_h - 1) * along;
+SectionValues SectionAt(const Beam& beam, double along) {
+  const BeamSegment& segment = *FindSegmentAt(beam, beam.x_left + along);
+  const double taper = (along - (segment.x_start - beam.x_left)) / segment.length;
+  const double kv = 1 + (segment.scale_v - 1) * taper;
+  const double kh = 1 + (segment.scale_h - 1) * taper;
   const SectionProperties& section = segment.section.properties;
   return {.iu = section.iu * kv * kv * kv * kh,
           .iv = section.iv * kh * kh * kh * kv,
@@ -20,16 +19,8 @@ SectionValues IntervalSection(const Beam& beam, int interval) {
           .torsion_constant = segment.section.torsional_stiffness / ShearModulus(beam.material)};
 }
 
-SectionValues SectionAt(const Beam& beam, double x) {
-  const BeamSegment& segment = *FindSegmentAt(beam, beam.x_left + x);
-  const double along = (x - (segment.x_start - beam.x_left)) / segment.length;
-  const double kv = 1 + (segment.scale_v - 1) * along;
-  const double kh = 1 + (segment.scale_h - 1) * along;
-  const SectionProperties& section = segment.section.properties;
-  return {.iu = section.iu * kv * kv * kv * kh,
-          .iv = section.iv * kh * kh * kh * kv,
-          .area = section.area,
-          .torsion_constant = segment.section.torsional_stiffness / ShearModulus(beam.material)};
+SectionValues IntervalSection(const Beam& beam, int interval) {
+  return SectionAt(beam, (interval + 0.5) * (BeamLength(beam) / kIntervals));
 }
 
 std::vector<DistinctSupport> DistinctSupports(const Beam& beam) {

@@ -22,12 +22,12 @@ struct SectionValues {
   double SecondMoment(LoadPlane plane) const { return plane == LoadPlane::kVertical ? iu : iv; }
 };
 
-// The section at the middle of an interval. Taper scales the second moments only; past the right end
+// The section at `along` mm from the left end. Taper scales the second moments only; past the right end
 // the last segment's taper goes on.
-SectionValues IntervalSection(const Beam& beam, int interval);
+SectionValues SectionAt(const Beam& beam, double along);
 
-// The section at x from the left end, of the segment that holds x.
-SectionValues SectionAt(const Beam& beam, double x);
+// The section at the middle of an interval.
+SectionValues IntervalSection(const Beam& beam, int interval);
 
 // From the most to the least yielding.
 enum class SupportKind { kElastic, kRigid, kClamped };

@@ -94,14 +94,17 @@ class SchemeDialog {
 
 }  // namespace
 
-ColorScheme EditStoredColorSchemes(Owner owner, const Settings& settings, std::string_view section,
-                                   std::span<const SchemeColor> colors, const SchemeSample& sample) {
+std::optional<ColorScheme> EditStoredColorSchemes(Owner owner, const Settings& settings,
+                                                  std::string_view section,
+                                                  std::span<const SchemeColor> colors,
+                                                  const SchemeSample& sample) {
   const ColorSchemeSet stored = LoadColorSchemes(settings, section, colors);
-  const ColorSchemeSet edited = SchemeDialog(owner, stored, sample).Run().value_or(stored);
-  if (!SaveColorSchemes(settings, section, edited)) {
+  const std::optional<ColorSchemeSet> edited = SchemeDialog(owner, stored, sample).Run();
+  if (!SaveColorSchemes(settings, section, edited.value_or(stored))) {
     ShowMessage(owner, kSchemesNotSaved, kCaption, MessageIcon::kWarning);
   }
-  return edited.Current();
+  if (!edited) return std::nullopt;
+  return edited->Current();
 }
 
 void DrawLatticeSample(Canvas& canvas, Rect rect, Color ground, Color lattice, Color line) {

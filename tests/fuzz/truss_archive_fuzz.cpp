@@ -35,7 +35,7 @@ void Run(std::span<const std::uint8_t> bytes) {
   if (!model) return;
   TrussView view{.grid_shown = true};
   ResizeView(view, 200, 100);
-  CentreTrussInView(*model, view);
+  CentreTrussInView(view, *model);
   Paint(*model, view, {});
   if (CheckTrussForCalculation(*model) || !CheckMemoryForSolve(*model) || !SolveTruss(*model)) return;
   const DrawnResults results{.show_results_in_editor = true,

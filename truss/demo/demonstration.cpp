@@ -19,7 +19,9 @@ class Demonstration {
     DEMOMNGWNDPROC();
   }
 
+  // The demonstration builds a truss of its own; the results of the present one would only cover it.
   void Run() {
+    program_.HideResults();
     Arrive(0, kNextButton);
     const Rect edit = Rect::At(program_.Editor().ClientToScreen({}), program_.Editor().ClientSize());
     const Size size = manager_.ClientSize();
@@ -49,6 +51,7 @@ class Demonstration {
     item.checked = auto_mode_;
     manager_.SetContextMenu({item}, [this](int) {
       auto_mode_ = !auto_mode_;
+      if (!busy_) EnableButtons();
       ScheduleAutoStep();
       SetAutoMenu();
     });
@@ -57,26 +60,21 @@ class Demonstration {
   bool RunsByItself() const { return auto_mode_ && stepping_; }
 
   void Next() {
-    const int count = static_cast<int>(DemoPages().size());
-    if (page_ + 1 == count && !RunsByItself()) return Beep();
+    if (!CanTurn(kNextButton)) return Beep();
     stepping_ = true;
-    Arrive((page_ + 1) % count, kNextButton);
+    Arrive((page_ + 1) % static_cast<int>(DemoPages().size()), kNextButton);
   }
 
   void Previous() {
-    if (page_ == 0) return Beep();
+    if (!CanTurn(kPreviousButton)) return Beep();
     stepping_ = true;
     Arrive(page_ - 1, kPreviousButton);
   }
 
-  // Between pages the first Cancel only stops the stepping. In the middle of a script it closes the
-  // demonstration, because the later pages could not go on from half a truss.
+  // Also in the middle of a script: what it has built so far stays.
   void Cancel() {
     actor_.RestoreDisplayMode();
-    const bool closing = busy_ || !stepping_;
-    stepping_ = false;
-    ScheduleAutoStep();
-    if (!closing) return;
+    auto_timer_.Stop();
     actor_.Clear();
     manager_.End(kOk);
   }
@@ -97,10 +95,22 @@ class Demonstration {
 
   void SetBusy(bool busy, DemoControl focused) {
     busy_ = busy;
-    for (int id : {kNextButton, kPreviousButton, kDemoHelpButton}) manager_.Enable(id, !busy);
+    EnableButtons();
     if (manager_.IsVisible()) manager_.SetFocus();
-    manager_.Focus(focused);
+    manager_.Focus(busy || CanTurn(focused) ? focused : kDemoCancelButton);
     ScheduleAutoStep();
+  }
+
+  // Next has nowhere to go on the last page unless the pages go round by themselves, Previous on the first.
+  bool CanTurn(DemoControl button) const {
+    if (button == kPreviousButton) return page_ > 0;
+    return page_ + 1 < static_cast<int>(DemoPages().size()) || RunsByItself();
+  }
+
+  void EnableButtons() {
+    for (DemoControl button : {kNextButton, kPreviousButton})
+      manager_.Enable(button, !busy_ && CanTurn(button));
+    manager_.Enable(kDemoHelpButton, !busy_);
   }
 
   void ScheduleAutoStep() {
@@ -115,7 +125,7 @@ class Demonstration {
   Actor actor_;
   Timer auto_timer_;
   int page_ = 0;
-  bool stepping_ = false;  // since Next or Previous, until Cancel
+  bool stepping_ = false;  // since Next or Previous
   bool busy_ = false;      // a script is playing
 };
 

@@ -73,7 +73,7 @@ void LabelRods(Canvas& canvas, const PaperTruss& truss, const PrintSelection& se
       canvas.Text(PointAt(truss.Rod(rod).Middle()), std::to_string(i));
     } else if (rod.result) {
       const double value = selection.rods_stress ? rod.result->stress : rod.result->axial_force;
-      DrawRodLabel(canvas, truss.Rod(rod), ShortText(value), kValueSize);
+      DrawRodLabel(canvas, truss.Rod(rod), ShortText(value), kValueSize, 2);
     }
   }
 }

@@ -26,6 +26,8 @@ class TrussHost {
   virtual void HideResults() = 0;
   // Sets the scale, scrolls back to the origin and centres the truss.
   virtual void SetScale(double scale) = 0;
+  // Sets the user unit and centres the truss.
+  virtual void SetUnit(int unit) = 0;
   // Modal for the user, but during the demonstration it returns with the dialog still open.
   virtual void OpenDialog(const DialogTemplate& dialog_template, const DialogProcedure& procedure) = 0;
 

@@ -45,7 +45,7 @@ void TrussProgram::Execute(int command) {
     case kExit:         return Exit();
     case kZoomOut:      return Zoom(2);
     case kZoomIn:       return Zoom(0.5);
-    case kUnits:        return ChooseUnits();
+    case kUnits:        return OpenDialog(UnitsDlg(), UNITSWNDPROC);
     case kScale:        return OpenDialog(ScaleDlg(), SCALEWNDPROC);
     case kGrid:         return OpenDialog(GridDlg(), GRIDWNDPROC);
     case kSameSection:  return OpenDialog(CrossSectionDlg(), SAMECROSSSECTIONWNDPROC);
@@ -123,18 +123,14 @@ void TrussProgram::Calculate() {
   EnablePrinting(true);
   result_windows_.ShowAfterCalculation();
   Repaint();
+  // The windows that have just opened take the keyboard once they appear; it goes back to the menu and
+  // the edit window as soon as they have. During the demonstration its own dialog keeps the keyboard.
+  if (!dialog_presenter) focus_return_.StartOnce(0, [this] { edit_window_.SetFocus(); });
 }
 
 void TrussProgram::Zoom(double factor) {
   const double scale = factor * workspace.view.scale;
   if (scale >= kMinScale && scale <= kMaxScale) SetScale(scale);
-}
-
-void TrussProgram::ChooseUnits() {
-  OpenDialog(UnitsDlg(), UNITSWNDPROC);
-  CentreTrussInView(workspace.model, workspace.view);
-  edit_window_.KeepCursorInView();
-  Repaint();
 }
 
 }  // namespace kalvo::truss

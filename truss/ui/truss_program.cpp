@@ -15,7 +15,10 @@ namespace {
 
 constexpr const char* kTitle = "Калво Dolgar";
 constexpr double kRulerThicknessMm = 8;
-constexpr int kDataWindowHeight = 24;
+// The data window is 1.3 scroll bars high, but never lower than its panes' text needs: the toolkit's
+// scroll bars are thin enough to leave that text cut in half.
+constexpr double kDataWindowInBars = 1.3;
+constexpr int kLeastDataWindowHeight = 24;
 constexpr Size kSmallestClient{640, 360};
 
 }  // namespace
@@ -70,7 +73,8 @@ void TrussProgram::LayoutTrussWindows() {
   const int ruler = ToCoordinate(std::round(kRulerThicknessMm / workspace.view.horizontal.mm_per_pixel));
   const int bars = ScrollBar::Thickness();
   const int top = tool_bar_.Height();
-  const Rect edit{ruler, top + ruler + kDataWindowHeight, client.width - bars, client.height - bars};
+  const int data_height = std::max(kLeastDataWindowHeight, static_cast<int>(kDataWindowInBars * bars));
+  const Rect edit{ruler, top + ruler + data_height, client.width - bars, client.height - bars};
 
   tool_bar_.Move({0, 0, client.width, top});
   upper_ruler_.Move({edit.left, top, edit.right, top + ruler});
@@ -132,11 +136,19 @@ void TrussProgram::HideResults() {
 
 void TrussProgram::SetScale(double scale) {
   TrussView& view = workspace.view;
-  Position& cursor = workspace.input.cursor;
-  cursor = {cursor.x * scale / view.scale, cursor.y * scale / view.scale};
+  // The cursor keeps its place in the window, as far as the view allows.
+  const Position cursor_pixel = view.LogicalToPixel(view.ModelToLogical(workspace.input.cursor));
   view.scale = scale;
   ResetViewOrigin(view);
-  CentreTrussInView(workspace.model, view);
+  CentreTrussInView(view, workspace.model);
+  workspace.input.cursor = view.LogicalToModel(view.PixelToLogical(cursor_pixel));
+  edit_window_.KeepCursorInView();
+  Repaint();
+}
+
+void TrussProgram::SetUnit(int unit) {
+  SetUserUnit(workspace.view, unit);
+  CentreTrussInView(workspace.view, workspace.model);
   edit_window_.KeepCursorInView();
   Repaint();
 }

@@ -26,6 +26,7 @@ class TrussProgram : public TrussHost {
   void Repaint() override;
   void HideResults() override;
   void SetScale(double scale) override;
+  void SetUnit(int unit) override;
   void OpenDialog(const DialogTemplate& dialog_template, const DialogProcedure& procedure) override;
 
   // While it is set, it shows the dialogs of OpenDialog.
@@ -47,7 +48,6 @@ class TrussProgram : public TrussHost {
   void Exit();
   void Calculate();
   void Zoom(double factor);
-  void ChooseUnits();
   void OpenDialog(const DialogTemplate& dialog_template, void (*procedure)(Dialog&, TrussHost&));
 
   Frame frame_;
@@ -60,6 +60,7 @@ class TrussProgram : public TrussHost {
   ViewScrollBar vertical_bar_;
   ResultWindows result_windows_;
   Printer printer_;
+  Timer focus_return_;
 };
 
 }  // namespace kalvo::truss

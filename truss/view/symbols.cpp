@@ -71,10 +71,11 @@ void DrawArrow(Canvas& canvas, Position node, const TrussForce& force, double le
   }
 }
 
-void DrawRodLabel(Canvas& canvas, const Segment& rod, std::string_view text, double font_size) {
+void DrawRodLabel(Canvas& canvas, const Segment& rod, std::string_view text, double font_size,
+                  double narrowed_height) {
   // A character is about half as wide as it is high.
   const double room_per_character = rod.Length() * canvas.GetMapping().scale_x / std::ssize(text);
-  if (room_per_character < font_size / 2) font_size = room_per_character;
+  if (room_per_character < font_size / 2) font_size = narrowed_height * room_per_character;
   if (font_size < 1) return;
 
   double degrees = VectorAngle(rod.to.x - rod.from.x, rod.to.y - rod.from.y) * 180 / std::numbers::pi;

@@ -24,9 +24,12 @@ void DrawSupport(Canvas& canvas, SupportKind kind, Position node, double size);
 Position ArrowTip(Position node, const TrussForce& force, double length);
 void DrawArrow(Canvas& canvas, Position node, const TrussForce& force, double length, double pen_width);
 
-// Text above the middle of a rod and along it, never upside down. The font size is in device units; it
-// shrinks for a text longer than the rod.
-void DrawRodLabel(Canvas& canvas, const Segment& rod, std::string_view text, double font_size);
+// Text above the middle of a rod and along it, never upside down. The font size is in device units. A text
+// longer than the rod shrinks until each character has room of a font half as high as it is; its height is
+// then `narrowed_height` times that room: 1 on the screen, 2 on paper, where the narrowed font keeps the
+// printed label's height of twice its width.
+void DrawRodLabel(Canvas& canvas, const Segment& rod, std::string_view text, double font_size,
+                  double narrowed_height);
 
 // Black for anything but the classes 1 to 14.
 Color StressClassColour(int stress_class);

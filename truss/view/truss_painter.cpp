@@ -1,6 +1,8 @@
 // The layers of the edit window's picture, from the bottom up.
 #include "truss/view/truss_painter.h"
 
+#include <cmath>
+
 #include <string>
 
 #include "truss/view/numbers.h"
@@ -83,7 +85,7 @@ void DrawStressLabels(Canvas& canvas, const TrussScene& scene) {
   for (const TrussRod& rod : scene.model.rods) {
     const auto segment = VisiblePart(scene, rod);
     if (rod.result && segment)
-      DrawRodLabel(canvas, *segment, ShortText(rod.result->stress), kStressLabelSize);
+      DrawRodLabel(canvas, *segment, ShortText(rod.result->stress), kStressLabelSize, 1);
   }
 }
 
@@ -96,7 +98,10 @@ void SetEditMapping(Canvas& canvas, const TrussView& view) {
 
 void DrawGrid(Canvas& canvas, const TrussView& view) {
   const double step = view.grid_step;
-  if (view.ModelToLogicalX(step) < kFinestGrid || view.ModelToLogicalY(step) < kFinestGrid) return;
+  if (std::trunc(step / view.MmPerLogicalX()) < kFinestGrid ||
+      std::trunc(step / view.MmPerLogicalY()) < kFinestGrid) {
+    return;
+  }
   const Canvas::Guard guard(canvas);
   canvas.SetPen({kGridColour});
   const auto [low, high] = view.Visible();

@@ -44,21 +44,17 @@ double CentredEdge(const TrussView& view, double view_centre, double size) {
 
 int ViewAxis::ScrollHalfRange() const { return std::max(1, (kScrollReach - Extent() / 2) / kScrollStep); }
 
-double TrussView::ModelToLogicalX(double x) const {
-  return std::trunc(horizontal.Extent() * x / ModelWidthOf(*this, horizontal));
-}
+double TrussView::MmPerLogicalX() const { return ModelWidthOf(*this, horizontal) / horizontal.Extent(); }
 
-double TrussView::ModelToLogicalY(double y) const {
-  return std::trunc(vertical.Extent() * y / ModelWidthOf(*this, vertical));
-}
+double TrussView::MmPerLogicalY() const { return ModelWidthOf(*this, vertical) / vertical.Extent(); }
 
-double TrussView::LogicalToModelX(double x) const {
-  return ModelWidthOf(*this, horizontal) * x / horizontal.Extent();
-}
+double TrussView::ModelToLogicalX(double x) const { return std::trunc((x - origin.x) / MmPerLogicalX()); }
 
-double TrussView::LogicalToModelY(double y) const {
-  return ModelWidthOf(*this, vertical) * y / vertical.Extent();
-}
+double TrussView::ModelToLogicalY(double y) const { return std::trunc((y - origin.y) / MmPerLogicalY()); }
+
+double TrussView::LogicalToModelX(double x) const { return origin.x + MmPerLogicalX() * x; }
+
+double TrussView::LogicalToModelY(double y) const { return origin.y + MmPerLogicalY() * y; }
 
 Bounds TrussView::Visible() const {
   const double left = kScrollStep * horizontal.scroll_position;
@@ -76,15 +72,24 @@ Position TrussView::LogicalToPixel(Position logical) const {
   return {(logical.x - visible.min.x) / kLogicalPerPixel, (visible.max.y - logical.y) / kLogicalPerPixel};
 }
 
-void ResetViewOrigin(TrussView& view) { view.horizontal.scroll_position = view.vertical.scroll_position = 0; }
+void ResetViewOrigin(TrussView& view) {
+  view.horizontal.scroll_position = view.vertical.scroll_position = 0;
+  view.origin = {};
+}
 
 void ResizeView(TrussView& view, int width, int height) {
   const auto resize = [](ViewAxis& axis, int pixels) {
     axis.pixels = std::max(pixels, 1);
     axis.scroll_position = std::clamp(axis.scroll_position, -axis.ScrollHalfRange(), axis.ScrollHalfRange());
   };
+  // A view that has not been shown yet has no corner to keep.
+  const bool shown = view.horizontal.pixels > 1 || view.vertical.pixels > 1;
+  const Position upper_left = view.LogicalToModel({view.Visible().min.x, view.Visible().max.y});
   resize(view.horizontal, width);
   resize(view.vertical, height);
+  if (!shown) return;
+  view.origin.x += upper_left.x - view.LogicalToModelX(view.Visible().min.x);
+  view.origin.y += upper_left.y - view.LogicalToModelY(view.Visible().max.y);
 }
 
 void SetUserUnit(TrussView& view, int unit) {
@@ -92,20 +97,20 @@ void SetUserUnit(TrussView& view, int unit) {
   view.unit = unit;
 }
 
-void CentreTrussInView(TrussModel& model, const TrussView& view) {
+void CentreTrussInView(TrussView& view, const TrussModel& model) {
+  if (model.nodes.empty()) return;
   const Bounds box = NodeBounds(model);
-  const Position centre = view.LogicalToModel(view.Visible().Centre());
-  const Position corner{CentredEdge(view, centre.x, box.Width()), CentredEdge(view, centre.y, box.Height())};
-  for (TrussNode& node : model.nodes) {
-    node.x = node.x - box.min.x + corner.x;
-    node.y = node.y - box.min.y + corner.y;
-  }
+  // Where the view's centre would be with the model's origin in its lower left corner.
+  const Position centre{view.MmPerLogicalX() * view.Visible().Centre().x,
+                        view.MmPerLogicalY() * view.Visible().Centre().y};
+  view.origin = {box.min.x - CentredEdge(view, centre.x, box.Width()),
+                 box.min.y - CentredEdge(view, centre.y, box.Height())};
 }
 
 RulerScale RulerStep(const TrussView& view) {
   constexpr double kFractions[] = {0.1, 0.2, 0.25, 0.5, 1};
   const double logical = std::trunc(10 * view.horizontal.LogicalPerDisplayMm());
-  const DecimalParts centimetre = DecimalExponent(view.LogicalToModelX(logical) / view.UnitFactor());
+  const DecimalParts centimetre = DecimalExponent(view.MmPerLogicalX() * logical / view.UnitFactor());
   const auto distance = [&](double fraction) { return std::abs(fraction - centimetre.mantissa); };
   return {std::ranges::min(kFractions, {}, distance), centimetre.exponent};
 }

@@ -26,7 +26,8 @@ struct ViewAxis {
 };
 
 // Logical coordinates have their y axis pointing up, and their origin in the lower left corner of the
-// unscrolled window. They are whole numbers, held in doubles because a far node fits no integer.
+// unscrolled window, where the model point `origin` shows. They are whole numbers, held in doubles because
+// a far node fits no integer.
 struct TrussView {
   double scale = 1;  // user units shown by 1 mm of the display
   int unit = kMetres;
@@ -35,8 +36,12 @@ struct TrussView {
   int coordinate_decimals = 0;
   ViewAxis horizontal;
   ViewAxis vertical;
+  Position origin;  // mm
 
   double UnitFactor() const { return LengthUnitAt(unit).millimetres; }
+  // Model millimetres per logical unit.
+  double MmPerLogicalX() const;
+  double MmPerLogicalY() const;
 
   double ModelToLogicalX(double x) const;
   double ModelToLogicalY(double y) const;
@@ -53,17 +58,18 @@ struct TrussView {
   Position LogicalToPixel(Position logical) const;
 };
 
+// Shows the model's origin in the lower left corner.
 void ResetViewOrigin(TrussView& view);
 
-// Keeps the lower left corner where it is, as far as the scroll ranges allow.
+// Keeps the model point in the upper left corner where it is, once the view has been shown.
 void ResizeView(TrussView& view, int width, int height);
 
 // The grid step keeps its value in user units.
 void SetUserUnit(TrussView& view, int unit);
 
-// Moves the nodes, not the view: the truss comes to the middle of the window, as nearly as leaves its
-// lower left corner on round coordinates.
-void CentreTrussInView(TrussModel& model, const TrussView& view);
+// Moves the view, not the nodes: the truss comes to the middle of the window, as nearly as leaves its
+// lower left corner on a round place of the unscrolled view.
+void CentreTrussInView(TrussView& view, const TrussModel& model);
 
 // Labelled ruler ticks lie fraction * 10^exponent user units apart: about a centimetre on the display.
 struct RulerScale {

@@ -83,16 +83,13 @@ void WriteCalcType(CalcType calc_type) {
   Settings(kMarvekSettingsFile).Write(kCalcSection, {{"TYPE", std::to_string(calc_type)}});
 }
 
-// The dialog gives back the scheme that it opened with when it is cancelled; that scheme, or any unchanged
-// choice, leaves the drawing's colours as they are.
+// Cancel leaves the drawing's colours as they are.
 void EditBeamColorSchemes(Owner owner, BeamPalette& palette) {
   std::vector<SchemeColor> colors;
   for (const auto& each : kSchemeSlots) colors.push_back(each.color);
-  const Settings file(kMarvekSettingsFile);
-  const ColorScheme opened = LoadColorSchemes(file, kPaletteSection, colors).Current();
-  const ColorScheme chosen =
-      EditStoredColorSchemes(owner, file, kPaletteSection, colors, DRAWBEAMCOLORSCHEMEEXAMPLE);
-  if (chosen != opened) ApplyBeamColorScheme(chosen, palette);
+  const std::optional<ColorScheme> chosen = EditStoredColorSchemes(
+      owner, Settings(kMarvekSettingsFile), kPaletteSection, colors, DRAWBEAMCOLORSCHEMEEXAMPLE);
+  if (chosen) ApplyBeamColorScheme(*chosen, palette);
 }
 
 }  // namespace kalvo::beam

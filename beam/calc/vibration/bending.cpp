@@ -17,14 +17,14 @@ using Weights = std::array<double, 2>;
 constexpr double kLastLambda = 15.5;
 
 // The two independent states that the left end admits, before its masses act.
-Basis LeftEndStates(const GridSupport* support) {
+Basis LeftEndStates(const VibrationSupport* support) {
   if (!support) return {State{1, 0, 0, 0}, State{0, 0, 1, 0}};
   if (support->kind == SupportKind::kClamped) return {State{0, 1, 0, 0}, State{0, 0, 0, 1}};
   return {State{support->compliance, 1, 0, 0}, State{0, 0, 1, 0}};
 }
 
 // The two quantities that vanish at the right end, after its masses have acted.
-std::array<double, 2> RightEndConditions(const GridSupport* support, const State& y) {
+std::array<double, 2> RightEndConditions(const VibrationSupport* support, const State& y) {
   if (!support) return {y[kShear], y[kMoment]};
   if (support->kind == SupportKind::kClamped) return {y[kDeflection], y[kSlope]};
   return {y[kDeflection] + support->compliance * y[kShear], y[kMoment]};
@@ -84,12 +84,13 @@ class BendingShooter {
  public:
   BendingShooter(const VibrationModel& model, LoadPlane plane)
       : model_(model), sign_(plane == LoadPlane::kVertical ? 1 : -1) {
-    for (int line = 0; line < kGridLines; ++line) {
-      const double ratio = model.rows[line].SecondMoment(plane) / model.i0;
-      rows_[line] = {model.rows[line].area / model.a0, 1 / ratio, ratio * model.RotaryInertiaFactor()};
+    for (std::size_t s = 0; s < model.steps.size(); ++s) {
+      const SectionValues& section = model.stations[s].section;
+      const double ratio = section.SecondMoment(plane) / model.i0;
+      rows_.push_back({section.area / model.a0, 1 / ratio, ratio * model.RotaryInertiaFactor()});
     }
-    for (const GridSupport& support : model.supports) {
-      if (support.line != 0 && support.line != kIntervals) inner_.push_back(support);
+    for (const VibrationSupport& support : model.supports) {
+      if (support.station != 0 && support.station != model.LastStation()) inner_.push_back(support);
     }
   }
 
@@ -107,12 +108,14 @@ class BendingShooter {
     Weights weights = BendingModeVector(shot.end_conditions);
     ModeShape shape;
     int span = static_cast<int>(inner_.size());
-    for (int line = kIntervals; line >= 0; --line) {
-      if (span > 0 && line == inner_[span - 1].line) {
+    for (int station = model_.LastStation(); station >= 0; --station) {
+      if (span > 0 && station == inner_[span - 1].station) {
         const auto unknowns = shot.eliminations[--span].Unknowns(weights);
         weights = {unknowns[0], unknowns[1]};
       }
-      shape[line] = weights[0] * shot.deflections[0][line] + weights[1] * shot.deflections[1][line];
+      const int line = model_.stations[station].line;
+      if (line >= 0)
+        shape[line] = weights[0] * shot.deflections[0][line] + weights[1] * shot.deflections[1][line];
     }
     for (double& deflection : shape) deflection /= weights[0] != 0 ? weights[0] : 1;
     return shape;
@@ -127,28 +130,29 @@ class BendingShooter {
 
   // Two solutions that meet every condition but the right end's.
   struct Shot {
-    std::array<ModeShape, 2> deflections;  // each span has its own pair
+    std::array<ModeShape, 2> deflections;  // on the grid lines; each span has its own pair
     std::vector<SupportElimination> eliminations;
     Matrix end_conditions{2};
   };
 
-  void BendingStepObserver(int line, double p0, State& y, ModeShape& deflections) const {
-    y[kShear] -= model_.lumped[line].mass * p0 * y[kDeflection];
-    y[kMoment] -= model_.lumped[line].inertia * p0 * y[kSlope];
-    deflections[line] = y[kDeflection];
+  void BendingStepObserver(int station, double p0, State& y, ModeShape& deflections) const {
+    const Station& here = model_.stations[station];
+    y[kShear] -= here.lumped.mass * p0 * y[kDeflection];
+    y[kMoment] -= here.lumped.inertia * p0 * y[kSlope];
+    if (here.line >= 0) deflections[here.line] = y[kDeflection];
   }
 
   void IntegrateSpan(int from, int to, double p0, Basis& basis, Shot& shot) const {
-    const auto derivative = [&](int line, const State& y) {
-      const Row& row = rows_[line];
+    const auto derivative = [&](int piece, const State& y) {
+      const Row& row = rows_[piece];
       return State{sign_ * y[kSlope], -row.mass * p0 * y[kDeflection], row.compliance * y[kMoment],
                    -sign_ * y[kShear] - row.rotary_inertia * p0 * y[kSlope]};
     };
     for (int i = 0; i < 2; ++i) {
-      const auto observer = [&](int line, State& y) {
-        BendingStepObserver(line, p0, y, shot.deflections[i]);
+      const auto observer = [&](int station, State& y) {
+        BendingStepObserver(station, p0, y, shot.deflections[i]);
       };
-      basis[i] = IntegrateStateVector(from, to, basis[i], derivative, observer);
+      basis[i] = IntegrateStateVector(model_.steps, from, to, basis[i], derivative, observer);
     }
   }
 
@@ -157,14 +161,14 @@ class BendingShooter {
     Shot shot;
     Basis basis = LeftEndStates(model_.LeftSupport());
     for (int i = 0; i < 2; ++i) BendingStepObserver(0, p0, basis[i], shot.deflections[i]);
-    int line = 0;
-    for (const GridSupport& support : inner_) {
-      IntegrateSpan(line, support.line, p0, basis, shot);
+    int station = 0;
+    for (const VibrationSupport& support : inner_) {
+      IntegrateSpan(station, support.station, p0, basis, shot);
       const SupportElimination& step = shot.eliminations.emplace_back(basis, support.compliance);
       basis = {step.Leaving(basis, {1, 0}), step.Leaving(basis, {0, 1})};
-      line = support.line;
+      station = support.station;
     }
-    IntegrateSpan(line, kIntervals, p0, basis, shot);
+    IntegrateSpan(station, model_.LastStation(), p0, basis, shot);
     for (int i = 0; i < 2; ++i) {
       const auto conditions = RightEndConditions(model_.RightSupport(), basis[i]);
       shot.end_conditions(0, i) = conditions[0];
@@ -175,8 +179,8 @@ class BendingShooter {
 
   const VibrationModel& model_;
   double sign_;
-  std::array<Row, kGridLines> rows_;
-  std::vector<GridSupport> inner_;
+  std::vector<Row> rows_;  // of each piece
+  std::vector<VibrationSupport> inner_;
 };
 
 }  // namespace

@@ -16,14 +16,14 @@ constexpr double kLastWaveNumber = 50;
 // Reached by a shaft some 100 000 times as long as it is thick; the scan's time grows with it.
 constexpr double kLambdaLimit = 3000;
 
-bool IsClamp(const GridSupport* support) { return support && support->kind == SupportKind::kClamped; }
+bool IsClamp(const VibrationSupport* support) { return support && support->kind == SupportKind::kClamped; }
 
 class TorsionShooter {
  public:
   explicit TorsionShooter(const VibrationModel& model) : model_(model) {
-    for (int line = 0; line < kGridLines; ++line) {
-      const double ratio = model.rows[line].torsion_constant / model.i0;
-      rows_[line] = {2 * (1 + model.material.poisson) / ratio, ratio * model.RotaryInertiaFactor()};
+    for (std::size_t s = 0; s < model.steps.size(); ++s) {
+      const double ratio = model.stations[s].section.torsion_constant / model.i0;
+      rows_.push_back({2 * (1 + model.material.poisson) / ratio, ratio * model.RotaryInertiaFactor()});
     }
   }
 
@@ -51,26 +51,27 @@ class TorsionShooter {
     return start;
   }
 
-  void TorsionStepObserver(int line, double p0, State& y, ModeShape* shape) const {
+  void TorsionStepObserver(int station, double p0, State& y, ModeShape* shape) const {
+    const Station& here = model_.stations[station];
     // A disc's polar moment of inertia is twice the diametral one that the user enters.
-    y[kTorque] -= 2 * model_.lumped[line].inertia * p0 * y[kTwist];
-    if (shape) (*shape)[line] = y[kTwist];
+    y[kTorque] -= 2 * here.lumped.inertia * p0 * y[kTwist];
+    if (shape && here.line >= 0) (*shape)[here.line] = y[kTwist];
   }
 
   // The right end's state of the one solution that meets the condition of the left end.
   State IntegrateTorsionBasis(double lambda, ModeShape* shape) const {
     const double p0 = std::pow(lambda, 4);
-    const auto derivative = [&](int line, const State& y) {
-      return State{rows_[line].compliance * y[kTorque], -rows_[line].inertia * p0 * y[kTwist]};
+    const auto derivative = [&](int piece, const State& y) {
+      return State{rows_[piece].compliance * y[kTorque], -rows_[piece].inertia * p0 * y[kTwist]};
     };
-    const auto observer = [&](int line, State& y) { TorsionStepObserver(line, p0, y, shape); };
+    const auto observer = [&](int station, State& y) { TorsionStepObserver(station, p0, y, shape); };
     State start = TorsionModeStart(p0);
     if (shape) (*shape)[0] = start[kTwist];
-    return IntegrateStateVector(0, kIntervals, start, derivative, observer);
+    return IntegrateStateVector(model_.steps, 0, model_.LastStation(), start, derivative, observer);
   }
 
   const VibrationModel& model_;
-  std::array<Row, kGridLines> rows_;
+  std::vector<Row> rows_;  // of each piece
 };
 
 }  // namespace

@@ -9,21 +9,62 @@ namespace {
 constexpr double kCubicMetresPerCubicMm = 1e-9;
 constexpr double kSquareMmPerSquareMetre = 1e6;
 
-int GridLine(double xi) {
-  if (xi < 0.01) return 0;
-  if (xi > 0.99) return kIntervals;
-  return static_cast<int>(std::floor(kIntervals * xi + 0.5));
+// Points nearer to each other than this fraction of the length share a station. It is under half the
+// distance at which supports coincide, so that distinct supports never share one.
+constexpr double kSameStation = 0.4 * kCoincidence;
+
+// Forces and moments do not act in the vibrations.
+bool CarriesMass(const BeamItem& item) {
+  return item.kind == ItemKind::kMass || item.kind == ItemKind::kInertia;
 }
 
+// The first station from xi - kSameStation on; for a point that has been placed, it lies within
+// kSameStation of it.
+std::vector<Station>::iterator FindStation(std::vector<Station>& stations, double xi) {
+  return std::ranges::lower_bound(stations, xi - kSameStation, {}, &Station::xi);
+}
+
+int StationIndex(std::vector<Station>& stations, double xi) {
+  return static_cast<int>(FindStation(stations, std::clamp(xi, 0.0, 1.0)) - stations.begin());
+}
+
+// The grid lines, where the mode shapes are recorded, and every point where something acts on the beam
+// or its section changes.
+void PlaceStations(const Beam& beam, VibrationModel& model) {
+  std::vector<Station>& stations = model.stations;
+  for (int line = 0; line < kGridLines; ++line)
+    stations.push_back({.xi = 1.0 * line / kIntervals, .line = line});
+  std::vector<double> points;
+  for (const BeamSegment& segment : beam.segments) {
+    points.push_back(segment.x_start - beam.x_left);
+    points.push_back(segment.x_start + segment.length - beam.x_left);
+  }
+  for (const BeamItem& item : BeamItems(beam)) {
+    if (CarriesMass(item)) points.push_back(item.position);
+  }
+  for (const DistinctSupport& support : DistinctSupports(beam)) points.push_back(support.position);
+  for (const double point : points) {
+    const double xi = std::clamp(point / model.length, 0.0, 1.0);
+    const auto next = FindStation(stations, xi);
+    if (next->xi > xi + kSameStation) stations.insert(next, {.xi = xi});
+  }
+}
+
+// The section of each piece is that at its middle, and no piece crosses a change of section.
 void FillVibrationRows(const Beam& beam, VibrationModel& model) {
-  for (int line = 0; line < kGridLines; ++line) model.rows[line] = IntervalSection(beam, line);
+  std::vector<Station>& stations = model.stations;
+  for (std::size_t s = 0; s + 1 < stations.size(); ++s) {
+    model.steps.push_back(stations[s + 1].xi - stations[s].xi);
+    stations[s].section = SectionAt(beam, model.length * (stations[s].xi + stations[s + 1].xi) / 2);
+  }
 }
 
 void CollectVibrationMasses(const Beam& beam, VibrationModel& model) {
   const double length = model.length;
   const double reference_mass = model.material.density * kCubicMetresPerCubicMm * model.a0 * length;
   for (const BeamItem& item : BeamItems(beam)) {
-    LumpedMass& lumped = model.lumped[GridLine(item.position / length)];
+    if (!CarriesMass(item)) continue;
+    LumpedMass& lumped = model.stations[StationIndex(model.stations, item.position / length)].lumped;
     if (item.kind == ItemKind::kMass) lumped.mass += item.modulus / reference_mass;
     if (item.kind == ItemKind::kInertia) {
       lumped.inertia += item.modulus * kSquareMmPerSquareMetre / (reference_mass * length * length);
@@ -31,39 +72,24 @@ void CollectVibrationMasses(const Beam& beam, VibrationModel& model) {
   }
 }
 
-// The first free inner line from the wanted one to the right, or else to the left.
-int FreeInnerLine(const std::vector<GridSupport>& placed, int wanted) {
-  const auto taken = [&](int line) { return std::ranges::count(placed, line, &GridSupport::line) > 0; };
-  int line = std::clamp(wanted, 1, kIntervals - 1);
-  while (line < kIntervals - 1 && taken(line)) ++line;
-  while (taken(line)) --line;
-  return line;
-}
-
-// Only the outermost support of an end zone holds the end; any other there is an inner support.
 void CollectVibrationSupports(const Beam& beam, VibrationModel& model) {
-  const std::vector<DistinctSupport> supports = DistinctSupports(beam);
   const double reference_stiffness = model.material.young * model.i0 / std::pow(model.length, 3);
-  for (const DistinctSupport& support : supports) {
-    const int line = GridLine(support.position / model.length);
-    const bool holds_end =
-        (line == 0 && &support == &supports.front()) || (line == kIntervals && &support == &supports.back());
+  for (const DistinctSupport& support : DistinctSupports(beam)) {
     model.supports.push_back(
         {.kind = support.kind,
-         .line = holds_end ? line : FreeInnerLine(model.supports, line),
+         .station = StationIndex(model.stations, support.position / model.length),
          .compliance = support.kind == SupportKind::kElastic ? reference_stiffness / support.stiffness : 0});
   }
-  std::ranges::sort(model.supports, {}, &GridSupport::line);
 }
 
 }  // namespace
 
-const GridSupport* VibrationModel::LeftSupport() const {
-  return !supports.empty() && supports.front().line == 0 ? &supports.front() : nullptr;
+const VibrationSupport* VibrationModel::LeftSupport() const {
+  return !supports.empty() && supports.front().station == 0 ? &supports.front() : nullptr;
 }
 
-const GridSupport* VibrationModel::RightSupport() const {
-  return !supports.empty() && supports.back().line == kIntervals ? &supports.back() : nullptr;
+const VibrationSupport* VibrationModel::RightSupport() const {
+  return !supports.empty() && supports.back().station == LastStation() ? &supports.back() : nullptr;
 }
 
 double VibrationModel::Frequency(double lambda) const {
@@ -73,10 +99,11 @@ double VibrationModel::Frequency(double lambda) const {
 
 VibrationModel BuildVibrationModel(const Beam& beam, CalcType kind) {
   VibrationModel model{.length = BeamLength(beam), .material = beam.material};
-  FillVibrationRows(beam, model);
-  const SectionValues& first = model.rows[0];
+  const SectionValues first = IntervalSection(beam, 0);
   model.i0 = kind == kCalcTorsion ? first.torsion_constant : first.iu + first.iv;
   model.a0 = first.area;
+  PlaceStations(beam, model);
+  FillVibrationRows(beam, model);
   CollectVibrationMasses(beam, model);
   CollectVibrationSupports(beam, model);
   return model;

@@ -1,8 +1,7 @@
-// The beam in the dimensionless form of the vibration equations: it runs from 0 to 1 over the grid
-// lines 0..100, and its sections are measured by that of the first interval (I0, A0).
+// The beam in the dimensionless form of the vibration equations: it runs from 0 to 1, and its sections
+// are measured by that of the first of its 100 intervals (I0, A0).
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "beam/calc/beam_layout.h"
@@ -13,16 +12,26 @@ namespace kalvo::beam {
 
 inline constexpr int kGridLines = kIntervals + 1;
 
-// What sits on a grid line. Times the fourth power of the frequency parameter, these are the jumps of
-// the shear force per unit deflection and of the bending moment per unit slope.
+// Times the fourth power of the frequency parameter, the jumps of the shear force per unit deflection
+// and of the bending moment per unit slope.
 struct LumpedMass {
   double mass = 0;     // m / (rho A0 L)
   double inertia = 0;  // J / (rho A0 L^3), J being diametral
 };
 
-struct GridSupport {
+// A point where the integration stops: a grid line, where the mode shapes are recorded, or the true
+// place of a mass, a disc, a support or a change of section. The grid lines cut the beam into pieces of
+// a hundredth at most, and no piece crosses a change of section.
+struct Station {
+  double xi = 0;
+  int line = -1;  // the grid line here, or -1
+  LumpedMass lumped;
+  SectionValues section;  // of the piece up to the next station
+};
+
+struct VibrationSupport {
   SupportKind kind = SupportKind::kRigid;
-  int line = 0;           // 0 or 100 for the one that holds an end; no two share a line
+  int station = 0;        // the first or the last for one that holds an end; no two share a station
   double compliance = 0;  // E I0 / (L^3 k); 0 unless elastic
 };
 
@@ -31,13 +40,14 @@ struct VibrationModel {
   Material material;
   double i0 = 0;  // Iu + Iv for bending, the torsion constant for torsion
   double a0 = 0;
-  std::array<SectionValues, kGridLines> rows;  // of the interval that starts at each line
-  std::array<LumpedMass, kGridLines> lumped;
-  std::vector<GridSupport> supports;  // from left to right
+  std::vector<Station> stations;           // from 0 to 1
+  std::vector<double> steps;               // the length of the piece from each station to the next
+  std::vector<VibrationSupport> supports;  // from left to right
 
+  int LastStation() const { return static_cast<int>(stations.size()) - 1; }
   // The support of an end, or null when that end is free.
-  const GridSupport* LeftSupport() const;
-  const GridSupport* RightSupport() const;
+  const VibrationSupport* LeftSupport() const;
+  const VibrationSupport* RightSupport() const;
 
   // I0 / (A0 L^2).
   double RotaryInertiaFactor() const { return i0 / (a0 * length * length); }
@@ -45,9 +55,7 @@ struct VibrationModel {
   double Frequency(double lambda) const;
 };
 
-// `kind` is one of the three vibration bits. Whatever is within a hundredth of the length from an end
-// belongs to that end; the rest moves to its nearest grid line. The beam must have a segment and at most
-// kMaxSupports supports.
+// `kind` is one of the three vibration bits. The beam must have a segment.
 VibrationModel BuildVibrationModel(const Beam& beam, CalcType kind);
 
 }  // namespace kalvo::beam

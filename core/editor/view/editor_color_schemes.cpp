@@ -64,9 +64,9 @@ void EditColorSchemes(Owner owner, const EditorColorStore& store, EditorColors& 
     ApplyColorScheme(store, scheme, example);
     DrawLatticeSample(canvas, rect, example.background, example.active, example.object);
   };
-  const ColorScheme chosen = EditStoredColorSchemes(owner, Settings(store.settings_file), kSection,
-                                                    SchemeColors(store), draw_example);
-  ApplyColorScheme(store, chosen, colors);
+  const std::optional<ColorScheme> chosen = EditStoredColorSchemes(
+      owner, Settings(store.settings_file), kSection, SchemeColors(store), draw_example);
+  if (chosen) ApplyColorScheme(store, *chosen, colors);
 }
 
 }  // namespace kalvo

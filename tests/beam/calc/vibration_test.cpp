@@ -20,41 +20,60 @@ VibrationModes Modes(const Beam& beam, CalcType kind = kCalcVerticalBending) {
       .modes;
 }
 
-// An independent reference: exact elements of 10 mm, Rayleigh beams in bending and shafts in torsion,
-// assembled into the dynamic stiffness K(omega) of the whole beam. By the count of Wittrick and Williams
-// the number of natural frequencies below omega is the number of negative pivots of K(omega), since no
-// element is long enough to have one of its own with both ends held. The beam must be 1000 long, with
-// everything on its grid of 10 mm.
+// An independent reference: exact elements of at most 10 mm between the points where anything sits or
+// the section changes, Rayleigh beams in bending and shafts in torsion, assembled into the dynamic
+// stiffness K(omega) of the whole beam. By the count of Wittrick and Williams the number of natural
+// frequencies below omega is the number of negative pivots of K(omega), since no element is long enough
+// to have one of its own with both ends held. Elements much shorter than a millimetre make the stiffness
+// so large that rounding swamps the inertia: at 0.01 mm a frequency can be 10 % off.
 // Units: mm, N, s and tonnes.
 class ExactModel {
  public:
   ExactModel(const Beam& beam, CalcType kind) : beam_(beam), torsion_(kind == kCalcTorsion) {
-    for (int e = 0; e < kElements; ++e) {
-      const BeamSegment& segment = *FindSegmentAt(beam, beam.x_left + (e + 0.5) * kH);
+    std::vector<double> points = {0, BeamLength(beam)};
+    for (const BeamSegment& segment : beam.segments) points.push_back(segment.x_start - beam.x_left);
+    for (const BeamItem& item : BeamItems(beam)) {
+      if (item.kind == ItemKind::kMass || item.kind == ItemKind::kInertia) points.push_back(item.position);
+    }
+    for (const BeamSupport& support : BeamSupports(beam)) points.push_back(support.position);
+    std::ranges::sort(points);
+    for (std::size_t p = 0; p + 1 < points.size(); ++p) {
+      const double gap = points[p + 1] - points[p];
+      if (gap < kSamePoint) continue;
+      const int parts = static_cast<int>(std::ceil(gap / kLongest));
+      for (int k = 0; k < parts; ++k) nodes_.push_back(points[p] + gap * k / parts);
+    }
+    nodes_.push_back(points.back());
+    for (std::size_t e = 0; e + 1 < nodes_.size(); ++e) {
+      const BeamSegment& segment = *FindSegmentAt(beam, beam.x_left + (nodes_[e] + nodes_[e + 1]) / 2);
       const SectionProperties& section = segment.section.properties;
-      sections_[e] = {kind == kCalcHorizontalBending ? section.iv : section.iu, section.area,
-                      segment.section.torsional_stiffness};
+      elements_.push_back({kind == kCalcHorizontalBending ? section.iv : section.iu, section.area,
+                           segment.section.torsional_stiffness, nodes_[e + 1] - nodes_[e]});
     }
   }
 
   int FrequenciesBelow(double omega) const {
-    const int unknowns = torsion_ ? kElements + 1 : 2 * (kElements + 1);
+    const int elements = static_cast<int>(elements_.size());
+    const int unknowns = torsion_ ? elements + 1 : 2 * (elements + 1);
     std::vector<std::array<double, 4>> band(unknowns + 3);  // band[k][j]: row k, column k + j
     std::vector<bool> held(unknowns);
     const auto add = [&](int row, int column, double value) {
       if (column >= row) band[row][column - row] += value;
     };
     const int per_node = torsion_ ? 1 : 2;
-    for (int e = 0; e < kElements; ++e) {
+    for (int e = 0; e < elements; ++e) {
       const std::vector<double> k =
-          torsion_ ? ShaftElement(sections_[e], omega) : BeamElement(sections_[e], omega);
+          torsion_ ? ShaftElement(elements_[e], omega) : BeamElement(elements_[e], omega);
       const int n = 2 * per_node;
       for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) add(per_node * e + i, per_node * e + j, k[i * n + j]);
       }
     }
     const auto unknown = [&](double position, int component) {
-      return per_node * static_cast<int>(std::lround(position / kH)) + component;
+      const auto node =
+          std::ranges::min_element(nodes_, {}, [&](double x) { return std::abs(x - position); });
+      EXPECT_LT(std::abs(*node - position), kSamePoint);
+      return per_node * static_cast<int>(node - nodes_.begin()) + component;
     };
     const double per_tonne = omega * omega;
     for (const BeamItem& item : BeamItems(beam_)) {
@@ -77,7 +96,7 @@ class ExactModel {
     }
     for (int component = 0; component < per_node; ++component) {
       if (beam_.clamped_left) held[unknown(0, component)] = true;
-      if (beam_.clamped_right) held[unknown(kElements * kH, component)] = true;
+      if (beam_.clamped_right) held[unknown(BeamLength(beam_), component)] = true;
     }
     const int reach = torsion_ ? 2 : 4;
     int negative = 0;
@@ -107,31 +126,34 @@ class ExactModel {
   }
 
  private:
-  static constexpr int kElements = 100;
-  static constexpr double kH = 10;
+  static constexpr double kLongest = 10;
+  // Points nearer than this share a node.
+  static constexpr double kSamePoint = 1e-6;
 
-  struct Section {
+  struct Element {
     double inertia;  // mm^4
     double area;
     double torsional_stiffness;  // N mm^2
+    double length;
   };
 
   double Density() const { return beam_.material.density * 1e-12; }
 
   // G J k / sin(k h) [[cos k h, -1], [-1, cos k h]], the polar moment of the section being J.
-  std::vector<double> ShaftElement(const Section& section, double omega) const {
-    const double kh = omega * std::sqrt(Density() / ShearModulus(beam_.material)) * kH;
+  std::vector<double> ShaftElement(const Element& section, double omega) const {
+    const double kh = omega * std::sqrt(Density() / ShearModulus(beam_.material)) * section.length;
     EXPECT_LT(kh, std::numbers::pi / 2) << "the element is too long";
-    const double factor = section.torsional_stiffness / kH * kh / std::sin(kh);
+    const double factor = section.torsional_stiffness / section.length * kh / std::sin(kh);
     return {factor * std::cos(kh), -factor, -factor, factor * std::cos(kh)};
   }
 
   // From the exact transfer matrix exp(A h) of the state (w, theta, M, Q) with
   //   w' = theta   theta' = M / (E I)   M' = -Q - rho I omega^2 theta   Q' = -rho A omega^2 w,
   // the end forces (-Q, -M) at the left and (Q, M) at the right, which do work on (w, theta).
-  std::vector<double> BeamElement(const Section& section, double omega) const {
+  std::vector<double> BeamElement(const Element& section, double omega) const {
     const double young = beam_.material.young;
-    const double wave = std::sqrt(Density() * omega * omega / young) * kH;
+    const double h = section.length;
+    const double wave = std::sqrt(Density() * omega * omega / young) * h;
     EXPECT_LT(wave, 1) << "the element is too long";
     using Matrix4 = std::array<std::array<double, 4>, 4>;
     const Matrix4 a{{{0, 1, 0, 0},
@@ -145,7 +167,7 @@ class ExactModel {
       Matrix4 next{};
       for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 4; ++j) {
-          for (int m = 0; m < 4; ++m) next[i][j] += term[i][m] * a[m][j] * kH / n;
+          for (int m = 0; m < 4; ++m) next[i][j] += term[i][m] * a[m][j] * h / n;
         }
       }
       term = next;
@@ -183,7 +205,8 @@ class ExactModel {
 
   const Beam& beam_;
   bool torsion_;
-  std::array<Section, kElements> sections_;
+  std::vector<double> nodes_;  // mm from the left end
+  std::vector<Element> elements_;
 };
 
 // Lambda runs over [0.01, 15.5] in bending; a free shaft's rigid rotation lies below any torsion scan.
@@ -214,15 +237,17 @@ void ExpectExactFrequencies(const Beam& beam, CalcType kind, double tolerance, d
   }
 }
 
-// Three steps, two or three supports, a mass and a disc, all on grid lines.
+// Three steps, two or three supports, a mass and a disc, anywhere to a hundredth of a millimetre; `low`
+// and `high` are in centimetres.
 Beam RandomShaft(unsigned seed, bool mirrored) {
   std::mt19937 random(seed);
   const auto between = [&](int low, int high) {
     return static_cast<double>(low + random() % (high - low + 1));
   };
-  const auto place = [&](int low, int high) { return std::abs(1000 * mirrored - 10 * between(low, high)); };
-  std::vector<std::pair<double, double>> steps = {{10 * between(15, 35), between(30, 50)},
-                                                  {10 * between(15, 35), between(30, 50)}};
+  const auto anywhere = [&](int low, int high) { return between(1000 * low, 1000 * high) / 100; };
+  const auto place = [&](int low, int high) { return std::abs(1000 * mirrored - anywhere(low, high)); };
+  std::vector<std::pair<double, double>> steps = {{anywhere(15, 35), between(30, 50)},
+                                                  {anywhere(15, 35), between(30, 50)}};
   steps.emplace_back(1000 - steps[0].first - steps[1].first, between(30, 50));
   if (mirrored) std::ranges::reverse(steps);
   SampleBeam sample;
@@ -257,10 +282,6 @@ TEST(Vibration, FrequenciesMatchClosedForms) {
       {"simply supported", SimplySupported(), kCalcVerticalBending, {499.52, 1995.13}},
       {"sideways", SimplySupported(), kCalcHorizontalBending, {499.52, 1995.13}},
       {"tip mass", Shaft().ClampLeft().Mass(1000, 10), kCalcVerticalBending, {78.22, 821.56}},
-      {"masses in an end zone",
-       Shaft().ClampLeft().Mass(995, 4).Mass(1000, 6),
-       kCalcHorizontalBending,
-       {78.22, 821.56}},
       {"mass on a grid line", SimplySupported().Mass(150, 20), kCalcVerticalBending, {356.94}},
       {"inner spring", SimplySupported().Spring(500, 2000), kCalcVerticalBending, {804.61}},
       {"coincident springs",
@@ -286,6 +307,8 @@ TEST(Vibration, AwkwardBeamsMatchExactElements) {
       {"a close pair", Shaft().Supports({0, 490, 510, 1000})},
       {"on and just past a support",
        SimplySupported().Spring(400, 900).Mass(400, 9).Disc(400, 0.1).Mass(410, 9)},
+      {"masses near the end", Shaft().ClampLeft().Mass(995, 4).Mass(1000, 6)},
+      {"supports a few millimetres apart", Shaft().Supports({0, 3, 500, 502, 991, 997, 1000})},
       {"a strip on many supports", SampleBeam()
                                        .Segment(1000, ExactRectangle(100, 2))
                                        .Supports({0, 90, 200, 300, 410, 500, 620, 700, 790, 900, 1000})},
@@ -313,6 +336,8 @@ TEST(Vibration, RandomShaftsMatchExactElementsAndTheirMirrorImages) {
 
 TEST(Vibration, SteppedShaftsMatchExactValues) {
   const auto stepped = [] { return SampleBeam().Segment(500, ExactRound(60)).Segment(500, ExactRound(40)); };
+  // Stepped between two grid lines of the integration.
+  const auto off_grid = [] { return SampleBeam().Segment(335, ExactRound(50)).Segment(665, ExactRound(40)); };
   const FrequencyCase cases[] = {
       {"two steps on two supports",
        stepped().Supports({0, 1000}),
@@ -336,6 +361,14 @@ TEST(Vibration, SteppedShaftsMatchExactValues) {
        Shaft().Disc(300, 0.05).Disc(700, 0.05),
        kCalcTorsion,
        {999.06, 16808.20, 16808.54, 25192.87}},
+      {"a support and a step at 335, a mass at 333",
+       off_grid().Supports({0, 335, 1000}).Mass(333, 10),
+       kCalcVerticalBending,
+       {1580.366, 4873.729, 6766.937}},
+      {"a step at 335 and a disc at 333 in torsion",
+       off_grid().ClampLeft().Disc(333, 0.05).Disc(1000, 0.01),
+       kCalcTorsion,
+       {966.649, 1519.404, 15229.88}},
   };
   for (const FrequencyCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -352,26 +385,42 @@ TEST(Vibration, SteppedShaftsMatchExactValues) {
   }
 }
 
-// One to three segments on the 10 mm grid, with clamps, rigid and elastic supports, masses and discs.
+// One to three segments, with clamps, rigid and elastic supports, masses, discs, a force and a load, all
+// anywhere to a hundredth of a millimetre. Now and then a support, a mass or a disc goes onto an end or a
+// point taken before; otherwise it keeps a millimetre from them, for the reference's sake.
 Beam RandomBeam(unsigned seed) {
   std::mt19937 random(seed);
   const auto between = [&](int low, int high) { return static_cast<int>(low + random() % (high - low + 1)); };
-  const auto anywhere = [&] { return 10.0 * between(0, 100); };
+  const auto anywhere = [&] { return between(0, 100000) / 100.0; };
+  std::vector<int> taken = {0, 100000};  // in hundredths
+  const auto place = [&] {
+    if (between(0, 5) == 0) return taken[random() % taken.size()] / 100.0;
+    int point = 0;
+    do {
+      point = between(0, 100000);
+    } while (std::ranges::any_of(taken, [&](int t) { return std::abs(point - t) < 100; }));
+    taken.push_back(point);
+    return point / 100.0;
+  };
   SampleBeam sample;
   const int segments = between(1, 3);
   int start = 0;
   for (int s = 0; s < segments; ++s) {
-    const int end = s + 1 == segments ? 100 : between(start + 10, 100 - 10 * (segments - s - 1));
-    sample.Segment(10.0 * (end - start), ExactRound(between(25, 60)));
+    const int end = s + 1 == segments ? 100000 : between(start + 10000, 100000 - 10000 * (segments - s - 1));
+    sample.Segment((end - start) / 100.0, ExactRound(between(25, 60)));
+    taken.push_back(end);
     start = end;
   }
+  sample.Force(anywhere(), -1000);
+  const double loaded = anywhere();
+  sample.Load({loaded / 2, (loaded + 1000) / 2, -2, -2});
   if (between(0, 3) == 0) sample.ClampLeft();
   if (between(0, 3) == 0) sample.ClampRight();
   for (int i = between(0, 3); i > 0; --i) {
-    between(0, 2) == 0 ? sample.Spring(anywhere(), 100.0 * between(10, 2000)) : sample.Supports({anywhere()});
+    between(0, 2) == 0 ? sample.Spring(place(), 100.0 * between(10, 2000)) : sample.Supports({place()});
   }
-  for (int i = between(0, 2); i > 0; --i) sample.Mass(anywhere(), between(1, 200) / 10.0);
-  for (int i = between(0, 2); i > 0; --i) sample.Disc(anywhere(), between(1, 100) / 1000.0);
+  for (int i = between(0, 2); i > 0; --i) sample.Mass(place(), between(1, 200) / 10.0);
+  for (int i = between(0, 2); i > 0; --i) sample.Disc(place(), between(1, 100) / 1000.0);
   return sample;
 }
 
@@ -387,6 +436,39 @@ TEST(Vibration, RandomBeamsMatchExactElements) {
   }
   RecordProperty("worst_bending", std::to_string(worst_bending));
   RecordProperty("worst_torsion", std::to_string(worst_torsion));
+}
+
+// Points a thousandth of a millimetre apart, too near for the reference, act almost as one point.
+TEST(Vibration, PointsAlmostTogetherActAsOne) {
+  const auto stepped = [] {
+    return SampleBeam().Segment(367.59, ExactRound(52)).Segment(632.41, ExactRound(56));
+  };
+  const struct {
+    const char* name;
+    Beam apart;
+    Beam together;
+    CalcType kind;
+  } cases[] = {
+      {"a mass past a change of section", stepped().ClampRight().Mass(367.591, 4.3),
+       stepped().ClampRight().Mass(367.59, 4.3), kCalcVerticalBending},
+      {"a mass and a disc about a spring",
+       SimplySupported().Spring(400, 900).Mass(400.001, 9).Disc(399.999, 0.1),
+       SimplySupported().Spring(400, 900).Mass(400, 9).Disc(400, 0.1), kCalcHorizontalBending},
+      {"a support by the end", Shaft().Supports({0.001, 999.999}), Shaft().Supports({0, 1000}),
+       kCalcVerticalBending},
+      {"a disc past a change of section", stepped().ClampLeft().Disc(367.591, 0.05),
+       stepped().ClampLeft().Disc(367.59, 0.05), kCalcTorsion},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const VibrationModes apart = Modes(c.apart, c.kind);
+    const VibrationModes together = Modes(c.together, c.kind);
+    ASSERT_EQ(apart.count, together.count);
+    for (int i = 0; i < apart.count; ++i) {
+      EXPECT_NEAR(apart.frequencies[i], together.frequencies[i], together.frequencies[i] * 1e-5)
+          << "mode " << i;
+    }
+  }
 }
 
 // Pairs of modes closer than the scan's step, from two like parts that barely feel each other. The beams
@@ -443,11 +525,6 @@ TEST(Vibration, DrawnShaftTwistsWithItsMeshedStiffness) {
   ExpectExactFrequencies(beam, kCalcTorsion, 0.001);
 }
 
-TEST(Vibration, SupportOnATakenLineMovesToTheNextFreeOne) {
-  EXPECT_EQ(Modes(Shaft().Supports({0, 3, 500, 502, 991, 997, 1000})),
-            Modes(Shaft().Supports({0, 10, 500, 510, 980, 990, 1000})));
-}
-
 TEST(Vibration, ModesAreSinesOnAUniformShaft) {
   const auto expect_sine = [](const VibrationModes& modes, int mode, double half_waves) {
     const double* shape = &modes.shapes[mode * kModeRows];
@@ -458,6 +535,8 @@ TEST(Vibration, ModesAreSinesOnAUniformShaft) {
   // Masses on rigid supports do not move.
   expect_sine(Modes(SimplySupported().Mass(0, 30).Mass(1000, 30)), 1, 2);
   expect_sine(Modes(Shaft().Supports({0, 500, 1000}), kCalcHorizontalBending), 0, 2);
+  // Three equal spans on supports between the grid lines.
+  expect_sine(Modes(Shaft().Supports({0, 1000.0 / 3, 2000.0 / 3, 1000})), 0, 3);
   expect_sine(Modes(Shaft().ClampLeft().Disc(0, 1), kCalcTorsion), 1, 1.5);
 }
 

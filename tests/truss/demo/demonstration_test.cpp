@@ -10,7 +10,10 @@ using testing::HasSubstr;
 
 class DolgarDemo : public Dolgar {
  protected:
-  void Start() { driver_.Menu("Подсказка/Демо"); }
+  void Start() {
+    driver_.Menu("Подсказка/Демо");
+    page_ = 1;
+  }
 
   // Lets the clock run until the condition holds; false if it does not within five minutes.
   bool WaitUntil(const std::function<bool()>& condition) {
@@ -22,13 +25,11 @@ class DolgarDemo : public Dolgar {
     while (page_ != page) {
       driver_.Press(page > page_ ? kNextButton : kPreviousButton);
       page_ += page > page_ ? 1 : -1;
-      ASSERT_TRUE(WaitUntil([&] { return driver_.IsEnabled(kNextButton); }));
+      ASSERT_TRUE(WaitUntil([&] { return driver_.IsEnabled(kDemoHelpButton); }));
     }
   }
 
   void Close() {
-    driver_.Press("Отмена");
-    ASSERT_EQ(driver_.ModalCount(), 1) << "the first Cancel only stops the stepping";
     driver_.Press("Отмена");
     ASSERT_EQ(driver_.ModalCount(), 0);
   }
@@ -46,8 +47,9 @@ class DolgarDemo : public Dolgar {
 
 TEST_F(DolgarDemo, BuildsATrussThatSavesAndPrints) {
   Start();
+  EXPECT_FALSE(driver_.IsEnabled(kPreviousButton));
   TurnTo(23);
-  driver_.Press(kNextButton);  // there is no further page
+  EXPECT_FALSE(driver_.IsEnabled(kNextButton)) << "there is no further page";
   Close();
   ExpectCalculatedTruss();
   EXPECT_EQ(program_.workspace.display_mode, ResultsDisplayMode{});
@@ -82,9 +84,31 @@ TEST_F(DolgarDemo, AutoStartsAtNextAndGoesRoundUntilCancel) {
   ASSERT_TRUE(WaitUntil([&] { return model_.nodes.empty(); }));
 
   driver_.Press("Отмена");
+  EXPECT_EQ(driver_.ModalCount(), 0);
   driver_.Advance(60000);
   EXPECT_TRUE(model_.nodes.empty());
-  EXPECT_EQ(driver_.ModalCount(), 1);
+}
+
+TEST_F(DolgarDemo, StartsInFrontOfNoResultsAndEndsOnOneCancel) {
+  Open(Triangle());
+  Calculate();
+  ASSERT_EQ(OpenResultWindows(), 3);
+  Start();
+  EXPECT_EQ(OpenResultWindows(), 0);
+  TurnTo(4);
+  Close();
+  EXPECT_EQ(OpenResultWindows(), 0);
+
+  Start();
+  TurnTo(23);
+  EXPECT_EQ(OpenResultWindows(), 0);
+  EXPECT_FALSE(driver_.IsEnabled(kNextButton));
+  driver_.Screenshot("dolgar-demo-last-page");
+  Close();
+  ExpectCalculatedTruss();
+  EXPECT_EQ(OpenResultWindows(), 0);
+  EXPECT_TRUE(driver_.IsMenuEnabled("Результаты/Показать перемещения"));
+  EXPECT_TRUE(driver_.IsMenuEnabled("Файл/Печать"));
 }
 
 TEST_F(DolgarDemo, TheUsersTrussGoesWhollyAndGoingBackUndoesPages) {

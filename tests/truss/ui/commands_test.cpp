@@ -115,6 +115,7 @@ TEST_F(Dolgar, AStraightBarIsDrawnWholeAndPrinted) {
   EXPECT_THAT(Print("dolgar-bar", {kPrintParametersCheck, kValuesOnRodsRadio, kRodsLoadRadio}).at(0),
               testing::AllOf(HasSubstr("2000"), HasSubstr("-1000"), testing::Not(HasSubstr("Таблица"))));
   driver_.Activate("Перемещения");
+  driver_.Screenshot("dolgar-fitted");
   const Window& drawing = driver_.FindWindow("Truss Window");
   EXPECT_GT(driver_.Capture(drawing).Count({200, 0, 0}), drawing.ClientSize().width / 2);
 }
@@ -126,6 +127,22 @@ TEST_F(Dolgar, ASecondPrintoutIsTheSamePictureAsTheFirst) {
     Print(name, {kPrintParametersCheck, kPrintDisplacementsCheck, kTableLoadCheck});
   }
   EXPECT_TRUE(SamePictures(driver_.Path("dolgar-first.pdf"), driver_.Path("dolgar-second.pdf")));
+}
+
+// The rod table scrolls until its last row stands at the top; the displacement table stops once its
+// last row has come into sight.
+TEST_F(Dolgar, ResultTablesScrollToTheirLastRow) {
+  Open(RandomStrip(45, 3));
+  Calculate();
+  const auto last_position = [&](NumberTable& table) {
+    ScrollBar& bar = table.Body().GetScrollBar(Axis::kVertical);
+    driver_.Scroll(bar, ScrollAction::kToEnd);
+    return bar.Position();
+  };
+  EXPECT_EQ(last_position(program_.Results().stresses.Table()), model_.RodCount() - 1);
+  NumberTable& displacements = program_.Results().displacements.Table();
+  const int visible_rows = (displacements.Body().ClientSize().height - 3) / NumberTable::kRowHeight;
+  EXPECT_EQ(last_position(displacements), model_.NodeCount() - visible_rows);
 }
 
 TEST_F(Dolgar, LongTablesContinueUnderRepeatedHeadings) {
@@ -182,6 +199,84 @@ TEST_F(Dolgar, UnitsChangeTheGridButNotTheSizeOfTheTruss) {
   EXPECT_EQ(driver_.Text(kGridStepLabel), "Шаг сетки [foot]");
   EXPECT_EQ(driver_.Text(kGridStepEdit), "1.000");
   EXPECT_NEAR(NodeBounds(model_).Width(), 4000, 1e-9);
+}
+
+// The view follows the truss; the coordinates that the engineer typed or loaded never change.
+TEST_F(Dolgar, LoadingZoomingAndUnitsMoveTheViewNotTheNodes) {
+  const TrussModel file = Triangle();
+  Open(file);
+  const auto node_pixels = [&] {
+    std::vector<Point> pixels;
+    for (const TrussNode& node : model_.nodes) pixels.push_back(PixelOf(PositionOf(node)));
+    return pixels;
+  };
+  const auto centred = [&] {
+    const Rect window = program_.Editor().ClientRect();
+    const Point middle = PixelOf(NodeBounds(model_).Centre());
+    return std::abs(middle.x - window.Width() / 2) < window.Width() / 4 &&
+           std::abs(middle.y - window.Height() / 2) < window.Height() / 4;
+  };
+  const std::vector<Point> loaded = node_pixels();
+  const std::pair<std::string, std::function<void()>> acts[] = {
+      {"load", [] {}},
+      {"units cancelled",
+       [&] {
+         driver_.Menu("Установки/Единицы");
+         driver_.Press("миллиметры");
+         driver_.Press(kCancel);
+         EXPECT_EQ(node_pixels(), loaded);
+         EXPECT_EQ(view_.unit, kMetres);
+       }},
+      {"zoom out", [&] { driver_.Press(kZoomOut); }},
+      {"zoom in", [&] { driver_.Press(kZoomIn); }},
+      {"centimetres",
+       [&] {
+         SetScale("4");
+         driver_.Menu("Установки/Единицы");
+         driver_.Press("сантиметры");
+         driver_.Press(kOk);
+       }},
+      {"scale", [&] { SetScale("2.5"); }},
+  };
+  for (const auto& [name, act] : acts) {
+    act();
+    for (int i = 0; i < model_.NodeCount(); ++i) {
+      EXPECT_EQ(model_.nodes[i].x, file.nodes[i].x) << name;
+      EXPECT_EQ(model_.nodes[i].y, file.nodes[i].y) << name;
+    }
+    EXPECT_TRUE(centred()) << name;
+  }
+  driver_.Menu("Файл/Сохранить");
+  driver_.ChooseFile(driver_.Path("saved.dgx"));
+  EXPECT_EQ(ReadFile(driver_.Path("saved.dgx")), ReadFile(driver_.Path("sample.dgx")));
+}
+
+// Pixels count from the upper left corner of the edit window, so the nodes keep their pixels; the scale
+// follows the window's size in millimetres plus one pixel, which may move them by one.
+TEST_F(Dolgar, AResizeKeepsTheUpperEdgeOfTheView) {
+  Open(Triangle());
+  driver_.Screenshot("dolgar-before-resize");
+  const Point apex = PixelOf(PositionOf(model_.nodes[2]));
+  for (Size size : {Size{1000, 500}, Size{1280, 700}}) {
+    driver_.Resize(size);
+    const Point moved = PixelOf(PositionOf(model_.nodes[2]));
+    EXPECT_NEAR(moved.x, apex.x, 1) << size.height;
+    EXPECT_NEAR(moved.y, apex.y, 1) << size.height;
+    driver_.Screenshot(Format("dolgar-resized-%d", size.height));
+  }
+}
+
+TEST_F(Dolgar, TheKeyboardReachesTheMenuAfterACalculation) {
+  Open(Triangle());
+  Calculate();
+  EXPECT_EQ(OpenResultWindows(), 3);
+  driver_.Advance(0);
+  EXPECT_TRUE(program_.Editor().HasFocus());
+  driver_.PressKey(Key::kRight);
+  driver_.Shortcut('N');
+  EXPECT_TRUE(driver_.IsMenuChecked("Инструменты/Узлы"));
+  driver_.Shortcut('R');
+  EXPECT_TRUE(driver_.IsMenuChecked("Инструменты/Стержни"));
 }
 
 TEST_F(Dolgar, EveryDialogOpensItsHelpTopic) {

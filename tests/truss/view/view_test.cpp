@@ -28,17 +28,35 @@ TEST(TrussView, ShowsATrueScaleInTheUserUnit) {
   EXPECT_DOUBLE_EQ(view.grid_step, 10);
 }
 
-TEST(TrussView, CentringPutsTheCornerOnRoundCoordinatesAndKeepsTheShape) {
-  TrussModel model{.nodes = {{0, 0}, {1234.5, 0}, {2469, 2000}}};
-  CentreTrussInView(model, ViewAtScale(1));
-  EXPECT_EQ(model.nodes[0].x, 100000);
-  EXPECT_EQ(model.nodes[0].y, 50000);
+// The view is 200 x 100 m at the scale 1, so its middle lies at (100000, 50000) mm of the unscrolled view.
+TEST(TrussView, CentringMovesTheViewToARoundPlaceAndLeavesTheNodes) {
+  const TrussModel model{.nodes = {{-3000, 7000}, {-1765.5, 7000}, {-531, 9000}}};
+  TrussView view = ViewAtScale(1);
+  CentreTrussInView(view, model);
+  EXPECT_EQ(view.origin.x, -103000);
+  EXPECT_EQ(view.origin.y, 7000 - 50000);
+  EXPECT_EQ(model.nodes[0].x, -3000);
 
   for (double scale : {300.0, 0.003, 150.0, 0.006}) {
-    CentreTrussInView(model, ViewAtScale(scale));
-    EXPECT_NEAR(model.nodes[1].x - model.nodes[0].x, 1234.5, 1e-6) << scale;
-    EXPECT_NEAR(model.nodes[2].x - model.nodes[1].x, 1234.5, 1e-6) << scale;
-    EXPECT_NEAR(model.nodes[1].x, 100000 * scale, std::max(25000 * scale, 0.3 * 2469)) << scale;
+    view = ViewAtScale(scale);
+    CentreTrussInView(view, model);
+    const Position middle = view.LogicalToModel(view.Visible().Centre());
+    EXPECT_NEAR(middle.x, -1765.5, std::max(25000 * scale, 0.3 * 2469)) << scale;
+    EXPECT_NEAR(middle.y, 8000, std::max(25000 * scale, 0.3 * 2000)) << scale;
+  }
+}
+
+// A resize moves the lower edge of the view; what shows in its upper left corner stays.
+TEST(TrussView, ResizeKeepsTheUpperLeftCorner) {
+  TrussView view = ViewAtScale(1);
+  view.origin = {-5000, 3000};
+  view.vertical.scroll_position = 4;
+  const Position corner = view.LogicalToModel({view.Visible().min.x, view.Visible().max.y});
+  for (const auto& [width, height] : {std::pair{799, 199}, {1599, 799}, {300, 1000}}) {
+    ResizeView(view, width, height);
+    const Position moved = view.LogicalToModel({view.Visible().min.x, view.Visible().max.y});
+    EXPECT_NEAR(moved.x, corner.x, 1e-6) << height;
+    EXPECT_NEAR(moved.y, corner.y, 1e-6) << height;
   }
 }
 

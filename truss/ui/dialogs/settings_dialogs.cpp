@@ -27,9 +27,8 @@ void UNITSWNDPROC(Dialog& dialog, TrussHost& host) {
   dialog.SetChecked(kFirstUnitRadio + host.workspace.view.unit);
   ConnectButtons(dialog, HelpTopic::kUnits, [&] {
     for (int unit = 0; unit < std::ssize(kLengthUnits); ++unit) {
-      if (dialog.IsChecked(kFirstUnitRadio + unit)) SetUserUnit(host.workspace.view, unit);
+      if (dialog.IsChecked(kFirstUnitRadio + unit)) host.SetUnit(unit);
     }
-    host.Repaint();
     return true;
   });
 }

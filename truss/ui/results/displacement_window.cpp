@@ -14,7 +14,9 @@ constexpr int kTableSideSteps = 20;
 constexpr int kHeaderHeight = 20;
 constexpr int kTableSideStep = 5;
 constexpr int kDrawingStep = 15;
-constexpr int kFitMargin = 40;  // around the nodes, for their numbers and supports
+// Around the nodes. A margin of 17 pixels cuts the supports of the outer nodes in half, and the numbers of
+// the upper ones; 40 leaves room for both.
+constexpr int kFitMargin = 40;
 constexpr double kSupportSize = 12;
 constexpr double kNodeRadius = 4;
 constexpr Font kNumberFont{10};
@@ -25,7 +27,7 @@ DisplacementWindow::DisplacementWindow(Owner owner, const Workspace& workspace)
     : Frame(owner, "Перемещения"),
       workspace_(workspace),
       drawing_(*this, {kDrawingStep, kDrawingStep}),
-      table_(*this, kTableSideStep, kTableSideSteps, "    [mm]") {
+      table_(*this, kTableSideStep, kTableSideSteps, LastRow::kInSight, "    [mm]") {
   drawing_.SetTitle("Truss Window");
   drawing_.on_paint = [this](Canvas& canvas) { PaintDrawing(canvas); };
   on_resize = [this] {

@@ -13,10 +13,11 @@ int DigitWidth(const Canvas& canvas) { return canvas.TextExtent("3").width; }
 
 }  // namespace
 
-NumberTable::NumberTable(Window& parent, int side_step, int side_steps, std::string note)
+NumberTable::NumberTable(Window& parent, int side_step, int side_steps, LastRow last_row, std::string note)
     : header_(parent),
       body_(parent, {side_step, kRowHeight}, &header_),
       side_steps_(side_steps),
+      last_row_(last_row),
       note_(std::move(note)) {
   header_.on_paint = [this](Canvas& canvas) { PaintHeader(canvas); };
   body_.on_paint = [this](Canvas& canvas) { PaintBody(canvas); };
@@ -54,7 +55,8 @@ std::vector<int> NumberTable::Rules(Canvas& canvas) const {
 
 void NumberTable::SetScrollRanges() {
   const int visible_rows = (body_.ClientSize().height - kTopMargin) / kRowHeight;
-  body_.SetRanges({0, 0, side_steps_, std::max(1, RowCount() - visible_rows)});
+  const int last = last_row_ == LastRow::kAtTop ? RowCount() - 1 : std::max(1, RowCount() - visible_rows);
+  body_.SetRanges({0, 0, side_steps_, std::max(0, last)});
 }
 
 void NumberTable::PaintHeader(Canvas& canvas) {

@@ -16,12 +16,15 @@ struct NumberColumn {
   std::vector<std::string> values;
 };
 
+// How far down a table scrolls: until its last row stands at the top, or until it comes into sight.
+enum class LastRow { kAtTop, kInSight };
+
 class NumberTable {
  public:
   static constexpr int kRowHeight = 15;
 
   // It scrolls sideways by `side_steps` steps of `side_step` pixels; the note follows the last title.
-  NumberTable(Window& parent, int side_step, int side_steps, std::string note = {});
+  NumberTable(Window& parent, int side_step, int side_steps, LastRow last_row, std::string note = {});
 
   // Also scrolls back to the first row.
   void SetColumns(std::vector<NumberColumn> columns);
@@ -40,6 +43,7 @@ class NumberTable {
   Window header_;
   ScrolledPane body_;
   int side_steps_;
+  LastRow last_row_;
   std::string note_;
   std::vector<NumberColumn> columns_;
 };

@@ -23,6 +23,8 @@ ResultWindows::ResultWindows(Frame& frame, Window& edit_window, const Workspace&
       edit_window_(edit_window),
       workspace_(workspace),
       popups_{{{stresses, stresses.Table().Body(), kShowStresses, kHideStresses, "&Hide", 3.0 / 4, 1},
+               // The legend opens at the left edge: at the right one it would lie on the rod table,
+               // which takes the right quarter and opens with it.
                {color_range, color_range.Body(), kShowColorRange, kHideColorRange, "&Hide", 0, 1.0 / 6},
                {displacements, displacements.Table().Body(), kShowDisplacements, kHideDisplacements,
                 "&Закрыть", 1.0 / 6, 2.0 / 3}}} {

@@ -18,7 +18,7 @@ constexpr int kLabelsLeft = kColourBox.width + 5;
 }  // namespace
 
 StressWindow::StressWindow(Owner owner)
-    : Frame(owner, "Напряжения в стержнях "), table_(*this, kSideStep, kTableSideSteps) {
+    : Frame(owner, "Напряжения в стержнях "), table_(*this, kSideStep, kTableSideSteps, LastRow::kAtTop) {
   on_resize = [this] { table_.Move(ClientRect(), kTableHeaderHeight); };
 }
 

@@ -248,6 +248,9 @@ TEST_F(MarvekTest, AColourSchemeColoursTheBeamOnlyWhenConfirmedAndUntilTheProgra
   EXPECT_EQ(program->settings().palette.background, kTeal);
   Restart();
   EXPECT_EQ(program->settings().palette, first_start);
+  driver.Menu("Установки/Палитра");
+  driver.Press(kOk);
+  EXPECT_EQ(program->settings().palette.background, kTeal) << "OK takes the stored scheme as it stands";
 }
 
 TEST_F(MarvekTest, TheSectionEditorDrawsItsZoomWindowInTheColourOfSelectedObjects) {
