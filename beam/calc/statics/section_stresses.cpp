@@ -74,7 +74,8 @@ std::optional<StressField> ComputeWorstSectionStress(const BeamSegment& segment,
   // One between two grid points takes the forces of the one before it.
   const auto [first, end] = OwnGridPoints(segment, beam);
   const Diagram& stress = results[DiagramType::kStress];
-  const auto worst = std::max_element(stress.begin() + std::min(first, end - 1), stress.begin() + end);
+  const int from = std::clamp(std::min(first, end - 1), 0, kIntervals - 1);
+  const auto worst = std::max_element(stress.begin() + from, stress.begin() + std::max(end, from + 1));
   return StressFieldOf(segment.section, results, static_cast<int>(worst - stress.begin()));
 }
 
