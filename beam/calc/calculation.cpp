@@ -6,7 +6,6 @@
 
 #include "beam/calc/beam_layout.h"
 #include "beam/calc/section_bridge.h"
-#include "beam/calc/statics/axial_and_torsion.h"
 #include "beam/calc/statics/force_method.h"
 #include "beam/calc/statics/section_stresses.h"
 #include "beam/calc/vibration/bending.h"
@@ -70,7 +69,7 @@ CalcError RunStaticCalculation(Beam& beam, ResultDiagrams& results, Progress& pr
   std::variant<ResultDiagrams, CalcError> solved = SolveForceMethod(model);
   if (const CalcError* error = std::get_if<CalcError>(&solved)) return *error;
   results = std::get<ResultDiagrams>(solved);
-  ComputeSectionStresses(beam, IntervalTorsionMoments(model), results, progress);
+  ComputeSectionStresses(beam, results, progress);
   return IsFinite(results) ? CalcError::kNone : CalcError::kOutOfRange;
 }
 

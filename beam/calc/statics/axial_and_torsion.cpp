@@ -7,29 +7,47 @@
 namespace kalvo::beam {
 namespace {
 
-// The integral of dx / rigidity from the left end to x, with the rigidity of each interval.
-double ComplianceUpTo(const StaticLoadModel& model, double SectionValues::*rigidity, double x) {
-  const int whole = std::clamp(static_cast<int>(std::floor(x / model.Step())), 0, kIntervals);
-  double compliance = 0;
-  for (int k = 0; k < whole; ++k) compliance += model.Step() / (model.sections[k].*rigidity);
-  if (whole < kIntervals) compliance += (x - model.GridPoint(whole)) / (model.sections[whole].*rigidity);
-  return compliance;
-}
-
-// The reaction of the left end; nothing when the loads neither balance nor meet a clamp. `rigidity` is
-// the section value that resists them.
-std::optional<double> LeftReaction(const StaticLoadModel& model, const std::vector<PointLoad>& loads,
-                                   double SectionValues::*rigidity) {
-  if (model.clamped_left && model.clamped_right) {
-    // The right end does not move against the left one: the integral of (reaction + the loads to the
-    // left) / rigidity over the beam is 0.
-    const double compliance = ComplianceUpTo(model, rigidity, model.length);
-    double displacement = 0;
-    for (const PointLoad& load : loads) {
-      displacement += load.value * (compliance - ComplianceUpTo(model, rigidity, load.position));
+// The integral of dx / rigidity from the left end, with the rigidity of each piece of section.
+class Compliance {
+ public:
+  Compliance(const StaticLoadModel& model, double SectionValues::*rigidity, double modulus)
+      : pieces_(model.pieces) {
+    double sum = 0;
+    for (const SectionPiece& piece : pieces_) {
+      per_length_.push_back(1 / (modulus * (piece.section.*rigidity)));
+      up_to_.push_back(sum);
+      sum += (piece.to - piece.from) * per_length_.back();
     }
-    return -displacement / compliance;
   }
+
+  double UpTo(double x) const {
+    const auto after = std::ranges::upper_bound(pieces_, x, {}, &SectionPiece::from);
+    const std::size_t j = std::max<std::ptrdiff_t>(after - pieces_.begin() - 1, 0);
+    return up_to_[j] + (std::min(x, pieces_[j].to) - pieces_[j].from) * per_length_[j];
+  }
+
+  // The integral of (reaction + the loads up to x) / rigidity from the left end to `to`.
+  double Deformation(const std::vector<PointLoad>& loads, double reaction, double to) const {
+    const double whole = UpTo(to);
+    double deformation = reaction * whole;
+    for (const PointLoad& load : loads) {
+      if (load.position < to) deformation += load.value * (whole - UpTo(load.position));
+    }
+    return deformation;
+  }
+
+ private:
+  const std::vector<SectionPiece>& pieces_;
+  std::vector<double> per_length_;
+  std::vector<double> up_to_;
+};
+
+// The reaction of the left end; nothing when the loads neither balance nor meet a clamp.
+std::optional<double> LeftReaction(const StaticLoadModel& model, const std::vector<PointLoad>& loads,
+                                   const Compliance& compliance) {
+  // The right end does not move against the left one.
+  if (model.clamped_left && model.clamped_right)
+    return -compliance.Deformation(loads, 0, model.length) / compliance.UpTo(model.length);
   double sum = 0;
   double magnitude = 0;
   for (const PointLoad& load : loads) {
@@ -41,54 +59,34 @@ std::optional<double> LeftReaction(const StaticLoadModel& model, const std::vect
   return std::nullopt;
 }
 
-// The mean over each interval of the sum of the loads up to x, plus `base`.
-Diagram IntervalMeans(const StaticLoadModel& model, const std::vector<PointLoad>& loads, double base) {
-  Diagram means;
-  for (int k = 0; k < kIntervals; ++k) {
-    const double from = model.GridPoint(k);
-    const double to = model.GridPoint(k + 1);
-    means[k] = SumUpTo(loads, from) + base;
-    for (const PointLoad& load : loads) {
-      if (load.position > from && load.position < to)
-        means[k] += load.value * (to - load.position) / model.Step();
-    }
-  }
-  return means;
-}
-
 }  // namespace
 
 bool ComputeAxialDiagrams(const StaticLoadModel& model, ResultDiagrams& results) {
-  const std::optional<double> reaction = LeftReaction(model, model.axial_forces, &SectionValues::area);
+  const Compliance compliance(model, &SectionValues::area, model.material.young);
+  const std::optional<double> reaction = LeftReaction(model, model.axial_forces, compliance);
   if (!reaction) return false;
-  // The deformation at k is that of the intervals up to k, each with its mean force.
-  const Diagram means = IntervalMeans(model, model.axial_forces, *reaction);
-  double deformation = 0;
   for (int k = 0; k < kIntervals; ++k) {
-    deformation -= means[k] * model.Step() / (model.material.young * model.sections[k].area);
     results[DiagramType::kAxialForce][k] =
         0.0 - (SumUpTo(model.axial_forces, model.GridPoint(k)) + *reaction);
-    results[DiagramType::kAxialDeformation][k] = deformation;
+    // Of the intervals up to k.
+    results[DiagramType::kAxialDeformation][k] =
+        0.0 - compliance.Deformation(model.axial_forces, *reaction, model.GridPoint(k + 1));
   }
   return true;
 }
 
-bool ComputeTorsionDiagram(const StaticLoadModel& model, ResultDiagrams& results) {
-  const std::optional<double> reaction =
-      LeftReaction(model, model.torsion_moments, &SectionValues::torsion_constant);
+bool ComputeTorsionDiagrams(const StaticLoadModel& model, ResultDiagrams& results) {
+  const Compliance compliance(model, &SectionValues::torsion_constant, ShearModulus(model.material));
+  const std::optional<double> reaction = LeftReaction(model, model.torsion_moments, compliance);
   if (!reaction) return false;
   // On a free shaft a moment that lies on a grid point shows from the next one on.
   const auto sum = model.clamped_left || model.clamped_right ? SumUpTo : SumBefore;
   for (int k = 0; k < kIntervals; ++k) {
     results[DiagramType::kTorsionMoment][k] = sum(model.torsion_moments, model.GridPoint(k)) + *reaction;
+    results[DiagramType::kTwist][k] =
+        compliance.Deformation(model.torsion_moments, *reaction, model.GridPoint(k + 1)) + 0.0;
   }
   return true;
-}
-
-Diagram IntervalTorsionMoments(const StaticLoadModel& model) {
-  const std::optional<double> reaction =
-      LeftReaction(model, model.torsion_moments, &SectionValues::torsion_constant);
-  return reaction ? IntervalMeans(model, model.torsion_moments, *reaction) : Diagram{};
 }
 
 }  // namespace kalvo::beam

@@ -9,10 +9,7 @@ namespace kalvo::beam {
 // The axial force and the axial deformation; false when the forces are not held.
 bool ComputeAxialDiagrams(const StaticLoadModel& model, ResultDiagrams& results);
 
-// The torsion moment; false when the torques are not held.
-bool ComputeTorsionDiagram(const StaticLoadModel& model, ResultDiagrams& results);
-
-// The torsion moment averaged over each interval, which twists it; all 0 when the torques are not held.
-Diagram IntervalTorsionMoments(const StaticLoadModel& model);
+// The torsion moment and the twist; false when the torques are not held.
+bool ComputeTorsionDiagrams(const StaticLoadModel& model, ResultDiagrams& results);
 
 }  // namespace kalvo::beam

@@ -198,7 +198,7 @@ std::variant<ResultDiagrams, CalcError> SolveForceMethod(const StaticLoadModel& 
     if (!PlaneSolver(model, plane).ComputeStaticDiagrams(results)) return CalcError::kSupportsTooClose;
   }
   if (!ComputeAxialDiagrams(model, results)) return CalcError::kAxialForcesNotHeld;
-  if (!ComputeTorsionDiagram(model, results)) return CalcError::kTorquesNotHeld;
+  if (!ComputeTorsionDiagrams(model, results)) return CalcError::kTorquesNotHeld;
   return results;
 }
 

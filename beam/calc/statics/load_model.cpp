@@ -45,6 +45,21 @@ std::vector<double> CollectSupportPositions(const Beam& beam) {
   return positions;
 }
 
+std::vector<SectionPiece> SectionPieces(const Beam& beam, double length) {
+  std::vector<double> cuts;
+  for (int k = 0; k <= kIntervals; ++k) cuts.push_back(k * length / kIntervals);
+  for (const BeamSegment& segment : beam.segments) {
+    const double joint = segment.x_start - beam.x_left;
+    if (joint > 0 && joint < length) cuts.push_back(joint);
+  }
+  std::ranges::sort(cuts);
+  cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+  std::vector<SectionPiece> pieces;
+  for (std::size_t j = 0; j + 1 < cuts.size(); ++j)
+    pieces.push_back({cuts[j], cuts[j + 1], SectionAt(beam, (cuts[j] + cuts[j + 1]) / 2)});
+  return pieces;
+}
+
 }  // namespace
 
 double LinearLoad::ForceBefore(double x) const {
@@ -80,7 +95,7 @@ StaticLoadModel BuildStaticLoads(const Beam& beam) {
                         .supports = CollectSupportPositions(beam)};
   for (const BeamItem& item : BeamItems(beam)) AddItem(item, model);
   for (const DistributedLoad& load : beam.loads) AddDistributed(WithOrderedEnds(load), model);
-  for (int i = 0; i < kIntervals; ++i) model.sections[i] = IntervalSection(beam, i);
+  model.pieces = SectionPieces(beam, model.length);
   return model;
 }
 

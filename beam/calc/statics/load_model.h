@@ -1,7 +1,6 @@
 // The beam reduced to the grid of the static calculation. Units: mm and N.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "beam/calc/beam_layout.h"
@@ -36,6 +35,14 @@ struct PlaneLoads {
   std::vector<PointLoad> moments;
 };
 
+// A stretch of one section: the beam is cut at the grid points and at the joints, and each piece has the
+// section of its middle.
+struct SectionPiece {
+  double from = 0;
+  double to = 0;
+  SectionValues section;
+};
+
 // The loads carry the signs of the force method: against what the user entered, all moments and the
 // vertical forces are reversed.
 struct StaticLoadModel {
@@ -49,7 +56,7 @@ struct StaticLoadModel {
   PlaneLoads horizontal;
   std::vector<PointLoad> torsion_moments;
   std::vector<PointLoad> axial_forces;
-  std::array<SectionValues, kIntervals> sections;
+  std::vector<SectionPiece> pieces;  // from the left end to the right one
 
   double Step() const { return length / kIntervals; }
   double GridPoint(int k) const { return k * length / kIntervals; }

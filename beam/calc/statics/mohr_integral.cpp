@@ -16,7 +16,7 @@ constexpr double kGaussWeights[] = {5.0 / 9, 8.0 / 9, 5.0 / 9};
 
 MohrIntegral::MohrIntegral(const StaticLoadModel& model, LoadPlane plane, const PlaneLoads& loads) {
   std::vector<double> cuts = model.supports;
-  for (int k = 0; k <= kIntervals; ++k) cuts.push_back(model.GridPoint(k));
+  for (const SectionPiece& piece : model.pieces) cuts.insert(cuts.end(), {piece.from, piece.to});
   for (const PointLoad& force : loads.forces) cuts.push_back(force.position);
   for (const PointLoad& moment : loads.moments) cuts.push_back(moment.position);
   for (const LinearLoad& load : loads.spread) cuts.insert(cuts.end(), {load.from, load.to});
@@ -24,10 +24,11 @@ MohrIntegral::MohrIntegral(const StaticLoadModel& model, LoadPlane plane, const 
   std::ranges::sort(cuts);
   cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
 
+  auto section = model.pieces.begin();
   for (std::size_t j = 0; j + 1 < cuts.size(); ++j) {
     const double middle = (cuts[j] + cuts[j + 1]) / 2;
-    const int interval = std::clamp(static_cast<int>(std::floor(middle / model.Step())), 0, kIntervals - 1);
-    const double rigidity = model.material.young * model.sections[interval].SecondMoment(plane);
+    while (section->to < middle && section + 1 != model.pieces.end()) ++section;
+    const double rigidity = model.material.young * section->section.SecondMoment(plane);
     pieces_.push_back({cuts[j], cuts[j + 1], (cuts[j + 1] - cuts[j]) / (2 * rigidity)});
   }
 }

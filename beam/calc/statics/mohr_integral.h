@@ -14,9 +14,9 @@ using PieceValues = std::vector<double>;
 
 class MohrIntegral {
  public:
-  // The beam is cut at the grid points, where the section may change, and wherever a support or a load
-  // of the plane bends or breaks a diagram; on each piece the diagram of those loads is then a cubic,
-  // and that of a unit load at those places a line.
+  // The beam is cut where the section may change, at the grid points and the joints, and wherever a support
+  // or a load of the plane bends or breaks a diagram; on each piece the diagram of those loads is then a
+  // cubic, and that of a unit load at those places a line.
   MohrIntegral(const StaticLoadModel& model, LoadPlane plane, const PlaneLoads& loads);
 
   PieceValues Sample(const PlaneLoads& held) const;

@@ -8,22 +8,29 @@
 namespace kalvo::beam {
 namespace {
 
-// A joint that rounding puts a hair before a grid point still starts the interval there.
+// The interval that holds x; a place that rounding puts a hair before a grid point is on it.
 int IntervalAt(const Beam& beam, double x) {
   const double interval = std::floor((x - beam.x_left) / (BeamLength(beam) / kIntervals) + 1e-9);
   return static_cast<int>(std::clamp<double>(interval, 0, kIntervals - 1));
 }
 
-// first..end - 1: up to the first interval of the next segment. Empty for a segment within one interval.
-struct IntervalRange {
+// The first grid point at or after x; one a hair past x by rounding is x.
+int GridPointFrom(const Beam& beam, double x) {
+  const double point = std::ceil((x - beam.x_left) / (BeamLength(beam) / kIntervals) - 1e-9);
+  return static_cast<int>(std::clamp<double>(point, 0, kIntervals));
+}
+
+// first..end - 1: the grid points that lie in the segment, up to the first one of the next segment. Empty
+// for a segment between two grid points.
+struct GridRange {
   int first;
   int end;
 };
 
-IntervalRange OwnIntervals(const BeamSegment& segment, const Beam& beam) {
+GridRange OwnGridPoints(const BeamSegment& segment, const Beam& beam) {
   const bool last = &segment == &beam.segments.back();
-  return {IntervalAt(beam, segment.x_start),
-          last ? kIntervals : IntervalAt(beam, segment.x_start + segment.length)};
+  return {GridPointFrom(beam, segment.x_start),
+          last ? kIntervals : GridPointFrom(beam, segment.x_start + segment.length)};
 }
 
 Resultants InternalForces(const ResultDiagrams& results, int interval) {
@@ -45,18 +52,13 @@ std::optional<StressField> StressFieldOf(const SegmentSection& section, const Re
 
 }  // namespace
 
-void ComputeSectionStresses(Beam& beam, const Diagram& interval_torques, ResultDiagrams& results,
-                            Progress& progress) {
-  const double step = BeamLength(beam) / kIntervals;
-  double twist = 0;
+void ComputeSectionStresses(Beam& beam, ResultDiagrams& results, Progress& progress) {
   for (BeamSegment& segment : beam.segments) {
     SegmentSection& section = segment.section;
-    const auto [first, end] = OwnIntervals(segment, beam);
+    const auto [first, end] = OwnGridPoints(segment, beam);
     for (int i = first; i < end; ++i) {
       const Resultants forces = InternalForces(results, i);
       results[DiagramType::kStress][i] = SectionStressForLoads(section.mesh, section.properties, forces);
-      twist += step * interval_torques[i] / section.torsional_stiffness;
-      results[DiagramType::kTwist][i] = twist;
       progress.SetPercent(90 + 10 * i / (kIntervals - 1));
     }
   }
@@ -69,9 +71,11 @@ std::optional<StressField> ComputeSectionStressAt(double x, const Beam& beam, co
 
 std::optional<StressField> ComputeWorstSectionStress(const BeamSegment& segment, const Beam& beam,
                                                      const ResultDiagrams& results) {
-  const auto [first, end] = OwnIntervals(segment, beam);
+  // One between two grid points takes the forces of the one before it.
+  const auto [first, end] = OwnGridPoints(segment, beam);
   const Diagram& stress = results[DiagramType::kStress];
-  const auto worst = std::max_element(stress.begin() + first, stress.begin() + std::max(end, first + 1));
+  const int from = std::clamp(std::min(first, end - 1), 0, kIntervals - 1);
+  const auto worst = std::max_element(stress.begin() + from, stress.begin() + std::max(end, from + 1));
   return StressFieldOf(segment.section, results, static_cast<int>(worst - stress.begin()));
 }
 

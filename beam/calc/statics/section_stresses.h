@@ -1,4 +1,4 @@
-// Stresses and twist along the beam, from the internal forces of the force method. Shear forces are not
+// Stresses along the beam, from the internal forces of the force method. Shear forces are not
 // part of the stress.
 #pragma once
 
@@ -11,10 +11,9 @@
 
 namespace kalvo::beam {
 
-// Fills the stress and twist diagrams, the twist from the torsion moment averaged over each interval. An
-// interval across a joint goes to the later segment.
-void ComputeSectionStresses(Beam& beam, const Diagram& interval_torques, ResultDiagrams& results,
-                            Progress& progress);
+// Fills the stress diagram: each grid point with the section of the segment it lies in, a grid point on a
+// joint with that of the segment that starts there.
+void ComputeSectionStresses(Beam& beam, ResultDiagrams& results, Progress& progress);
 
 // The equivalent stresses over one cross-section. It is a copy: the beam may change while it is shown.
 struct StressField {
@@ -26,7 +25,7 @@ struct StressField {
 // has no solved mesh.
 std::optional<StressField> ComputeSectionStressAt(double x, const Beam& beam, const ResultDiagrams& results);
 
-// At the first of the segment's own intervals with the largest stress; nothing without static results
+// At the first of the segment's own grid points with the largest stress; nothing without static results
 // or a solved mesh.
 std::optional<StressField> ComputeWorstSectionStress(const BeamSegment& segment, const Beam& beam,
                                                      const ResultDiagrams& results);

@@ -132,6 +132,22 @@ TEST_F(Calculation, GoesFromDrawnSectionsToStresses) {
   EXPECT_FALSE(ComputeWorstSectionStress(beam.segments.back(), beam, results_.statics));
 }
 
+TEST_F(Calculation, GridPointTakesTheSectionItLiesIn) {
+  // The shoulder at 335 lies between the grid points at 330 and 340.
+  Beam beam = SampleBeam()
+                  .Segment(335, DrawnRound(35))
+                  .Segment(665, DrawnRound(50))
+                  .Supports({0, 1000})
+                  .Force(500, -1000);
+  ASSERT_EQ(Run(beam, kCalcStatic), CalcError::kNone);
+  const auto modulus = [](double diameter) { return std::numbers::pi * std::pow(diameter, 3) / 32; };
+  const Diagram& stress = results_.statics[DiagramType::kStress];
+  EXPECT_NEAR(stress[33] * modulus(35) / (500 * 330), 1, 0.05);
+  EXPECT_NEAR(stress[34] * modulus(50) / (500 * 340), 1, 0.05);
+  EXPECT_EQ(ComputeWorstSectionStress(beam.segments.front(), beam, results_.statics).value().range.max,
+            stress[33]);
+}
+
 // Beams of any scale, shape and material that a file could hold: each is refused or gives finite
 // frequencies in ascending order, and stresses can be asked for anywhere along it.
 TEST_F(Calculation, WildBeamsAreRefusedOrCalculated) {

@@ -19,10 +19,10 @@ SampleBeam Stepped() {
   return SampleBeam().Segment(400, ExactRound(50)).Segment(600, ExactRound(35)).ClampLeft().Supports({1000});
 }
 
-// An independent solution with every load where it acts: Hermite beam elements between the grid points,
-// the joints and the supports. With the work-equivalent nodal loads of every force, couple and linear
-// load they are exact at the nodes. Elastic supports count as rigid, as in the calculation; the support
-// forces are the multipliers of the supports' constraints.
+// An independent solution with every load where it acts: the state of the beam (deflection, slope,
+// bending moment and shear) carried from the left end to the right one, integrated exactly over each
+// stretch of one section and one linear load, and jumping at forces, couples and supports. It keeps its
+// precision next to a very short stretch. Elastic supports count as rigid, as in the calculation.
 struct ExactPlane {
   std::vector<double> supports;     // from left to right
   std::vector<double> reactions;    // the forces of the supports, in the sense of the loads
@@ -33,100 +33,116 @@ struct ExactPlane {
 ExactPlane SolveExactly(const Beam& beam, LoadPlane plane) {
   const double length = beam.x_right - beam.x_left;
   const bool vertical = plane == LoadPlane::kVertical;
-  const auto distinct = [&](std::vector<double>& xs) {
-    std::ranges::sort(xs);
-    xs.erase(std::unique(xs.begin(), xs.end(), [&](double a, double b) { return b - a <= 1e-9 * length; }),
-             xs.end());
-  };
   ExactPlane exact;
   if (beam.clamped_left) exact.supports.push_back(0);
   if (beam.clamped_right) exact.supports.push_back(length);
   for (const BeamSupport& support : BeamSupports(beam)) exact.supports.push_back(support.position);
-  distinct(exact.supports);
-  std::vector<double> nodes = exact.supports;
-  for (int k = 0; k <= 100; ++k) nodes.push_back(k * length / 100);
-  for (const BeamSegment& segment : beam.segments) nodes.push_back(segment.x_start - beam.x_left);
-  distinct(nodes);
-  const int elements = static_cast<int>(nodes.size()) - 1;
-  const auto node = [&](double x) {
-    return static_cast<int>(std::ranges::min_element(nodes, {}, [&](double n) { return std::abs(n - x); }) -
-                            nodes.begin());
-  };
-  const auto element = [&](double x) {
-    return std::clamp(static_cast<int>(std::ranges::upper_bound(nodes, x) - nodes.begin()) - 1, 0,
-                      elements - 1);
-  };
+  std::ranges::sort(exact.supports);
+  exact.supports.erase(std::unique(exact.supports.begin(), exact.supports.end(),
+                                   [&](double a, double b) { return b - a <= 1e-9 * length; }),
+                       exact.supports.end());
+  const int count = std::ssize(exact.supports);
 
-  // Deflection and slope at each node, then one multiplier for each constraint.
-  std::vector<int> constraints;
-  for (const double support : exact.supports) constraints.push_back(2 * node(support));
-  if (beam.clamped_left) constraints.push_back(1);
-  if (beam.clamped_right) constraints.push_back(2 * elements + 1);
-  const int order = 2 * (elements + 1);
-  Matrix system(order + std::ssize(constraints));
-  std::vector<double> loads(order + constraints.size());
-
-  double scale = 0;
-  for (int e = 0; e < elements; ++e) {
-    const double l = nodes[e + 1] - nodes[e];
-    const double middle = beam.x_left + (nodes[e] + nodes[e + 1]) / 2;
-    const BeamSegment& segment = *std::ranges::find_if(beam.segments, [&](const BeamSegment& s) {
-      return middle <= s.x_start + s.length || &s == &beam.segments.back();
-    });
-    const SectionProperties& section = segment.section.properties;
-    const double ei = beam.material.young * (vertical ? section.iu : section.iv);
-    const double k[4][4] = {{12, 6 * l, -12, 6 * l},
-                            {6 * l, 4 * l * l, -6 * l, 2 * l * l},
-                            {-12, -6 * l, 12, -6 * l},
-                            {6 * l, 2 * l * l, -6 * l, 4 * l * l}};
-    for (int i = 0; i < 4; ++i) {
-      for (int j = 0; j < 4; ++j) system(2 * e + i, 2 * e + j) += ei / (l * l * l) * k[i][j];
-    }
-    scale = std::max(scale, ei / (l * l * l));
-  }
-  // The shape functions of an element and their slopes at x.
-  const auto add = [&](double x, double force, double couple) {
-    const int e = element(x);
-    const double l = nodes[e + 1] - nodes[e];
-    const double t = (x - nodes[e]) / l;
-    const double shape[4] = {1 - 3 * t * t + 2 * t * t * t, l * (t - 2 * t * t + t * t * t),
-                             3 * t * t - 2 * t * t * t, l * (t * t * t - t * t)};
-    const double slope[4] = {6 * (t * t - t) / l, 1 - 4 * t + 3 * t * t, 6 * (t - t * t) / l,
-                             3 * t * t - 2 * t};
-    for (int i = 0; i < 4; ++i) loads[2 * e + i] += force * shape[i] + couple * slope[i];
+  // Unknowns: the deflection and the slope at the left end, the support forces, the couples of the
+  // clamps. Each value is linear in them: its coefficients, then a constant.
+  const int unknowns = 2 + count + beam.clamped_left + beam.clamped_right;
+  using Linear = std::vector<double>;
+  const auto unknown = [&](int i) {
+    Linear value(unknowns + 1);
+    value[i] = 1;
+    return value;
   };
-  for (const BeamItem& item : BeamItems(beam)) {
-    const double value = vertical ? item.vertical : item.horizontal;
-    if (item.kind == ItemKind::kRadialForce) add(item.position, value, 0);
-    // A couple in N m turns its plane's slope in opposite senses in the two planes.
-    if (item.kind == ItemKind::kBendingMoment) add(item.position, 0, (vertical ? -1000 : 1000) * value);
-  }
+  const auto add = [](Linear& to, const Linear& value, double factor) {
+    for (std::size_t i = 0; i < to.size(); ++i) to[i] += factor * value[i];
+  };
+  Linear w = unknown(0), slope = unknown(1), moment(unknowns + 1), shear(unknowns + 1);
+  std::vector<Linear> conditions;  // each is 0
+  const int left_couple = 2 + count, right_couple = left_couple + beam.clamped_left;
+  if (beam.clamped_left) conditions.push_back(slope);
+
+  std::vector<double> cuts = exact.supports;
+  for (int k = 0; k <= 100; ++k) cuts.push_back(k * length / 100);
+  for (const BeamSegment& segment : beam.segments) cuts.push_back(segment.x_start - beam.x_left);
+  for (const BeamItem& item : BeamItems(beam)) cuts.push_back(item.position);
+  std::vector<DistributedLoad> loads;
   for (const DistributedLoad& unordered : beam.loads) {
     const DistributedLoad load = WithOrderedEnds(unordered);
     if (load.plane != plane || load.x_to <= load.x_from) continue;
-    // Gauss's rule of three points on each element's share is exact for a cubic times a line.
-    const double points[] = {-std::sqrt(0.6), 0, std::sqrt(0.6)};
-    const double weights[] = {5.0 / 9, 8.0 / 9, 5.0 / 9};
-    for (int e = 0; e < elements; ++e) {
-      const double from = std::max(load.x_from, nodes[e]), to = std::min(load.x_to, nodes[e + 1]);
-      if (to <= from) continue;
-      for (int g = 0; g < 3; ++g) {
-        const double x = (from + to) / 2 + points[g] * (to - from) / 2;
-        const double q =
-            load.q_from + (load.q_to - load.q_from) * (x - load.x_from) / (load.x_to - load.x_from);
-        add(std::clamp(x, nodes[e], nodes[e + 1]), weights[g] * (to - from) / 2 * q, 0);
-      }
-    }
+    loads.push_back(load);
+    cuts.insert(cuts.end(), {load.x_from, load.x_to});
   }
-  for (int c = 0; c < std::ssize(constraints); ++c)
-    system(order + c, constraints[c]) = system(constraints[c], order + c) = scale;
+  std::erase_if(cuts, [&](double x) { return !(x >= 0 && x <= length); });
+  std::ranges::sort(cuts);
+  cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
 
-  const std::vector<double> solution = system.Solve(loads).value();
-  for (int c = 0; c < std::ssize(exact.supports); ++c)
-    exact.reactions.push_back(-scale * solution[order + c]);
-  for (int k = 0; k < 100; ++k) {
-    exact.deflections.push_back(solution[2 * node(k * length / 100)]);
-    exact.slopes.push_back(solution[2 * node(k * length / 100) + 1]);
+  int grid = 0;
+  std::vector<std::pair<Linear, Linear>> grid_values;
+  for (std::size_t j = 0; j < cuts.size(); ++j) {
+    const double x = cuts[j];
+    // What acts at x.
+    for (int s = 0; s < count; ++s) {
+      if (exact.supports[s] != x) continue;
+      conditions.push_back(w);
+      add(shear, unknown(2 + s), 1);
+    }
+    if (beam.clamped_left && x == 0) add(moment, unknown(left_couple), -1);
+    if (beam.clamped_right && x == cuts.back()) add(moment, unknown(right_couple), -1);
+    for (const BeamItem& item : BeamItems(beam)) {
+      if (item.position != x) continue;
+      const double value = vertical ? item.vertical : item.horizontal;
+      if (item.kind == ItemKind::kRadialForce) shear.back() += value;
+      // A couple in N m turns its plane's slope in opposite senses in the two planes.
+      if (item.kind == ItemKind::kBendingMoment) moment.back() -= (vertical ? -1000 : 1000) * value;
+    }
+    for (; grid < 100 && grid * length / 100 == x; ++grid) grid_values.push_back({w, slope});
+    if (j + 1 == cuts.size()) break;
+
+    // Up to the next cut: one section and a linear load q + dq (u - x).
+    const double l = cuts[j + 1] - x;
+    const double middle = beam.x_left + x + l / 2;
+    const BeamSegment& segment = *std::ranges::find_if(beam.segments, [&](const BeamSegment& s) {
+      return middle <= s.x_start + s.length || &s == &beam.segments.back();
+    });
+    const double ei =
+        beam.material.young * (vertical ? segment.section.properties.iu : segment.section.properties.iv);
+    double q = 0, dq = 0;
+    for (const DistributedLoad& load : loads) {
+      if (x + l / 2 < load.x_from || x + l / 2 > load.x_to) continue;
+      const double rise = (load.q_to - load.q_from) / (load.x_to - load.x_from);
+      q += load.q_from + rise * (x - load.x_from);
+      dq += rise;
+    }
+    add(w, slope, l);
+    add(w, moment, l * l / 2 / ei);
+    add(w, shear, l * l * l / 6 / ei);
+    w.back() += (q * std::pow(l, 4) / 24 + dq * std::pow(l, 5) / 120) / ei;
+    add(slope, moment, l / ei);
+    add(slope, shear, l * l / 2 / ei);
+    slope.back() += (q * std::pow(l, 3) / 6 + dq * std::pow(l, 4) / 24) / ei;
+    add(moment, shear, l);
+    moment.back() += q * l * l / 2 + dq * l * l * l / 6;
+    shear.back() += q * l + dq * l * l / 2;
+  }
+  if (beam.clamped_right) conditions.push_back(slope);
+  conditions.push_back(moment);
+  conditions.push_back(shear);
+
+  Matrix system(unknowns);
+  std::vector<double> right_side;
+  for (int r = 0; r < unknowns; ++r) {
+    for (int i = 0; i < unknowns; ++i) system(r, i) = conditions[r][i];
+    right_side.push_back(-conditions[r].back());
+  }
+  const std::vector<double> solution = system.Solve(right_side).value();
+  const auto value = [&](const Linear& linear) {
+    double sum = linear.back();
+    for (int i = 0; i < unknowns; ++i) sum += linear[i] * solution[i];
+    return sum;
+  };
+  for (int s = 0; s < count; ++s) exact.reactions.push_back(solution[2 + s]);
+  for (const auto& [deflection, turn] : grid_values) {
+    exact.deflections.push_back(value(deflection));
+    exact.slopes.push_back(value(turn));
   }
   return exact;
 }
@@ -301,10 +317,79 @@ TEST(Statics, ReactionsBalanceRandomLoads) {
   }
 }
 
+// Diameters 50 up to the shoulder at 335 and 35 after it: the shoulder lies between grid points.
+SampleBeam SteppedOffTheGrid() {
+  return SampleBeam().Segment(335, ExactRound(50)).Segment(665, ExactRound(35));
+}
+
+TEST(Statics, ShoulderBetweenGridPointsKeepsItsPlace) {
+  const Beam beams[] = {SteppedOffTheGrid().ClampLeft().Supports({1000}).Load(kUniform),
+                        SteppedOffTheGrid().Supports({0, 500, 1000}).Force(330, -1000),
+                        SampleBeam()
+                            .Segment(123.4, ExactRound(30))
+                            .Segment(0.3, ExactRound(60))
+                            .Segment(876.3, ExactRound(45))
+                            .ClampLeft()
+                            .ClampRight()
+                            .Force(123.5, -1000)};
+  for (const Beam& beam : beams) {
+    SCOPED_TRACE(&beam - beams);
+    // Both are exact at the grid points, so nothing but rounding may part them.
+    const ResultDiagrams results = Statics(beam);
+    const ExactPlane exact = SolveExactly(beam, LoadPlane::kVertical);
+    const double largest_reaction =
+        std::ranges::max(exact.reactions, {}, [](double r) { return std::abs(r); });
+    const double largest = std::ranges::max(exact.deflections, {}, [](double w) { return std::abs(w); });
+    ASSERT_EQ(results.support_count, std::ssize(exact.supports));
+    for (int i = 0; i < results.support_count; ++i)
+      EXPECT_NEAR(results.vertical_reactions[i], exact.reactions[i], 1e-7 * std::abs(largest_reaction)) << i;
+    for (int k = 0; k < 100; ++k)
+      EXPECT_NEAR(results[kVerticalDeflection][k], exact.deflections[k], 1e-7 * std::abs(largest)) << k;
+  }
+}
+
+// Both ends clamped, 1000 N along the axis and 100 N m about it at 600. From the left end to x the shaft
+// yields by the integral of dx / (E A), or dx / K, over the two segments.
+TEST(Statics, StretchAndTwistChangeStiffnessAtTheShoulder) {
+  const Beam beam =
+      SteppedOffTheGrid().ClampLeft().ClampRight().Item(ItemKind::kAxialForce, 600, 1000).Torque(600, 100);
+  const ResultDiagrams results = Statics(beam);
+  const SegmentSection thick = ExactRound(50), thin = ExactRound(35);
+  const auto yielding = [](double x, double thick_rigidity, double thin_rigidity) {
+    return std::min(x, 335.0) / thick_rigidity + std::max(x - 335, 0.0) / thin_rigidity;
+  };
+  const auto axial = [&](double x) {
+    return yielding(x, 2e5 * thick.properties.area, 2e5 * thin.properties.area);
+  };
+  const auto torsional = [&](double x) {
+    return yielding(x, thick.torsional_stiffness, thin.torsional_stiffness);
+  };
+  // The left end takes the share of the load that the stretch of shaft to its right would.
+  const double tension = -1000 * (axial(1000) - axial(600)) / axial(1000);
+  const double torque = 1e5 * (torsional(1000) - torsional(600)) / torsional(1000);
+  // Each point of the two deformations shows the end of its interval, past the shoulder at 33.
+  const struct {
+    DiagramType type;
+    int point;
+    double exact;
+  } cases[] = {
+      {kAxialForce, 33, -tension},
+      {kAxialDeformation, 33, -tension * axial(340)},
+      {kAxialDeformation, 59, -tension * axial(600)},
+      {kAxialDeformation, 79, -tension * axial(800) - 1000 * (axial(800) - axial(600))},
+      {kTorsionMoment, 33, torque},
+      {kTwist, 33, torque * torsional(340)},
+      {kTwist, 79, torque * torsional(800) - 1e5 * (torsional(800) - torsional(600))},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(results[c.type][c.point], c.exact, 1e-9 * std::abs(c.exact)) << static_cast<int>(c.type);
+  }
+}
+
 // Stepped beams with clamps, rigid and elastic supports, masses and discs, and forces, couples and
 // loads anywhere: the reactions within 0.1 % of the largest, the deflections and slopes within 0.5 % of
 // the largest.
-TEST(Statics, AgreesWithExactBeamElements) {
+TEST(Statics, AgreesWithAnExactSolution) {
   for (unsigned seed = 1; seed <= 200; ++seed) {
     SCOPED_TRACE(seed);
     std::mt19937 random(seed);
@@ -316,7 +401,8 @@ TEST(Statics, AgreesWithExactBeamElements) {
 
     SampleBeam sample;
     std::vector<double> joints = {0, 1000};
-    for (int i = 0, count = random() % 3; i < count; ++i) joints.push_back(10.0 * (1 + random() % 99));
+    for (int i = 0, count = random() % 3; i < count; ++i)
+      joints.push_back(random() % 4 == 0 ? 10.0 * (1 + random() % 99) : between(1, 999));
     std::ranges::sort(joints);
     joints.erase(std::unique(joints.begin(), joints.end()), joints.end());
     for (std::size_t i = 0; i + 1 < joints.size(); ++i)
