@@ -73,6 +73,9 @@ Film FilmAt(double temperature, const Pad& pad, const ThrustConditions& conditio
   const double z = conditions.surfaces;
   const double swept_area = z * omega * pad.friction_radius * pad.width;  // per second, by all pads
 
+  // G and H are those of a wedge: the film h = B sqrt(G mu U Lw z / F) at the speed U of the friction
+  // radius, and the flow z Lw U h times H / sqrt(G), in m^3/s as it stands. N is tabulated as a tenth of the
+  // wedge's drag over sqrt(G), hence the factor 0.01 for the power in kW.
   const double flow =
       coefficient.flow * pad.inclined_length * std::sqrt(mu / force) * std::pow(swept_area, 1.5);
   const double thickness = pad.inclined_length * std::sqrt(coefficient.film * mu * swept_area / force);

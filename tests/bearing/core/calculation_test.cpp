@@ -271,6 +271,33 @@ TEST(ThrustBearing, FrictionHeatCanOverheatOilThatEntersBelowTheLimit) {
   EXPECT_TRUE(document.has.results);
 }
 
+TEST(ThrustBearing, ShortWidePadsRunAsInfiniteSliders) {
+  // Pads much wider than long (arc over width 0.31) with the incline 2 carry, per unit of width, the load
+  // 0.1589 mu U B^2 / h^2, drag the runner with 0.7726 mu U B / h and pass the flow 2/3 U h, at the speed U
+  // of the friction radius. The flat sections shear their film of the same h. The viscosity is constant.
+  Document document = ThrustCase();
+  document.thrust.geometry = {100, 300, 5, 0.005, 0.005, 1.6, 1.6};
+  document.thrust.conditions = {10000, 1000, 16, 40, 2, 2};
+  document.oil = {OilMode::kTwoPoints, 0, 20, 0.03 * (1 + 1e-12), 80, 0.03, 1900, 880};
+  Solve(document);
+  const ThrustResults& results = document.thrust.results;
+  const double d = 0.1, outer = 0.3, z = 16, force = 10000, mu = 0.03;
+  const double width = (outer - d) / 2;
+  const double speed = std::numbers::pi * 1000 / 30 * (d / 3) * (27 - 1) / (9 - 1);
+  const double length = results.inclined_angle / 180 * std::numbers::pi * (d + outer) / 4;
+  ASSERT_LT(length / width, 0.4);
+  const double h = length * std::sqrt(0.1589 * z * mu * speed * width / force);
+  const double flow = z * width * speed * h * 2 / 3;
+  const double wedge_power = z * 0.7726 * mu * speed * speed * length * width / h;
+  const double flat_power = z * results.horizontal_angle / 180 * std::numbers::pi * mu *
+                            std::pow(std::numbers::pi * 1000 / 30, 2) *
+                            (std::pow(outer, 4) - std::pow(d, 4)) / (64 * h);
+  EXPECT_NEAR(results.min_film / (h * 1000), 1, 0.005);
+  EXPECT_NEAR(results.oil_flow / flow, 1, 0.015);
+  EXPECT_NEAR((results.mean_temperature - 40) / ((wedge_power + flat_power) / (2 * 1900 * 880 * flow)), 1,
+              0.02);
+}
+
 TEST(HeatBalance, RunsOnceHoweverHotTheInlet) {
   Document fluid = FluidCase();
   Document thrust = ThrustCase();
