@@ -97,13 +97,12 @@ bool ReadVector(Dialog& dialog, Force& force) {
   return true;
 }
 
-void ConnectVector(Dialog& dialog, Force& force, ForceInputMode& last_mode, Call call) {
-  if (call == Call::kNearest) {
-    SetDlgItemDouble(dialog, kFx, force.max_components.x);
-    SetDlgItemDouble(dialog, kFy, force.max_components.y);
-    SetDlgItemDouble(dialog, kModulus, force.modulus);
-    SetDlgItemDouble(dialog, kAngle, RadToDeg(force.angle));
-  }
+void ConnectVector(Dialog& dialog, Force& force, ForceInputMode& last_mode) {
+  // A new force shows zeros, so that a force along one axis needs only the other component typed.
+  SetDlgItemDouble(dialog, kFx, force.max_components.x);
+  SetDlgItemDouble(dialog, kFy, force.max_components.y);
+  SetDlgItemDouble(dialog, kModulus, force.modulus);
+  SetDlgItemDouble(dialog, kAngle, RadToDeg(force.angle));
   ShowInputMode(dialog, force.input_mode);
   dialog.Focus(force.input_mode == ForceInputMode::kComponents ? kFx : kModulus);
   dialog.OnCommand(kByComponents, [&] { ShowInputMode(dialog, last_mode = ForceInputMode::kComponents); });
@@ -125,7 +124,7 @@ void EditTangentialForce(Editor& editor, Analysis& analysis, ForceInputMode& las
     ShowCommonFields(dialog, force, unit.millimetres, call);
     SetDlgItemDouble(dialog, kZ, force.z / unit.millimetres);
     dialog.Enable(kZ, analysis.task == TaskType::kTorsionBending);
-    ConnectVector(dialog, force, last_mode, call);
+    ConnectVector(dialog, force, last_mode);
     const int result = dialog.Run();
     if (result != kOk) return result;
     ReadCommonFields(dialog, force, unit.millimetres);

@@ -46,8 +46,7 @@ class PlateUser {
     DrawPlate();
     user.Use("Данные/Касательная сила", {{110, 45}});
     driver.Screenshot("tangential_force");
-    driver.Fill(force_dialog::kFx, "0");
-    Enter(force_dialog::kFy, "1000");
+    Enter(force_dialog::kFy, "1000");  // a new force shows 0 as its other component
   }
 
   void SetUpPlaneStress() {
