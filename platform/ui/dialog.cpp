@@ -145,6 +145,8 @@ void Dialog::Focus(int id) {
   if (auto* edit = state_->As<QLineEdit>(id)) edit->selectAll();
 }
 
+void Dialog::FocusNone() { Native().widget->setFocus(); }
+
 void Dialog::SetText(int id, std::string_view text) {
   const DialogControl& control = state_->Find(id);
   state_->numbers.erase(id);

@@ -38,6 +38,8 @@ class Dialog : public Widget {
   void ShowItem(int id, bool shown);
   // Selects an Edit's text too.
   void Focus(int id);
+  // No control has the keyboard: Enter presses only an enabled default button, and Escape still cancels.
+  void FocusNone();
 
   // Of a label, edit, value, button or group. No setter calls a handler.
   void SetText(int id, std::string_view text);

@@ -20,6 +20,13 @@ void Widget::Show(bool shown) {
   if (shown && native_->widget->isWindow()) native_->widget->raise();
 }
 
+void Widget::ShowInactive() {
+  QWidget& widget = *native_->widget;
+  widget.setAttribute(Qt::WA_ShowWithoutActivating);
+  Show();
+  widget.setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
 bool Widget::IsVisible() const { return native_->widget->isVisible(); }
 
 void Widget::Move(Rect place) {

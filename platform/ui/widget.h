@@ -24,6 +24,8 @@ class Widget {
 
   void Show(bool shown = true);
   void Hide() { Show(false); }
+  // A top-level window appears above the others but leaves the keyboard with the active one.
+  void ShowInactive();
   bool IsVisible() const;
 
   // In the parent's client pixels; for a top-level window in screen pixels, without its title bar.

@@ -1,6 +1,8 @@
 // The dialog that turns the pages of the demonstration, and the panel that shows them.
 #include "truss/demo/demonstration.h"
 
+#include <optional>
+
 #include "platform/graphics/decoration.h"
 #include "truss/demo/demo_pages.h"
 
@@ -87,17 +89,23 @@ class Demonstration {
     panel_.Show(page.painter != nullptr);
     panel_.Invalidate();
 
-    SetBusy(true, kDemoCancelButton);
+    SetBusy(true, {});
     if (page.script) page.script(actor_);
     actor_.Do([this, button] { SetBusy(false, button); });
     actor_.Play();
   }
 
-  void SetBusy(bool busy, DemoControl focused) {
+  // While a page plays no button has the keyboard: an Enter meant for the next page must not land on
+  // Cancel. A click on Cancel, or Escape, still ends the demonstration there.
+  void SetBusy(bool busy, std::optional<DemoControl> focused) {
     busy_ = busy;
     EnableButtons();
     if (manager_.IsVisible()) manager_.SetFocus();
-    manager_.Focus(busy || CanTurn(focused) ? focused : kDemoCancelButton);
+    if (busy) {
+      manager_.FocusNone();
+    } else {
+      manager_.Focus(CanTurn(*focused) ? *focused : kDemoCancelButton);
+    }
     ScheduleAutoStep();
   }
 

@@ -123,8 +123,9 @@ void TrussProgram::Calculate() {
   EnablePrinting(true);
   result_windows_.ShowAfterCalculation();
   Repaint();
-  // The windows that have just opened take the keyboard once they appear; it goes back to the menu and
-  // the edit window as soon as they have. During the demonstration its own dialog keeps the keyboard.
+  // The windows that have just opened leave the keyboard where it was; where the system hands it to them
+  // all the same, it goes back to the menu and the edit window as soon as they have appeared. During the
+  // demonstration its own dialog keeps the keyboard.
   if (!dialog_presenter) focus_return_.StartOnce(0, [this] { edit_window_.SetFocus(); });
 }
 

@@ -111,6 +111,28 @@ TEST_F(DolgarDemo, StartsInFrontOfNoResultsAndEndsOnOneCancel) {
   EXPECT_TRUE(driver_.IsMenuEnabled("Файл/Печать"));
 }
 
+// While a page plays, Enter does not stand for Cancel: it was meant for the next page, and only a click
+// on Cancel or Escape ends the demonstration there.
+TEST_F(DolgarDemo, EnterWhileAPagePlaysKeepsTheDemonstration) {
+  Start();
+  TurnTo(10);
+  driver_.Press(kNextButton);  // the nodes are drawn
+  page_ = 11;
+  ASSERT_FALSE(driver_.IsEnabled(kDemoHelpButton));
+  driver_.PressKey(Key::kEnter);
+  ASSERT_EQ(driver_.ModalCount(), 1);
+  ASSERT_TRUE(WaitUntil([&] { return driver_.IsEnabled(kDemoHelpButton); }));
+  EXPECT_EQ(model_.NodeCount(), 10);
+
+  driver_.Press(kNextButton);
+  page_ = 12;
+  driver_.Press(kNextButton);  // the rods are drawn
+  page_ = 13;
+  ASSERT_FALSE(driver_.IsEnabled(kDemoHelpButton));
+  driver_.PressKey(Key::kEscape);
+  EXPECT_EQ(driver_.ModalCount(), 0);
+}
+
 TEST_F(DolgarDemo, TheUsersTrussGoesWhollyAndGoingBackUndoesPages) {
   Open(Triangle());
   Calculate();

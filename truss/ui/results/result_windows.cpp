@@ -44,7 +44,7 @@ void ResultWindows::Connect(Popup& popup) {
   };
 }
 
-void ResultWindows::Show(Popup& popup, bool shown) {
+void ResultWindows::Show(Popup& popup, bool shown, bool activate) {
   if (shown && !popup.placed) {
     const Rect edit = Rect::At(edit_window_.ClientToScreen({}), edit_window_.ClientSize());
     Rect place = RelativeRect(edit, popup.left, popup.right, 0, 1).Inset(kBorder);
@@ -52,7 +52,11 @@ void ResultWindows::Show(Popup& popup, bool shown) {
     popup.window.Move(place);
     popup.placed = true;
   }
-  popup.window.Show(shown);
+  if (shown && !activate) {
+    popup.window.ShowInactive();
+  } else {
+    popup.window.Show(shown);
+  }
   frame_.EnableItem(popup.show_command, !shown);
   frame_.EnableItem(popup.hide_command, shown);
 }
@@ -62,9 +66,10 @@ void ResultWindows::ShowAfterCalculation() {
   color_range.Reset();
   displacements.Reset();
   const ResultsDisplayMode& mode = workspace_.display_mode;
-  HandleCommand(mode.show_stresses && !mode.stresses_on_rods ? kShowStresses : kHideStresses);
-  HandleCommand(mode.show_color_range ? kShowColorRange : kHideColorRange);
-  HandleCommand(mode.show_displacements ? kShowDisplacements : kHideDisplacements);
+  // They open behind the keyboard, which stays with the menu and the edit window (or the demonstration).
+  const bool shown[] = {mode.show_stresses && !mode.stresses_on_rods, mode.show_color_range,
+                        mode.show_displacements};
+  for (int i = 0; i < std::ssize(popups_); ++i) Show(popups_[i], shown[i], false);
 }
 
 void ResultWindows::HideAll() {

@@ -39,7 +39,7 @@ class ResultWindows {
   };
 
   void Connect(Popup& popup);
-  void Show(Popup& popup, bool shown);
+  void Show(Popup& popup, bool shown, bool activate = true);
 
   Frame& frame_;
   Window& edit_window_;
