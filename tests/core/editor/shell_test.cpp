@@ -92,7 +92,9 @@ TEST_F(ShellTest, TheScaleMustBePositiveAndIsReadWhole) {
   for (const auto& [bad, no_number] : {std::pair{"0", false}, {"-2", false}, {"inf", true}, {"abc", true}}) {
     driver.Fill(scale_dialog::kScale, bad);
     driver.Press(kOk);
-    if (no_number) EXPECT_THAT(driver.TakeMessage(), HasSubstr("должно быть число")) << bad;
+    if (no_number) {
+      EXPECT_THAT(driver.TakeMessage(), HasSubstr("должно быть число")) << bad;
+    }
     ASSERT_EQ(driver.ModalCount(), 1) << bad;
   }
   driver.Fill(scale_dialog::kScale, "1.234567890e-05");
