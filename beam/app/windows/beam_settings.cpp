@@ -17,6 +17,7 @@ constexpr std::string_view kEditorSection = "editor";
 constexpr std::string_view kCalcSection = "CALC";
 constexpr std::string_view kPaletteSection = "BEAM PALETTE";
 
+// The colours of "Default Scheme" are those of the first built-in palette, which a first start shows.
 constexpr struct {
   SchemeColor color;
   Color BeamPalette::*slot;

@@ -119,6 +119,7 @@ void PrintHeading(ReportPage& page, int text, int room, int first_table_room, in
 
 void PrintLoadTables(ReportPage& page, const Beam& beam) {
   const std::vector<BeamItem> items = BeamItems(beam);
+  // Distributed loads are listed also on a beam without point items: the report shows every load.
   if (items.empty() && beam.loads.empty()) return;
   page.PrintNewLine();
   const ItemTable& first = kItemTables[0];
