@@ -68,9 +68,8 @@ bool ComputeAxialDiagrams(const StaticLoadModel& model, ResultDiagrams& results)
   for (int k = 0; k < kIntervals; ++k) {
     results[DiagramType::kAxialForce][k] =
         0.0 - (SumUpTo(model.axial_forces, model.GridPoint(k)) + *reaction);
-    // Of the intervals up to k.
     results[DiagramType::kAxialDeformation][k] =
-        0.0 - compliance.Deformation(model.axial_forces, *reaction, model.GridPoint(k + 1));
+        0.0 - compliance.Deformation(model.axial_forces, *reaction, model.GridPoint(k));
   }
   return true;
 }
@@ -84,7 +83,7 @@ bool ComputeTorsionDiagrams(const StaticLoadModel& model, ResultDiagrams& result
   for (int k = 0; k < kIntervals; ++k) {
     results[DiagramType::kTorsionMoment][k] = sum(model.torsion_moments, model.GridPoint(k)) + *reaction;
     results[DiagramType::kTwist][k] =
-        compliance.Deformation(model.torsion_moments, *reaction, model.GridPoint(k + 1)) + 0.0;
+        compliance.Deformation(model.torsion_moments, *reaction, model.GridPoint(k)) + 0.0;
   }
   return true;
 }
