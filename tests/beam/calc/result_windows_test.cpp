@@ -70,6 +70,10 @@ TEST_F(ResultWindows, RefusalsAreExplained) {
   EXPECT_EQ(results_.statics, ResultDiagrams{});
   driver_.Do([&] { EXPECT_FALSE(ComputeSectionGeometry(frame_, {})); });
   EXPECT_EQ(driver_.TakeMessage(), "Не задано поперечное сечение");
+  Calculate(SteppedShaft().Segment(200, DrawnRoundWithHole(40, 0, 0.2)).Force(500, 1), kCalcStatic);
+  driver_.Screenshot("beam-section-refused");
+  EXPECT_EQ(driver_.TakeMessage(),
+            "Сегмент 2 (от 1000.0 мм): отверстие сечения меньше ячейки сетки конечных элементов");
 }
 
 TEST_F(ResultWindows, EveryDiagramAndTableOpens) {
@@ -126,7 +130,7 @@ TEST_F(ResultWindows, GraphsAreInTheUsersUnits) {
   EXPECT_EQ(torque.y_label, "Момент кручения, Н x м");
   EXPECT_DOUBLE_EQ(torque.points.back().x, 990);
   EXPECT_DOUBLE_EQ(torque.points.back().y, 100);
-  EXPECT_NEAR(DiagramGraph(results_.statics, DiagramType::kTwist, 1000).points.back().y, 0.28497, 1e-5);
+  EXPECT_NEAR(DiagramGraph(results_.statics, DiagramType::kTwist, 1000).points.back().y, 0.28212, 1e-5);
 }
 
 TEST_F(ResultWindows, StressMapNeedsASolvedSectionAndOutlivesTheBeam) {
