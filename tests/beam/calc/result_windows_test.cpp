@@ -106,6 +106,22 @@ TEST_F(ResultWindows, EveryDiagramAndTableOpens) {
   EXPECT_EQ(driver_.TakeHelpContext(), result_help::kFrequencies);
 }
 
+// Before a static run, or after one that was refused, there are no diagrams to show: flat lines at 0 would
+// pass for results.
+TEST_F(ResultWindows, NoDiagramsAreOfferedWithoutAStaticResult) {
+  for (const bool refused : {false, true}) {
+    if (refused) {
+      Calculate(SimplySupported().Force(500, -1000), kCalcStatic);
+      Calculate(SimplySupported().Force(500, -1000).Torque(300, 50), kCalcStatic);
+      EXPECT_THAT(driver_.TakeMessage(), HasSubstr("Крутящие моменты не уравновешены"));
+    }
+    OpenResults(kCalcStatic);
+    for (int id = kReactions; id <= kReactions + kDiagramCount; ++id)
+      EXPECT_FALSE(driver_.IsEnabled(id)) << id << (refused ? " after a refusal" : "");
+    driver_.CloseModals();
+  }
+}
+
 TEST_F(ResultWindows, OnlyTheChosenCalculationsAreOfferedAndAnEmptyTableHasNoMode) {
   OpenResults(kCalcTorsion);
   for (int id = kReactions; id < kTorsionModes; ++id) EXPECT_FALSE(driver_.IsEnabled(id)) << id;
