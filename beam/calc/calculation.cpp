@@ -124,6 +124,7 @@ CalcOutcome RunCalculations(Beam& beam, CalcType calc_type, BeamResults& results
   if (error != CalcError::kNone) return error;
 
   error = CheckLimits(beam);
+  if (error == CalcError::kNone) error = CheckSectionContours(beam);
   if (error == CalcError::kNone && statics) error = RunStaticCalculation(beam, results.statics, progress);
   if (error == CalcError::kNone)
     error = RunVibrationCalculations(beam, calc_type, results.vibrations, progress);

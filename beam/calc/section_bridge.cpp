@@ -14,7 +14,6 @@ std::optional<CalcError> SolveSectionStressCase(SegmentSection& section, const M
                                                 Progress& progress) {
   const Drawing& drawing = section.drawing;
   if (!drawing.surface.exists() || section.properties.area == 0) return std::nullopt;
-  if (SurfaceHasCrossing(drawing, drawing.surface)) return CalcError::kCrossingSection;
   const Solved<TorsionResult> solved =
       RunTorsionStress(drawing, section.properties, {.mz = 1}, {material.young, material.poisson}, mesh,
                        {progress, kSolveEndPercent});
@@ -42,6 +41,17 @@ CalcOutcome SolveEverySection(Beam& beam, Progress& progress, MeshOf mesh_of) {
 }
 
 }  // namespace
+
+CalcOutcome CheckSectionContours(const Beam& beam) {
+  int number = 0;
+  for (const BeamSegment& segment : beam.segments) {
+    const Drawing& drawing = segment.section.drawing;
+    if (SurfaceHasCrossing(drawing, drawing.surface))
+      return {CalcError::kCrossingSection, number, segment.x_start - beam.x_left};
+    ++number;
+  }
+  return CalcError::kNone;
+}
 
 CalcOutcome SegmentStiffnessByStress(Beam& beam, Progress& progress) {
   return SolveEverySection(beam, progress,

@@ -9,9 +9,13 @@
 
 namespace kalvo::beam {
 
+// Refuses the first segment whose drawn contours cross themselves or each other: its area and moments
+// of inertia are no section's.
+CalcOutcome CheckSectionContours(const Beam& beam);
+
 // Gives every drawn section its torsional stiffness G J and a mesh with the shear of a unit torque; a
-// section of numbers only keeps the stiffness it has. Refuses the first section whose contours cross, whose
-// mesh misses a hole, or whose solution fails.
+// section of numbers only keeps the stiffness it has. Refuses the first section whose mesh misses a hole or
+// whose solution fails.
 CalcOutcome SegmentStiffnessByStress(Beam& beam, Progress& progress);
 
 // Only the stiffness: the sections keep the meshes that their stress maps are drawn from.
