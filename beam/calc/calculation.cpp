@@ -61,9 +61,10 @@ bool HasTorsionalStiffness(const Beam& beam) {
   });
 }
 
-CalcError RunStaticCalculation(Beam& beam, ResultDiagrams& results, Progress& progress) {
+CalcOutcome RunStaticCalculation(Beam& beam, ResultDiagrams& results, Progress& progress) {
   progress.SetPhase(ResultString(result_string::kStaticPhase));
-  SegmentStiffnessByStress(beam, progress);
+  if (const CalcOutcome refusal = SegmentStiffnessByStress(beam, progress); refusal != CalcError::kNone)
+    return refusal;
   if (!HasTorsionalStiffness(beam)) return CalcError::kNoTorsionalStiffness;
   const StaticLoadModel model = BuildStaticLoads(beam);
   std::variant<ResultDiagrams, CalcError> solved = SolveForceMethod(model);
@@ -73,13 +74,16 @@ CalcError RunStaticCalculation(Beam& beam, ResultDiagrams& results, Progress& pr
   return IsFinite(results) ? CalcError::kNone : CalcError::kOutOfRange;
 }
 
-CalcError RunVibrationCalculations(Beam& beam, CalcType calc_type, VibrationResults& results,
-                                   Progress& progress) {
+CalcOutcome RunVibrationCalculations(Beam& beam, CalcType calc_type, VibrationResults& results,
+                                     Progress& progress) {
   for (const VibrationRun& run : kVibrationRuns) {
     if (!(calc_type & run.kind)) continue;
     progress.SetPhase(ResultString(run.phase_text));
     const bool torsion = run.kind == kCalcTorsion;
-    if (torsion && !(calc_type & kCalcStatic)) SegmentStiffnessByTorsion(beam, progress);
+    if (torsion && !(calc_type & kCalcStatic)) {
+      if (const CalcOutcome refusal = SegmentStiffnessByTorsion(beam, progress); refusal != CalcError::kNone)
+        return refusal;
+    }
     if (torsion && !HasTorsionalStiffness(beam)) return CalcError::kNoTorsionalStiffness;
 
     const VibrationModel model = BuildVibrationModel(beam, run.kind);
@@ -114,12 +118,13 @@ CalcError CheckBeamForCalculation(const Beam& beam, bool need_load) {
   return CalcError::kNone;
 }
 
-CalcError RunCalculations(Beam& beam, CalcType calc_type, BeamResults& results, Progress& progress) {
+CalcOutcome RunCalculations(Beam& beam, CalcType calc_type, BeamResults& results, Progress& progress) {
   const bool statics = calc_type & kCalcStatic;
-  CalcError error = CheckBeamForCalculation(beam, statics);
+  CalcOutcome error = CheckBeamForCalculation(beam, statics);
   if (error != CalcError::kNone) return error;
 
   error = CheckLimits(beam);
+  if (error == CalcError::kNone) error = CheckSectionContours(beam);
   if (error == CalcError::kNone && statics) error = RunStaticCalculation(beam, results.statics, progress);
   if (error == CalcError::kNone)
     error = RunVibrationCalculations(beam, calc_type, results.vibrations, progress);

@@ -15,8 +15,9 @@ namespace kalvo::beam {
 // Runs the calculations of the set. A beam that fails CheckBeamForCalculation leaves the results as they
 // are; any later failure leaves those of the whole set empty. Results of other kinds always stay.
 // The sections receive their torsional stiffness and, from a static run, their solved meshes; every
-// vibration scan leaves its samples in "Out.dat" in the current folder.
-[[nodiscard]] CalcError RunCalculations(Beam& beam, CalcType calc_type, BeamResults& results,
-                                        Progress& progress);
+// vibration scan leaves its samples in "Out.dat" in the current folder. A drawn section that gives no
+// torsional stiffness refuses the set and is named in the outcome.
+[[nodiscard]] CalcOutcome RunCalculations(Beam& beam, CalcType calc_type, BeamResults& results,
+                                          Progress& progress);
 
 }  // namespace kalvo::beam

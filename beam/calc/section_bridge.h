@@ -2,18 +2,24 @@
 // for a unit torque; the stresses under any forces then cost one pass over its triangles.
 #pragma once
 
+#include "beam/calc/calc_error.h"
 #include "beam/model/beam.h"
 #include "core/analysis/section/resultants.h"
 #include "platform/system/progress.h"
 
 namespace kalvo::beam {
 
-// Gives every section its torsional stiffness G J and a mesh with the shear of a unit torque. A section
-// that cannot be solved keeps the stiffness it had.
-void SegmentStiffnessByStress(Beam& beam, Progress& progress);
+// Refuses the first segment whose drawn contours cross themselves or each other: its area and moments
+// of inertia are no section's.
+CalcOutcome CheckSectionContours(const Beam& beam);
+
+// Gives every drawn section its torsional stiffness G J and a mesh with the shear of a unit torque; a
+// section of numbers only keeps the stiffness it has. Refuses the first section whose mesh misses a hole or
+// whose solution fails.
+CalcOutcome SegmentStiffnessByStress(Beam& beam, Progress& progress);
 
 // Only the stiffness: the sections keep the meshes that their stress maps are drawn from.
-void SegmentStiffnessByTorsion(Beam& beam, Progress& progress);
+CalcOutcome SegmentStiffnessByTorsion(Beam& beam, Progress& progress);
 
 // False until a static calculation has solved the section, and after loading or editing it.
 bool HasSolvedMesh(const Mesh& mesh);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace kalvo::beam {
 namespace {
@@ -59,18 +60,31 @@ std::optional<double> LeftReaction(const StaticLoadModel& model, const std::vect
   return std::nullopt;
 }
 
+// The deformation from the end that holds the beam to x: the left end, unless only the right one is
+// clamped.
+std::vector<double> DeformationFromTheHeldEnd(const StaticLoadModel& model,
+                                              const std::vector<PointLoad>& loads, double reaction,
+                                              const Compliance& compliance) {
+  const double held =
+      model.clamped_right && !model.clamped_left ? compliance.Deformation(loads, reaction, model.length) : 0;
+  std::vector<double> deformation;
+  for (int k = 0; k < kIntervals; ++k)
+    deformation.push_back(compliance.Deformation(loads, reaction, model.GridPoint(k)) - held);
+  return deformation;
+}
+
 }  // namespace
 
 bool ComputeAxialDiagrams(const StaticLoadModel& model, ResultDiagrams& results) {
   const Compliance compliance(model, &SectionValues::area, model.material.young);
   const std::optional<double> reaction = LeftReaction(model, model.axial_forces, compliance);
   if (!reaction) return false;
+  const std::vector<double> deformation =
+      DeformationFromTheHeldEnd(model, model.axial_forces, *reaction, compliance);
   for (int k = 0; k < kIntervals; ++k) {
     results[DiagramType::kAxialForce][k] =
         0.0 - (SumUpTo(model.axial_forces, model.GridPoint(k)) + *reaction);
-    // Of the intervals up to k.
-    results[DiagramType::kAxialDeformation][k] =
-        0.0 - compliance.Deformation(model.axial_forces, *reaction, model.GridPoint(k + 1));
+    results[DiagramType::kAxialDeformation][k] = 0.0 - deformation[k];
   }
   return true;
 }
@@ -81,10 +95,11 @@ bool ComputeTorsionDiagrams(const StaticLoadModel& model, ResultDiagrams& result
   if (!reaction) return false;
   // On a free shaft a moment that lies on a grid point shows from the next one on.
   const auto sum = model.clamped_left || model.clamped_right ? SumUpTo : SumBefore;
+  const std::vector<double> twist =
+      DeformationFromTheHeldEnd(model, model.torsion_moments, *reaction, compliance);
   for (int k = 0; k < kIntervals; ++k) {
     results[DiagramType::kTorsionMoment][k] = sum(model.torsion_moments, model.GridPoint(k)) + *reaction;
-    results[DiagramType::kTwist][k] =
-        compliance.Deformation(model.torsion_moments, *reaction, model.GridPoint(k + 1)) + 0.0;
+    results[DiagramType::kTwist][k] = twist[k] + 0.0;
   }
   return true;
 }

@@ -1,7 +1,10 @@
 #include "beam/calc/windows/calculate_command.h"
 
+#include <algorithm>
+
 #include "beam/calc/calculation.h"
 #include "core/editor/windows/progress_dialog.h"
+#include "platform/system/text.h"
 #include "platform/ui/boxes.h"
 #include "resources/marvek/result_strings.h"
 #include "resources/marvek/strings.h"
@@ -9,14 +12,20 @@
 namespace kalvo::beam {
 namespace {
 
-void ShowError(Owner owner, CalcError error) {
-  ShowMessage(owner, ResultString(static_cast<int>(error)), MarvekString(text::kErrorCaption));
+constexpr CalcError kSegmentRefusals[] = {CalcError::kCrossingSection, CalcError::kHoleTooSmall,
+                                          CalcError::kSectionNotSolved};
+
+void ShowError(Owner owner, const CalcOutcome& outcome) {
+  const std::string text = ResultString(static_cast<int>(outcome.error));
+  const bool names_segment = std::ranges::find(kSegmentRefusals, outcome.error) != std::end(kSegmentRefusals);
+  ShowMessage(owner, names_segment ? Format(text.c_str(), outcome.segment, outcome.start) : text,
+              MarvekString(text::kErrorCaption));
 }
 
 }  // namespace
 
 bool CalculateBeam(Owner owner, Beam& beam, CalcType calc_type, BeamResults& results) {
-  CalcError error = CheckBeamForCalculation(beam, calc_type & kCalcStatic);
+  CalcOutcome error = CheckBeamForCalculation(beam, calc_type & kCalcStatic);
   if (error == CalcError::kNone) {
     ProgressWindow progress = OpenProgressDialog(owner);
     error = RunCalculations(beam, calc_type, results, progress);

@@ -24,8 +24,10 @@ constexpr FrequencyButton kFrequencyButtons[] = {
 };
 
 void ResultsDlgProc(Dialog& dialog, double length, CalcType calc_type, const BeamResults& results) {
+  // Every static result has a support; without one the diagrams would be flat lines at 0.
+  const CalcType available = results.statics.support_count > 0 ? calc_type : calc_type & ~kCalcStatic;
   const auto offer = [&](int id, CalcType kind, std::function<void()> show) {
-    dialog.Enable(id, calc_type & kind);
+    dialog.Enable(id, available & kind);
     dialog.OnCommand(id, std::move(show));
   };
   offer(kReactions, kCalcStatic, [&dialog, &results] { ShowReactionsTable(dialog, results.statics); });

@@ -1,6 +1,9 @@
 // Sizing the mesh, running a solver and reducing its solution to element values.
 #include "core/analysis/task/mesh_tasks.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/analysis/mesh/mesh_generator.h"
 #include "core/analysis/section/section_stress.h"
 #include "core/analysis/solver/heat.h"
@@ -42,6 +45,16 @@ AnalysisFailure Abandon(Mesh& mesh, AnalysisFailure failure) {
 }
 
 }  // namespace
+
+bool MissesAHole(const Mesh& mesh, const Drawing& drawing) {
+  if (mesh.triangles.empty()) return false;
+  std::vector<int> nodes_on(drawing.surface.inner.size());
+  for (const MeshNode& node : mesh.nodes) {
+    const int hole = node.marker - kFirstHoleMarker;
+    if (hole >= 0 && hole < std::ssize(nodes_on)) ++nodes_on[hole];
+  }
+  return std::ranges::any_of(nodes_on, [](int count) { return count < 3; });
+}
 
 Solved<TorsionResult> RunTorsionStress(const Drawing& drawing, const SectionProperties& section,
                                        const Resultants& forces, const ElasticConstants& material, Mesh& mesh,

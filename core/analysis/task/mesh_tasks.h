@@ -16,6 +16,10 @@ struct TorsionResult {
   double compliance = 0;  // 1 / (G J)
 };
 
+// Whether a hole of the surface lies on fewer than three nodes: the mesh does not follow it, and its
+// triangles cover it.
+bool MissesAHole(const Mesh& mesh, const Drawing& drawing);
+
 // About 2903 triangles; the values are equivalent stresses.
 Solved<TorsionResult> RunTorsionStress(const Drawing& drawing, const SectionProperties& section,
                                        const Resultants& forces, const ElasticConstants& material, Mesh& mesh,

@@ -34,17 +34,6 @@ bool HasRunOffSurface(TaskType task, const Surface& surface, const Loading& load
          (task == TaskType::kPlaneStress && !std::ranges::all_of(loading.boundary_fixings, on_surface));
 }
 
-// A hole that fewer than three nodes lie on is not in the mesh, whose triangles then cover it.
-bool MissesAHole(const Mesh& mesh, const Drawing& drawing) {
-  if (mesh.triangles.empty()) return false;
-  std::vector<int> nodes_on(drawing.surface.inner.size());
-  for (const MeshNode& node : mesh.nodes) {
-    const int hole = node.marker - kFirstHoleMarker;
-    if (hole >= 0 && hole < std::ssize(nodes_on)) ++nodes_on[hole];
-  }
-  return std::ranges::any_of(nodes_on, [](int count) { return count < 3; });
-}
-
 // Without a twisting moment the stress has a closed form, and there is no mesh.
 Solved<ValueRange> SolveTorsionBending(const Drawing& drawing, Analysis& analysis, Progress& progress) {
   const Resultants& forces = analysis.parameters.resultants;

@@ -45,6 +45,13 @@ SampleBeam WithSupports(int count) {
 TEST_F(Calculation, RefusesWhatCannotBeCalculated) {
   using enum CalcError;
   const SampleBeam strip = SampleBeam().Segment(1000, ExactRectangle(100, 10)).ClampLeft().Force(500, 1);
+  const auto holed = [](double hole_x, double hole_radius) -> Beam {
+    return SampleBeam()
+        .Segment(300, DrawnRound(60))
+        .Segment(700, DrawnRoundWithHole(40, hole_x, hole_radius))
+        .Supports({0, 1000})
+        .Force(500, 1);
+  };
   const struct {
     const char* name;
     Beam beam;
@@ -72,6 +79,12 @@ TEST_F(Calculation, RefusesWhatCannotBeCalculated) {
        kCalcStatic, kAxialForcesNotHeld},
       {"overflow", SimplySupported().Force(500, 1e308), kCalcStatic, kOutOfRange},
       {"a spring without stiffness", SimplySupported().Spring(500, 0), kCalcVerticalBending, kOutOfRange},
+      {"a hole that reaches out of the section", holed(18, 5), kCalcStatic, kCrossingSection},
+      {"a hole that reaches out of the section", holed(18, 5), kCalcTorsion, kCrossingSection},
+      {"a hole that reaches out of the section", holed(18, 5), kCalcVerticalBending, kCrossingSection},
+      {"a hole smaller than a mesh cell", holed(0, 0.2), kCalcStatic, kHoleTooSmall},
+      {"a hole smaller than a mesh cell", holed(0, 0.2), kCalcTorsion, kHoleTooSmall},
+      {"a hole that the mesh follows", holed(0, 5), kCalcStatic | kCalcTorsion, kNone},
   };
   for (auto c : cases) {
     results_ = {};

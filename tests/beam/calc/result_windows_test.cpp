@@ -70,6 +70,10 @@ TEST_F(ResultWindows, RefusalsAreExplained) {
   EXPECT_EQ(results_.statics, ResultDiagrams{});
   driver_.Do([&] { EXPECT_FALSE(ComputeSectionGeometry(frame_, {})); });
   EXPECT_EQ(driver_.TakeMessage(), "Не задано поперечное сечение");
+  Calculate(SteppedShaft().Segment(200, DrawnRoundWithHole(40, 0, 0.2)).Force(500, 1), kCalcStatic);
+  driver_.Screenshot("beam-section-refused");
+  EXPECT_EQ(driver_.TakeMessage(),
+            "Сегмент 2 (от 1000.0 мм): отверстие сечения меньше ячейки сетки конечных элементов");
 }
 
 TEST_F(ResultWindows, EveryDiagramAndTableOpens) {
@@ -102,6 +106,22 @@ TEST_F(ResultWindows, EveryDiagramAndTableOpens) {
   EXPECT_EQ(driver_.TakeHelpContext(), result_help::kFrequencies);
 }
 
+// Before a static run, or after one that was refused, there are no diagrams to show: flat lines at 0 would
+// pass for results.
+TEST_F(ResultWindows, NoDiagramsAreOfferedWithoutAStaticResult) {
+  for (const bool refused : {false, true}) {
+    if (refused) {
+      Calculate(SimplySupported().Force(500, -1000), kCalcStatic);
+      Calculate(SimplySupported().Force(500, -1000).Torque(300, 50), kCalcStatic);
+      EXPECT_THAT(driver_.TakeMessage(), HasSubstr("Крутящие моменты не уравновешены"));
+    }
+    OpenResults(kCalcStatic);
+    for (int id = kReactions; id <= kReactions + kDiagramCount; ++id)
+      EXPECT_FALSE(driver_.IsEnabled(id)) << id << (refused ? " after a refusal" : "");
+    driver_.CloseModals();
+  }
+}
+
 TEST_F(ResultWindows, OnlyTheChosenCalculationsAreOfferedAndAnEmptyTableHasNoMode) {
   OpenResults(kCalcTorsion);
   for (int id = kReactions; id < kTorsionModes; ++id) EXPECT_FALSE(driver_.IsEnabled(id)) << id;
@@ -126,7 +146,7 @@ TEST_F(ResultWindows, GraphsAreInTheUsersUnits) {
   EXPECT_EQ(torque.y_label, "Момент кручения, Н x м");
   EXPECT_DOUBLE_EQ(torque.points.back().x, 990);
   EXPECT_DOUBLE_EQ(torque.points.back().y, 100);
-  EXPECT_NEAR(DiagramGraph(results_.statics, DiagramType::kTwist, 1000).points.back().y, 0.28497, 1e-5);
+  EXPECT_NEAR(DiagramGraph(results_.statics, DiagramType::kTwist, 1000).points.back().y, 0.28212, 1e-5);
 }
 
 TEST_F(ResultWindows, StressMapNeedsASolvedSectionAndOutlivesTheBeam) {

@@ -35,6 +35,18 @@ inline SegmentSection DrawnRound(double diameter) {
   return section;
 }
 
+// A drawn round with a round hole centred at x on its axis, as a file may hold it: with the stiffness of
+// the plain round.
+inline SegmentSection DrawnRoundWithHole(double diameter, double hole_x, double hole_radius) {
+  SegmentSection section = DrawnRound(diameter);
+  section.drawing.surface.inner = {
+      {BuildCircleCentreRadius(section.drawing, kFinite, {hole_x, 0}, {hole_x + hole_radius, 0}, {})}};
+  Progress silent;
+  section.properties = ComputeSectionProperties(section.drawing, silent);
+  section.torsional_stiffness = 80000 * std::numbers::pi * std::pow(diameter, 4) / 32;
+  return section;
+}
+
 class SampleBeam {
  public:
   SampleBeam& Segment(double length, SegmentSection section) {

@@ -186,23 +186,30 @@ TEST(Statics, DiagramsMatchClosedForms) {
        0.1},
       {"held torque", Shaft().ClampLeft().ClampRight().Torque(250, 100), kTorsionMoment, 24, 75000, 0.1},
       {"held torque", Shaft().ClampLeft().ClampRight().Torque(250, 100), kTorsionMoment, 25, -25000, 0.1},
-      {"held torque", Shaft().ClampLeft().ClampRight().Torque(250, 100), kTwist, 24, 9.3255e-4, 0.1},
+      {"held torque", Shaft().ClampLeft().ClampRight().Torque(250, 100), kTwist, 24, 8.9525e-4, 0.1},
+      {"held torque", Shaft().ClampLeft().ClampRight().Torque(250, 100), kTwist, 25, 9.3255e-4, 0.1},
       {"held torque off the grid", Shaft().ClampLeft().ClampRight().Torque(255, 100), kTorsionMoment, 25,
        74500, 0.01},
-      {"held torque off the grid", Shaft().ClampLeft().ClampRight().Torque(255, 100), kTwist, 25, 9.3853e-4,
+      {"held torque off the grid", Shaft().ClampLeft().ClampRight().Torque(255, 100), kTwist, 25, 9.2633e-4,
        0.01},
       {"torques that balance to within rounding",
        SimplySupported().Torque(100, 10.1).Torque(400, 22.2).Torque(800, -32.3), kTorsionMoment, 50, -32300,
        0.1},
       {"tension", Shaft().ClampLeft().Item(ItemKind::kAxialForce, 1000, 1000), kAxialDeformation, 99,
-       3.9789e-3, 0.1},
+       3.9391e-3, 0.1},
+      {"pushed towards a right clamp", Shaft().ClampRight().Item(ItemKind::kAxialForce, 0, 1000),
+       kAxialDeformation, 0, 3.9789e-3, 0.1},
+      {"pushed towards a right clamp", Shaft().ClampRight().Item(ItemKind::kAxialForce, 0, 1000),
+       kAxialDeformation, 50, 1.9894e-3, 0.1},
+      {"twisted against a right clamp", Shaft().ClampRight().Torque(0, 100), kTwist, 0, 4.9736e-3, 0.1},
+      {"twisted against a right clamp", Shaft().ClampRight().Torque(0, 100), kTwist, 50, 2.4868e-3, 0.1},
       {"held axial force", Shaft().ClampLeft().ClampRight().Item(ItemKind::kAxialForce, 250, 1000),
        kAxialForce, 50, -250, 0.1},
       {"held axial force off the grid",
        Shaft().ClampLeft().ClampRight().Item(ItemKind::kAxialForce, 255, 1000), kAxialForce, 20, 745, 0.01},
       {"held axial force off the grid",
        Shaft().ClampLeft().ClampRight().Item(ItemKind::kAxialForce, 255, 1000), kAxialDeformation, 25,
-       7.5082e-4, 0.01},
+       7.4107e-4, 0.01},
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(Statics(c.beam)[c.type][c.point], c.exact, std::abs(c.exact) * c.percent / 100 + 1e-12)
@@ -367,22 +374,25 @@ TEST(Statics, StretchAndTwistChangeStiffnessAtTheShoulder) {
   // The left end takes the share of the load that the stretch of shaft to its right would.
   const double tension = -1000 * (axial(1000) - axial(600)) / axial(1000);
   const double torque = 1e5 * (torsional(1000) - torsional(600)) / torsional(1000);
-  // Each point of the two deformations shows the end of its interval, past the shoulder at 33.
+  // Each point of the two deformations holds the value at its own place: 0 at the clamp.
   const struct {
     DiagramType type;
     int point;
     double exact;
   } cases[] = {
       {kAxialForce, 33, -tension},
-      {kAxialDeformation, 33, -tension * axial(340)},
-      {kAxialDeformation, 59, -tension * axial(600)},
-      {kAxialDeformation, 79, -tension * axial(800) - 1000 * (axial(800) - axial(600))},
+      {kAxialDeformation, 0, 0},
+      {kAxialDeformation, 34, -tension * axial(340)},
+      {kAxialDeformation, 60, -tension * axial(600)},
+      {kAxialDeformation, 80, -tension * axial(800) - 1000 * (axial(800) - axial(600))},
       {kTorsionMoment, 33, torque},
-      {kTwist, 33, torque * torsional(340)},
-      {kTwist, 79, torque * torsional(800) - 1e5 * (torsional(800) - torsional(600))},
+      {kTwist, 0, 0},
+      {kTwist, 34, torque * torsional(340)},
+      {kTwist, 80, torque * torsional(800) - 1e5 * (torsional(800) - torsional(600))},
   };
   for (const auto& c : cases) {
-    EXPECT_NEAR(results[c.type][c.point], c.exact, 1e-9 * std::abs(c.exact)) << static_cast<int>(c.type);
+    EXPECT_NEAR(results[c.type][c.point], c.exact, 1e-9 * std::abs(c.exact) + 1e-15)
+        << static_cast<int>(c.type) << " at " << c.point;
   }
 }
 
