@@ -107,17 +107,20 @@ void ReadRecord(ByteReader& in, std::string_view name, BeamDocument& document, V
   } else if (name == tag::kSegment) {
     ReadSegment(in, beam);
   } else if (name == tag::kItem) {
+    // What the file puts off the beam, or before its segments, is damage: dropped, it would change the
+    // loading; kept, it would stand on an overhang that is not there.
     BeamItem item;
     ItemFields(in, item);
-    AddBeamItem(beam, item);
+    in.Require(AddBeamItem(beam, item));
   } else if (name == tag::kLoad) {
     DistributedLoad load;
     LoadFields(in, load);
+    in.Require(IsOnBeam(beam, load.x_from) && IsOnBeam(beam, load.x_to));
     AddDistributedLoad(beam, WithOrderedEnds(load));
   } else if (name == tag::kSupport) {
     BeamSupport support;
     SupportFields(in, support);
-    AddBeamSupport(beam, support);
+    in.Require(AddBeamSupport(beam, support));
   } else if (name == tag::kView) {
     ReadViewBlock(in, view);
   } else if (name == tag::kCalcType) {

@@ -170,6 +170,16 @@ TEST(BeamArchiveTest, ABadRecordRefusesTheFileAndChangesNothing) {
         f.Tag("BL").Words({1}).Reals({5, INFINITY}).Zeros(44);
       },
       [](HandMade& f) { f.Tag("BB").Words({0}).Zeros(16); },
+      // Off the beam of 100 that ArchiveWith makes.
+      [](HandMade& f) {
+        f.Tag("BL").Words({1}).Reals({100.5, 5, 90, 0, 5}).Zeros(20);
+      },
+      [](HandMade& f) {
+        f.Tag("BB").Words({1}).Reals({-0.5, 0});
+      },
+      [](HandMade& f) {
+        f.Tag("BD").Reals({50, 101, 1, 1}).Words({0});
+      },
       [](HandMade& f) {
         f.Tag("BD").Reals({0, 1, 1, 1}).Words({2});
       },
