@@ -21,6 +21,7 @@ enum class AnalysisFailure {
   kCrossingContours,  // a contour crosses itself or another one
   kOffSurface,        // a boundary load or fixing lies on no contour that bounds material
   kHoleTooSmall,      // the mesh is too coarse to follow a hole
+  kHoleOutside,       // a hole lies outside the material, where the mesh does not reach
 };
 
 // The message for the user.

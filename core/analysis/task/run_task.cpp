@@ -132,7 +132,9 @@ std::optional<AnalysisFailure> RunTask(const Drawing& drawing, Analysis& analysi
   Solved<ValueRange> range = Solve(drawing, analysis, progress);
   if (range && MissesAHole(analysis.mesh, drawing)) {
     FreeMesh(analysis.mesh);
-    range = AnalysisFailure::kHoleTooSmall;
+    const bool outside = std::ranges::any_of(
+        drawing.surface.inner, [&](const Contour& hole) { return !BoundsMaterial(drawing, hole.front()); });
+    range = outside ? AnalysisFailure::kHoleOutside : AnalysisFailure::kHoleTooSmall;
   }
   parameters.min_result = range ? range->min : 0;
   parameters.max_result = range ? range->max : 0;

@@ -164,5 +164,14 @@ TEST(Tasks, RefuseALoadOrFixingOnAnIslandInAHole) {
   EXPECT_EQ(Calculate(plate, hole_pressed), std::nullopt);
 }
 
+// Its boundary would reach no node of the mesh, as that of a hole too small for it does.
+TEST(Tasks, RefuseAHoleOutsideTheMaterialForWhatItIs) {
+  const Drawing plate = WithHole(Rectangle(100, 50), {{200, 25}, 10});
+  Analysis pulled = PulledAtOneEnd(plate, 100), twisted = Twisted(1000);
+  EXPECT_EQ(Calculate(plate, pulled), AnalysisFailure::kHoleOutside);
+  EXPECT_EQ(Calculate(plate, twisted), AnalysisFailure::kHoleOutside);
+  EXPECT_EQ(FailureText(AnalysisFailure::kHoleOutside), "Ошибка: отверстие лежит вне материала");
+}
+
 }  // namespace
 }  // namespace kalvo
