@@ -27,6 +27,7 @@ inline constexpr std::string_view kOffSurface =
     "Ошибка: нагрузка или закрепление лежит на участке, который не ограничивает поверхность";
 
 inline constexpr std::string_view kHoleTooSmall = "Ошибка: отверстие меньше ячейки сетки конечных элементов";
+inline constexpr std::string_view kHoleOutside = "Ошибка: отверстие лежит вне материала";
 
 inline constexpr std::string_view kDeleteFixing = "Удалить закрепление?";
 

@@ -350,6 +350,16 @@ TEST_F(PlateTest, AnOpenContourInAFileIsRefusedAndACrossedOneIsNotCalculated) {
   driver.Screenshot("crossing_contour");
   EXPECT_EQ(driver.TakeMessage(), "Ошибка: контур пересекает себя или другой контур");
   EXPECT_FALSE(program.results().IsVisible());
+
+  // Split where the other diagonal passes, its two triangles would give 1562.5 - 562.5 mm² of area.
+  write("split_bow_tie.kxm", {{{20, 20}, {57.5, 38.75}},
+                              {{57.5, 38.75}, {120, 70}},
+                              {{120, 70}, {120, 20}},
+                              {{120, 20}, {20, 50}},
+                              {{20, 50}, {20, 20}}});
+  EXPECT_EQ(driver.Message(), "");
+  EXPECT_EQ(CalculateError(), "Ошибка: контур пересекает себя или другой контур");
+  EXPECT_FALSE(program.results().IsVisible());
 }
 
 TEST_F(PlateTest, AMaterialThatTheDialogsWouldRefuseMakesAFileDamaged) {

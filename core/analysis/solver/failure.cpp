@@ -20,7 +20,8 @@ std::string_view FailureText(AnalysisFailure failure) {
                                          kNotFinite,
                                          kCrossingContours,
                                          kOffSurface,
-                                         kHoleTooSmall};
+                                         kHoleTooSmall,
+                                         kHoleOutside};
   return kTexts[static_cast<int>(failure)];
 }
 

@@ -19,8 +19,9 @@ enum class AnalysisFailure {
   kNoTorsionalStiffness,
   kNotFinite,
   kCrossingContours,  // a contour crosses itself or another one
-  kOffSurface,        // a boundary load or fixing lies on no marked contour
+  kOffSurface,        // a boundary load or fixing lies on no contour that bounds material
   kHoleTooSmall,      // the mesh is too coarse to follow a hole
+  kHoleOutside,       // a hole lies outside the material, where the mesh does not reach
 };
 
 // The message for the user.

@@ -3,6 +3,7 @@
 
 #include "core/analysis/section/boundary_stress.h"
 #include "core/analysis/task/mesh_tasks.h"
+#include "core/geometry/contour/contour.h"
 #include "core/geometry/contour/contour_checks.h"
 #include "resources/common/analysis_strings.h"
 
@@ -22,12 +23,36 @@ std::optional<AnalysisFailure> FindMissingInput(TaskType task, const Loading& lo
   return std::nullopt;
 }
 
-// A load or fixing that the task uses, on a contour that was unmarked, would otherwise be left out without a
-// word.
-bool HasRunOffSurface(TaskType task, const Surface& surface, const Loading& loading) {
+// Whether there is material beside the middle of the contour entity, on one side of it at least. An outer
+// contour inside a hole has none.
+bool BoundsMaterial(const Drawing& drawing, EntityHandle handle) {
+  const Entity* entity = drawing.Find(handle);
+  if (!entity) return false;
+  Point2D middle, across;
+  double size = 0;
+  if (const Line2D* segment = entity->As<Line2D>()) {
+    middle = (segment->p1 + segment->p2) / 2;
+    across = UnitNormal(segment->p2 - segment->p1);
+    size = Distance(segment->p1, segment->p2);
+  } else if (const std::optional<Circle2D> circle = GetEntityCircle(*entity)) {
+    const ArcShape* arc = entity->As<ArcShape>();
+    const double angle = arc ? arc->arc.start_angle + arc->arc.Sweep() / 2 : 0;
+    middle = PointAtAngle(*circle, angle);
+    across = PointAtAngle({{}, 1}, angle);
+    size = circle->radius;
+  }
+  if (!(size > 0)) return true;
+  const Point2D step = 1e-6 * size * across;
+  return PointInSurface(drawing, middle + step) || PointInSurface(drawing, middle - step);
+}
+
+// A load or fixing that the task uses, on a contour that was unmarked or that bounds no material, would
+// otherwise be left out without a word.
+bool HasRunOffSurface(TaskType task, const Drawing& drawing, const Loading& loading) {
   const auto on_surface = [&](const auto& run) {
-    return std::ranges::all_of(run,
-                               [&](const auto& piece) { return IsContourEntity(surface, piece.entity); });
+    return std::ranges::all_of(run, [&](const auto& piece) {
+      return IsContourEntity(drawing.surface, piece.entity) && BoundsMaterial(drawing, piece.entity);
+    });
   };
   if (task == TaskType::kTorsionBending) return false;
   return !std::ranges::all_of(loading.boundary_loads, on_surface) ||
@@ -80,7 +105,7 @@ std::optional<AnalysisFailure> RunTask(const Drawing& drawing, Analysis& analysi
   const Loading& loading = analysis.loading;
   if (SurfaceHasCrossing(drawing, drawing.surface)) return AnalysisFailure::kCrossingContours;
   if (const auto missing = FindMissingInput(analysis.task, loading)) return missing;
-  if (HasRunOffSurface(analysis.task, drawing.surface, loading)) return AnalysisFailure::kOffSurface;
+  if (HasRunOffSurface(analysis.task, drawing, loading)) return AnalysisFailure::kOffSurface;
 
   analysis.section = ComputeSectionProperties(drawing, progress);
   if (analysis.section.area == 0) return AnalysisFailure::kZeroArea;
@@ -96,7 +121,9 @@ std::optional<AnalysisFailure> RunTask(const Drawing& drawing, Analysis& analysi
   Solved<ValueRange> range = Solve(drawing, analysis, progress);
   if (range && MissesAHole(analysis.mesh, drawing)) {
     FreeMesh(analysis.mesh);
-    range = AnalysisFailure::kHoleTooSmall;
+    const bool outside = std::ranges::any_of(
+        drawing.surface.inner, [&](const Contour& hole) { return !BoundsMaterial(drawing, hole.front()); });
+    range = outside ? AnalysisFailure::kHoleOutside : AnalysisFailure::kHoleTooSmall;
   }
   parameters.min_result = range ? range->min : 0;
   parameters.max_result = range ? range->max : 0;

@@ -6,6 +6,7 @@
 
 #include "core/geometry/entity/bounds.h"
 #include "core/geometry/plane/angles.h"
+#include "core/geometry/plane/distances.h"
 #include "core/geometry/plane/intersections.h"
 
 namespace kalvo {
@@ -74,28 +75,112 @@ bool PiecesCross(const Piece& a, const Piece& b) {
   });
 }
 
-}  // namespace
-
-bool IsClosedChain(const Drawing& drawing, const Contour& contour) {
-  if (contour.size() == 1) return drawing.ShapeOf<Circle2D>(contour[0]) != nullptr;
-  if (contour.size() < 2 || std::set(contour.begin(), contour.end()).size() != contour.size()) return false;
+// Where a chain of segments and arcs turns from each piece to the next: corner k ends piece k and starts
+// piece k + 1 (the last one starts piece 0). None when the pieces do not join end to end in their order.
+std::optional<std::vector<Point2D>> ChainCorners(const Drawing& drawing, const Contour& contour) {
+  if (contour.size() < 2 || std::set(contour.begin(), contour.end()).size() != contour.size()) {
+    return std::nullopt;
+  }
   std::vector<std::array<Point2D, 2>> ends;
   for (const EntityHandle item : contour) {
     const Entity* entity = drawing.Find(item);
-    if (!entity || !(entity->As<Line2D>() || entity->As<ArcShape>())) return false;
+    if (!entity || !(entity->As<Line2D>() || entity->As<ArcShape>())) return std::nullopt;
     ends.push_back({*GetEntityEndPoint(*entity, 0), *GetEntityEndPoint(*entity, 1)});
   }
   // The first piece may be stored either way round; each later one must go on from where the chain is.
   for (const int start : {0, 1}) {
-    Point2D at = ends[0][1 - start];
+    std::vector<Point2D> corners{ends[0][1 - start]};
     const bool joined = std::all_of(ends.begin() + 1, ends.end(), [&](const std::array<Point2D, 2>& piece) {
+      const Point2D at = corners.back();
       if (piece[0] != at && piece[1] != at) return false;
-      at = piece[0] == at ? piece[1] : piece[0];
+      corners.push_back(piece[0] == at ? piece[1] : piece[0]);
       return true;
     });
-    if (joined && at == ends[0][start]) return true;
+    if (joined && corners.back() == ends[0][start]) return corners;
+  }
+  return std::nullopt;
+}
+
+// The direction in which a piece leaves one of its ends, or runs through a point inside it.
+Point2D DirectionFrom(const Piece& piece, Point2D at) {
+  if (piece.segment) {
+    const Line2D& line = *piece.segment;
+    return Normalize2(line.p1 == at ? line.p2 - line.p1 : line.p1 - line.p2);
+  }
+  // An arc runs counter-clockwise from its start to its end.
+  const Point2D radial = at - piece.circle->centre;
+  const Point2D ahead{0 - radial.y, radial.x};
+  return Normalize2(piece.arc && at == piece.arc->end ? Point2D{0 - ahead.x, 0 - ahead.y} : ahead);
+}
+
+// The contour goes through `at` leaving it in two directions.
+struct Pass {
+  Point2D at;
+  Point2D one, other;
+};
+
+// Whether the directions of one pass lie on both sides of the other's, so that the two cross at their
+// point. A direction that runs along one of the other's is a touch, not a crossing.
+bool PassesCross(const Pass& a, const Pass& b) {
+  constexpr double kSameDirection = 1e-9;
+  const double from = AngleOf(a.one);
+  const double span = ReduceAngle(AngleOf(a.other) - from);
+  const auto within = [&](Point2D direction) -> std::optional<bool> {
+    const double turn = ReduceAngle(AngleOf(direction) - from);
+    const auto near = [&](double angle) {
+      return std::abs(turn - angle) < kSameDirection || std::abs(turn - angle) > kTwoPi - kSameDirection;
+    };
+    if (near(0) || near(span)) return std::nullopt;
+    return turn < span;
+  };
+  const std::optional<bool> one = within(b.one), other = within(b.other);
+  return one && other && *one != *other;
+}
+
+// A contour's pieces, and how it passes each of its corners; empty when it is not a chain.
+struct Walk {
+  std::vector<Piece> pieces;
+  std::vector<Pass> corners;
+
+  Walk(const Drawing& drawing, const Contour& contour) {
+    const Entity* circle = contour.size() == 1 ? drawing.Find(contour[0]) : nullptr;
+    if (circle && circle->As<Circle2D>()) pieces.push_back(*Piece::Of(*circle));
+    const auto at = ChainCorners(drawing, contour);
+    if (!at) return;
+    for (const EntityHandle item : contour) pieces.push_back(*Piece::Of(*drawing.Find(item)));
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+      const Piece& next = pieces[(k + 1) % pieces.size()];
+      corners.push_back({(*at)[k], DirectionFrom(pieces[k], (*at)[k]), DirectionFrom(next, (*at)[k])});
+    }
+  }
+};
+
+// Whether a corner of the one walk lies on a corner or inside a piece of the other, and the contours pass
+// through each other there.
+bool CornersCross(const Walk& walk, const Walk& other, bool alone) {
+  for (std::size_t i = 0; i < walk.corners.size(); ++i) {
+    const Pass& corner = walk.corners[i];
+    for (std::size_t j = alone ? i + 1 : 0; j < other.corners.size(); ++j) {
+      if (other.corners[j].at == corner.at && PassesCross(corner, other.corners[j])) return true;
+    }
+    for (const Piece& piece : other.pieces) {
+      const double tolerance = piece.Tolerance();
+      const double off = piece.segment
+                             ? DistanceToLine(*piece.segment, corner.at)
+                             : std::abs(Distance(corner.at, piece.circle->centre) - piece.circle->radius);
+      if (off > tolerance || !piece.HasInside(corner.at, tolerance)) continue;
+      const Point2D along = DirectionFrom(piece, corner.at);
+      if (PassesCross({corner.at, along, Point2D{0 - along.x, 0 - along.y}}, corner)) return true;
+    }
   }
   return false;
+}
+
+}  // namespace
+
+bool IsClosedChain(const Drawing& drawing, const Contour& contour) {
+  if (contour.size() == 1) return drawing.ShapeOf<Circle2D>(contour[0]) != nullptr;
+  return ChainCorners(drawing, contour).has_value();
 }
 
 bool AreContoursClosed(const Drawing& drawing, const Surface& surface) {
@@ -115,7 +200,10 @@ bool ContoursCross(const Drawing& drawing, const Contour& first, const Contour& 
       if (piece_b && first[i] != second[j] && PiecesCross(*piece_a, *piece_b)) return true;
     }
   }
-  return false;
+  const Walk walk(drawing, first);
+  if (alone) return CornersCross(walk, walk, true);
+  const Walk other(drawing, second);
+  return CornersCross(walk, other, false) || CornersCross(other, walk, false);
 }
 
 bool SurfaceHasCrossing(const Drawing& drawing, const Surface& surface) {

@@ -14,8 +14,9 @@ bool AreContoursClosed(const Drawing& drawing, const Surface& surface);
 
 // Whether a piece of the one contour crosses a piece of the other, at a point inside both pieces: a bow
 // tie, or a hole that reaches out of its outer contour. Pass one contour twice to test it against itself.
-// Pieces that touch, share an end or run along each other do not cross; one entity is never tested
-// against itself.
+// Pieces that touch, share an end or run along each other do not cross, unless the contours pass from one
+// side of each other to the other there: through a common corner, or through a corner on the other's piece.
+// One entity is never tested against itself.
 bool ContoursCross(const Drawing& drawing, const Contour& first, const Contour& second);
 
 // Whether any contour of the surface crosses itself or another one.

@@ -83,6 +83,8 @@ TEST_F(ContourTools, AnOutlineThatWouldCrossAContourIsRefused) {
   };
   add_chain({{20, 20}, {120, 70}, {120, 20}, {20, 70}});  // a bow tie
   EXPECT_TRUE(refused(kOuter, {120, 45}));
+  add_chain({{20, 120}, {57.5, 138.75}, {120, 170}, {120, 120}, {20, 150}});  // one split where it crosses
+  EXPECT_TRUE(refused(kOuter, {120, 145}));
   EXPECT_EQ(drawing.surface, Surface());
 
   add_chain({{140, 20}, {200, 20}, {200, 80}, {140, 80}});

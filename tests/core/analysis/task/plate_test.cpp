@@ -144,5 +144,34 @@ TEST(Tasks, RefuseMissingInputAndSingularSystems) {
   }
 }
 
+// An outer contour inside a hole bounds no material, so that what lies on it would reach no triangle.
+TEST(Tasks, RefuseALoadOrFixingOnAnIslandInAHole) {
+  Drawing plate = WithHole(Rectangle(100, 50), {{50, 25}, 20});
+  plate.surface.outer.push_back({plate.Add(NewCircleEntity({{50, 25}, 5}))});
+  const Contour& island = plate.surface.outer[1];
+  Analysis pulled = PulledAtOneEnd(plate, 100);
+  Analysis pressed = pulled, held = pulled, heated = HeatedAtTheEnds(plate, 100, 20);
+  pressed.loading.boundary_loads.push_back(AllAround(plate, island, 50));
+  held.loading.boundary_fixings.push_back({{WholeEntity(plate, island[0]), FixingKind::kBoth}});
+  heated.loading.boundary_loads.push_back(AllAround(plate, island, 500));
+  for (Analysis* analysis : {&pressed, &held, &heated}) {
+    EXPECT_EQ(Calculate(plate, *analysis), AnalysisFailure::kOffSurface) << analysis - &pressed;
+    EXPECT_EQ(analysis->mesh, Mesh{});
+  }
+  EXPECT_EQ(Calculate(plate, pulled), std::nullopt);
+  Analysis hole_pressed = pulled;
+  hole_pressed.loading.boundary_loads.push_back(AllAround(plate, plate.surface.inner[0], 50));
+  EXPECT_EQ(Calculate(plate, hole_pressed), std::nullopt);
+}
+
+// Its boundary would reach no node of the mesh, as that of a hole too small for it does.
+TEST(Tasks, RefuseAHoleOutsideTheMaterialForWhatItIs) {
+  const Drawing plate = WithHole(Rectangle(100, 50), {{200, 25}, 10});
+  Analysis pulled = PulledAtOneEnd(plate, 100), twisted = Twisted(1000);
+  EXPECT_EQ(Calculate(plate, pulled), AnalysisFailure::kHoleOutside);
+  EXPECT_EQ(Calculate(plate, twisted), AnalysisFailure::kHoleOutside);
+  EXPECT_EQ(FailureText(AnalysisFailure::kHoleOutside), "Ошибка: отверстие лежит вне материала");
+}
+
 }  // namespace
 }  // namespace kalvo

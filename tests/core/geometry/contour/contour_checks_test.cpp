@@ -80,5 +80,53 @@ TEST(ContourChecks, PiecesCrossOnlyInsideBoth) {
   }
 }
 
+// Pieces that only meet at a point may still cross there: the contour passes from one side to the other
+// through a corner, or through a point on a side.
+TEST(ContourChecks, ContoursCrossThroughACommonPoint) {
+  Drawing drawing;
+  const auto chain = [&](std::vector<Point2D> corners) {
+    Contour contour;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+      contour.push_back(drawing.Add(NewSegmentEntity({corners[i], corners[(i + 1) % corners.size()]})));
+    return contour;
+  };
+  const Circle2D round{{50, 0}, 20};
+  const Contour square = chain({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+  const Contour upper{drawing.Add(NewArcEntity(ArcShapeBetween(round, {70, 0}, {30, 0}))),
+                      drawing.Add(NewSegmentEntity({{30, 0}, {70, 0}}))};
+  const Contour lens{upper[0], drawing.Add(NewArcEntity(ArcShapeBetween(round, {30, 0}, {70, 0})))};
+  const struct {
+    const char* name;
+    Contour a, b;
+    bool cross;
+  } cases[] = {
+      {"a bow tie with a diagonal split where the other passes",
+       chain({{20, 20}, {70, 45}, {120, 70}, {120, 20}, {20, 70}}),
+       {},
+       true},
+      {"a bow tie walked across its middle corner",
+       chain({{20, 20}, {70, 45}, {120, 70}, {120, 20}, {70, 45}, {20, 70}}),
+       {},
+       true},
+      {"two triangles walked round each from their common corner",
+       chain({{70, 45}, {120, 70}, {120, 20}, {70, 45}, {20, 20}, {20, 70}}),
+       {},
+       false},
+      {"a hole with a corner on the side", square, chain({{50, 0}, {70, 30}, {30, 30}}), false},
+      {"a triangle outside with a corner on the side", square, chain({{50, 0}, {70, -30}, {30, -30}}), false},
+      {"a diamond with two corners on the side", square, chain({{50, 0}, {60, -10}, {70, 0}, {60, 10}}),
+       true},
+      {"squares that share a corner", square, chain({{100, 100}, {200, 100}, {200, 200}, {100, 200}}), false},
+      {"a half disc on the side", square, upper, false},
+      {"a disc in two halves whose ends lie on the side", square, lens, true},
+  };
+  for (const auto& [name, a, b, cross] : cases) {
+    EXPECT_EQ(ContoursCross(drawing, a, b.empty() ? a : b), cross) << name;
+    if (!b.empty()) {
+      EXPECT_EQ(ContoursCross(drawing, b, a), cross) << name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kalvo
