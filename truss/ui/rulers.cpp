@@ -1,6 +1,7 @@
 // Ticks, labels and the unit of the rulers.
 #include "truss/ui/rulers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/graphics/decoration.h"
@@ -69,7 +70,13 @@ class RulerPainter {
     canvas_.SetPen({kTickColour});
     canvas_.SetFont({.size = kLabelSize, .angle = upper_ ? 0.0 : 270.0});
     canvas_.SetTextAlign(AlignX::kCenter, upper_ ? AlignY::kTop : AlignY::kBottom);
-    for (double value = first; value <= last; value += scale.fraction) {
+    // Counted, not stepped to: far from the origin value + fraction can round back to value. There are
+    // never more ticks than pixels.
+    const double span = std::floor((last - first) / scale.fraction);
+    const int ticks =
+        span >= 0 ? static_cast<int>(std::min(span, 1.0 * std::max(size_.width, size_.height))) + 1 : 0;
+    for (int i = 0; i < ticks; ++i) {
+      const double value = first + i * scale.fraction;
       Tick(value * label_unit, Pixels(kTickMm));
       Tick((value - scale.fraction / 2) * label_unit, Pixels(kTickMm / 2));
       const Point anchor = At(value * label_unit, label_depth);

@@ -1,6 +1,7 @@
 // The layers of the edit window's picture, from the bottom up.
 #include "truss/view/truss_painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <string>
@@ -107,11 +108,21 @@ void DrawGrid(Canvas& canvas, const TrussView& view) {
   const auto [low, high] = view.Visible();
   const Position first = view.LogicalToModel(low);
   const Position last = view.LogicalToModel(high);
-  for (double x = SnapToGrid(step, first.x); x <= last.x; x += step) {
-    DrawLine(canvas, {{view.ModelToLogicalX(x), low.y}, {view.ModelToLogicalX(x), high.y}});
+  // Lines are counted, not stepped to: far from the origin x + step can round back to x. They stand at
+  // least kFinestGrid apart, which bounds their number by the window's size.
+  const auto count = [&step](double from, double to, double logical_span) {
+    const double lines = std::min(std::floor((to - from) / step), logical_span / kFinestGrid + 1);
+    return lines >= 0 ? static_cast<int>(lines) + 1 : 0;
+  };
+  const double x0 = SnapToGrid(step, first.x);
+  for (int i = 0, n = count(x0, last.x, high.x - low.x); i < n; ++i) {
+    const double x = view.ModelToLogicalX(x0 + i * step);
+    DrawLine(canvas, {{x, low.y}, {x, high.y}});
   }
-  for (double y = SnapToGrid(step, last.y); y >= first.y; y -= step) {
-    DrawLine(canvas, {{low.x, view.ModelToLogicalY(y)}, {high.x, view.ModelToLogicalY(y)}});
+  const double y0 = SnapToGrid(step, last.y);
+  for (int i = 0, n = count(first.y, y0, std::abs(high.y - low.y)); i < n; ++i) {
+    const double y = view.ModelToLogicalY(y0 - i * step);
+    DrawLine(canvas, {{low.x, y}, {high.x, y}});
   }
 }
 

@@ -103,6 +103,16 @@ TEST_F(Dolgar, DisplayModeDecidesWhatACalculationOpens) {
   EXPECT_TRUE(driver_.IsMenuEnabled("Результаты/Показать напряжения"));
 }
 
+// So far out that a tick's or a grid line's step is lost in the rounding of its place.
+TEST_F(Dolgar, AFarTrussIsShownWithItsRulersAndGrid) {
+  driver_.Menu("Установки/Сетка");
+  driver_.Press(kShowGridCheck);
+  driver_.Press(kOk);
+  Open({.nodes = {{1e20, 1e20}, {1e20 + 2000, 1e20}}, .rods = {{0, 1}}});
+  driver_.Screenshot("dolgar-far");
+  EXPECT_FLOAT_EQ(model_.nodes.at(1).x, 1e20);  // a file holds single precision
+}
+
 TEST_F(Dolgar, AStraightBarIsDrawnWholeAndPrinted) {
   Open({.nodes = {{0, 0}, {1000, 0}, {3000, 0}},
         .rods = {{0, 1}, {1, 2}},

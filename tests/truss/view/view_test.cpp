@@ -3,11 +3,13 @@
 
 #include <cmath>
 
+#include "platform/graphics/image.h"
 #include "tests/truss/sample_trusses.h"
 #include "truss/solver/solver.h"
 #include "truss/view/numbers.h"
 #include "truss/view/picking.h"
 #include "truss/view/stress_classes.h"
+#include "truss/view/truss_painter.h"
 #include "truss/view/truss_view.h"
 
 namespace kalvo::truss {
@@ -47,6 +49,25 @@ TEST(TrussView, CentringMovesTheViewToARoundPlaceAndLeavesTheNodes) {
 }
 
 // A resize moves the lower edge of the view; what shows in its upper left corner stays.
+// The grid looks the same wherever the view stands, and far beyond where its lines can be told apart it
+// still ends.
+TEST(TrussView, TheGridIsDrawnAlikeFarFromTheOriginAndEndsBeyondIt) {
+  const auto grid_pixels = [](double far) {
+    TrussView view = ViewAtScale(0.01);
+    view.grid_step = 100;
+    view.origin = {far, far};
+    Image image({200, 100});
+    Canvas canvas = image.GetCanvas();
+    SetEditMapping(canvas, view);
+    DrawGrid(canvas, view);
+    return image.Count(kWhite);
+  };
+  const int near = grid_pixels(0);
+  ASSERT_LT(near, 200 * 100);
+  EXPECT_EQ(grid_pixels(1e12), near);
+  EXPECT_LT(grid_pixels(1e20), 200 * 100);
+}
+
 TEST(TrussView, ResizeKeepsTheUpperLeftCorner) {
   TrussView view = ViewAtScale(1);
   view.origin = {-5000, 3000};
