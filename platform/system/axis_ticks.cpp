@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/system/text.h"
+
 namespace kalvo {
 namespace {
 
@@ -38,6 +40,17 @@ int TickCount(double first, double end, double step, int least) {
   return count;
 }
 
+// The fewest digits after the point of "%.*e" that write every value to within a millionth of the step.
+int ExponentDigits(const std::vector<double>& values, double step) {
+  constexpr int kMostDigits = 16;
+  for (int digits = 0;; ++digits) {
+    const auto exact = [&](double value) {
+      return std::abs(ParseNumber(Format("%.*e", digits, value)).value_or(NAN) - value) <= 1e-6 * step;
+    };
+    if (digits == kMostDigits || std::ranges::all_of(values, exact)) return digits;
+  }
+}
+
 }  // namespace
 
 Decimal SplitDecimal(double value) {
@@ -58,6 +71,22 @@ AxisTicks ComputeAxisTicks(double start, double end, int limit) {
     const int count = TickCount(first, end, step, least);
     if (count <= limit) return {first, first + step * (count - 1), step, count};
   }
+}
+
+std::vector<std::string> AxisTickLabels(const AxisTicks& ticks) {
+  std::vector<double> values;
+  std::vector<std::string> labels;
+  bool exponent = false;
+  for (int i = 0; i < ticks.count; ++i) {
+    // The sum of the first tick and the steps can miss zero by a residue that "%g" would show.
+    values.push_back(std::round(ticks.At(i) / ticks.step) * ticks.step + 0.0);
+    labels.push_back(Format("%g", values.back()));
+    exponent = exponent || labels.back().find('e') != std::string::npos;
+  }
+  if (!exponent) return labels;
+  const int digits = ExponentDigits(values, ticks.step);
+  for (int i = 0; i < ticks.count; ++i) labels[i] = Format("%.*e", digits, values[i]);
+  return labels;
 }
 
 }  // namespace kalvo
