@@ -66,7 +66,8 @@ TEST(AxisTicks, APowerOfTenHasTheSmallestMantissa) {
 TEST(AxisTicks, LabelsOfOneAxisShareOneNotation) {
   const struct {
     double start, end;
-  } ranges[] = {{0, 0.000325}, {-1.2e-4, 0}, {0, 1.1e-4}, {-0.06, 0.1}, {0, 2.3e7}, {3e-9, 8e-9}, {0, 100}};
+  } ranges[] = {{0, 0.000325}, {-1.2e-4, 0}, {0, 1.1e-4}, {-0.06, 0.1},
+                {0, 2.3e7},    {3e-9, 8e-9}, {0, 100},    {1000.0001, 1000.0003}};
   for (const auto& range : ranges) {
     const AxisTicks ticks = ComputeAxisTicks(range.start, range.end, 14);
     const std::vector<std::string> labels = AxisTickLabels(ticks);
