@@ -5,7 +5,6 @@
 #include "bearing/ui/look.h"
 #include "platform/graphics/decoration.h"
 #include "platform/system/axis_ticks.h"
-#include "platform/system/text.h"
 
 namespace kalvo::bearing {
 namespace {
@@ -43,11 +42,12 @@ void DrawRuler(Canvas& canvas, Rect ruler, Rect face, const PlotAxis& axis, int 
   canvas.Clip(face.Inset(1));
   canvas.SetPen({kBlack});
   const AxisTicks ticks = TicksOf(axis);
+  const std::vector<std::string> labels = AxisTickLabels(ticks);
   constexpr int kGap = 6;
   int free_from = kGap;
   for (int i = 0; i < ticks.count; ++i) {
     const int pixel = axis.ToPixel(ticks.At(i), length);
-    const std::string label = Format("%g", ticks.At(i));
+    const std::string& label = labels[i];
     const int half = canvas.TextExtent(label).width / 2;
     const bool fits = pixel - half >= free_from && pixel + half <= length - kGap;
     if (fits) free_from = pixel + half + kGap;

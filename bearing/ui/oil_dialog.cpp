@@ -25,6 +25,8 @@ class OilDialog {
       const bool non_working = document.fluid.conditions.supply_zone == SupplyZone::kNonWorking;
       dialog_.SetChecked(non_working ? kNonWorkingZoneRadio : kWorkingZoneRadio);
     }
+    // The heat capacity, which both modes take, and not the radio button of the mode that comes first.
+    dialog_.Focus(kFirstEdit);
 
     dialog_.OnCommand(kTwoPointsRadio, [this] { SetMode(OilMode::kTwoPoints); });
     dialog_.OnCommand(kBrandRadio, [this] { SetMode(OilMode::kBrand); });

@@ -1,7 +1,5 @@
 #include "plate/ui/file_commands.h"
 
-#include <filesystem>
-
 #include "plate/model/plate_archive.h"
 #include "platform/system/files.h"
 #include "platform/ui/boxes.h"
@@ -17,13 +15,6 @@ void ShowFileError(Owner owner, int text_id, const std::string& path, std::strin
               LoadString(kStrings, text::kErrorCaption));
 }
 
-// What the system refused, as far as the folder tells it.
-int WhyNotWritten(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::path folder = std::filesystem::absolute(path, error).parent_path();
-  return std::filesystem::is_directory(folder, error) ? text::kNotWritable : text::kNoFolder;
-}
-
 }  // namespace
 
 std::optional<std::string> SaveArchiveFile(Owner owner, const Drawing& drawing, const Analysis& analysis,
@@ -37,7 +28,9 @@ std::optional<std::string> SaveArchiveFile(Owner owner, const Drawing& drawing, 
   }
   const SaveStatus status = WriteArchiveFile(*path, drawing, analysis, view);
   if (status == SaveStatus::kSaved) return path;
-  const int reason = status == SaveStatus::kUnfit ? text::kUnfitDocument : WhyNotWritten(*path);
+  const int reason = status == SaveStatus::kUnfit                      ? text::kUnfitDocument
+                     : WhyNotWritten(*path) == WriteRefusal::kNoFolder ? text::kNoFolder
+                                                                       : text::kNotWritable;
   ShowFileError(owner, text::kCannotSave, *path, "\n" + LoadString(kStrings, reason));
   return std::nullopt;
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/system/axis_ticks.h"
-#include "platform/system/text.h"
 #include "platform/ui/frame.h"
 
 namespace kalvo {
@@ -26,10 +25,6 @@ AxisTicks TicksFor(const Graph& graph, double GraphPoint::*coordinate, int limit
   return ticks.count > 1 ? ticks : AxisTicks{.first = -1, .last = 1, .step = 0.5, .count = 5};
 }
 
-std::string TickLabel(const AxisTicks& ticks, int index) {
-  return Format("%g", std::round(ticks.At(index) / ticks.step) * ticks.step + 0.0);
-}
-
 struct Plot {
   Point At(double x, double y) const {
     return {
@@ -45,16 +40,18 @@ struct Plot {
 void DrawAxes(Canvas& canvas, const Plot& plot) {
   canvas.SetPen({kGridColor});
   canvas.SetTextAlign(AlignX::kCenter, AlignY::kTop);
+  const std::vector<std::string> across = AxisTickLabels(plot.across);
   for (int i = 0; i < plot.across.count; ++i) {
     const int x = plot.At(plot.across.At(i), 0).x;
     canvas.Line({x, plot.box.top}, {x, plot.box.bottom});
-    canvas.Text({x, plot.box.bottom + 8}, TickLabel(plot.across, i));
+    canvas.Text({x, plot.box.bottom + 8}, across[i]);
   }
   canvas.SetTextAlign(AlignX::kRight, AlignY::kMiddle);
+  const std::vector<std::string> up = AxisTickLabels(plot.up);
   for (int i = 0; i < plot.up.count; ++i) {
     const int y = plot.At(0, plot.up.At(i)).y;
     canvas.Line({plot.box.left, y}, {plot.box.right, y});
-    canvas.Text({plot.box.left - 8, y}, TickLabel(plot.up, i));
+    canvas.Text({plot.box.left - 8, y}, up[i]);
   }
   canvas.SetPen({kInkColor});
   canvas.Rectangle(plot.box);

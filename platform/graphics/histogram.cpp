@@ -29,18 +29,18 @@ int DrawCountAxis(Canvas& canvas, Rect plot, int tallest) {
 
 void DrawValueAxis(Canvas& canvas, Rect plot, const Histogram& histogram) {
   canvas.SetTextAlign(AlignX::kCenter, AlignY::kTop);
-  const auto tick = [&](double value, double share) {
+  const auto tick = [&](const std::string& label, double share) {
     const int x = plot.left + ToCoordinate(plot.Width() * share);
     canvas.Line({x, plot.bottom}, {x, plot.bottom + kTickLength});
-    canvas.Text({x, plot.bottom + kTickLength}, Format("%g", value));
+    canvas.Text({x, plot.bottom + kTickLength}, label);
   };
   const double range = histogram.largest - histogram.smallest;
-  if (!std::isnormal(range)) return tick(histogram.smallest, 0.5);
+  if (!std::isnormal(range)) return tick(Format("%g", histogram.smallest), 0.5);
   const AxisTicks ticks = ComputeAxisTicks(histogram.smallest, histogram.largest, kMaxValueTicks);
+  const std::vector<std::string> labels = AxisTickLabels(ticks);
   for (int i = 0; i < ticks.count; ++i) {
     const double share = (ticks.At(i) - histogram.smallest) / range;
-    // Rounding to a multiple of the step keeps the zero tick from showing a residue.
-    if (share >= 0 && share <= 1) tick(std::round(ticks.At(i) / ticks.step) * ticks.step + 0.0, share);
+    if (share >= 0 && share <= 1) tick(labels[i], share);
   }
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/system/text.h"
+
 namespace kalvo {
 namespace {
 
@@ -38,6 +40,22 @@ int TickCount(double first, double end, double step, int least) {
   return count;
 }
 
+// "%.*g", or "%.*e" with an exponent.
+std::string Written(double value, int digits, bool exponent) {
+  return exponent ? Format("%.*e", digits, value) : Format("%.*g", digits, value);
+}
+
+// The fewest digits, from `least` on, that write every value to within a millionth of the step.
+int FewestDigits(const std::vector<double>& values, double step, bool exponent, int least) {
+  constexpr int kMostDigits = 17;
+  for (int digits = least;; ++digits) {
+    const auto exact = [&](double value) {
+      return std::abs(ParseNumber(Written(value, digits, exponent)).value_or(NAN) - value) <= 1e-6 * step;
+    };
+    if (digits == kMostDigits || std::ranges::all_of(values, exact)) return digits;
+  }
+}
+
 }  // namespace
 
 Decimal SplitDecimal(double value) {
@@ -58,6 +76,26 @@ AxisTicks ComputeAxisTicks(double start, double end, int limit) {
     const int count = TickCount(first, end, step, least);
     if (count <= limit) return {first, first + step * (count - 1), step, count};
   }
+}
+
+std::vector<std::string> AxisTickLabels(const AxisTicks& ticks) {
+  // The sum of the first tick and the steps can miss zero by a residue that "%g" would show.
+  std::vector<double> values;
+  for (int i = 0; i < ticks.count; ++i)
+    values.push_back(std::round(ticks.At(i) / ticks.step) * ticks.step + 0.0);
+  // "%g" keeps six digits, and more only where the ticks lie close together far from zero.
+  bool exponent = false;
+  int digits = FewestDigits(values, ticks.step, exponent, 6);
+  const auto has_exponent = [&](double value) {
+    return Written(value, digits, false).find('e') != std::string::npos;
+  };
+  if (std::ranges::any_of(values, has_exponent)) {
+    exponent = true;
+    digits = FewestDigits(values, ticks.step, exponent, 0);
+  }
+  std::vector<std::string> labels;
+  for (double value : values) labels.push_back(Written(value, digits, exponent));
+  return labels;
 }
 
 }  // namespace kalvo

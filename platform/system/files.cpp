@@ -57,6 +57,12 @@ std::uint64_t GetFreeDiskSpace(const std::string& path) {
   return error ? std::numeric_limits<std::uint64_t>::max() : space.available;
 }
 
+WriteRefusal WhyNotWritten(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::absolute(path, error).parent_path();
+  return std::filesystem::is_directory(folder, error) ? WriteRefusal::kNotWritable : WriteRefusal::kNoFolder;
+}
+
 std::string SettingsFolder() { return SuiteFolder(QStandardPaths::GenericConfigLocation); }
 
 std::string DataFolder() { return SuiteFolder(QStandardPaths::GenericDataLocation); }

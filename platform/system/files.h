@@ -26,6 +26,11 @@ bool CreateFolder(const std::string& path);
 // answer is the largest number, so that the write itself gets to report what is wrong.
 std::uint64_t GetFreeDiskSpace(const std::string& path);
 
+// Why a file could not be written, as far as its folder tells: the folder is missing, or it is there and
+// the system refused the folder, the file or the space for it.
+enum class WriteRefusal { kNoFolder, kNotWritable };
+WriteRefusal WhyNotWritten(const std::string& path);
+
 // $XDG_CONFIG_HOME/kalvo and $XDG_DATA_HOME/kalvo; they may not exist yet.
 std::string SettingsFolder();
 std::string DataFolder();

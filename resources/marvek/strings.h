@@ -18,6 +18,9 @@ inline constexpr int kEqualBounds = 700;
 inline constexpr int kCannotRead = 701;
 inline constexpr int kDamagedFile = 702;
 inline constexpr int kCannotWrite = 703;
+inline constexpr int kNoFolder = 704;
+inline constexpr int kNotWritable = 705;
+inline constexpr int kUnfitDocument = 706;
 }  // namespace text
 
 inline constexpr StringEntry kMarvekStrings[] = {
@@ -41,6 +44,10 @@ inline constexpr StringEntry kMarvekStrings[] = {
     {text::kCannotRead, "Не удалось прочитать файл"},
     {text::kDamagedFile, "Файл поврежден и не может быть загружен"},
     {text::kCannotWrite, "Не удалось сохранить файл"},
+    {text::kNoFolder, "Нет такой папки"},
+    {text::kNotWritable, "Нет права записи в папку или файл, или нет места на диске"},
+    {text::kUnfitDocument,
+     "В документе есть значения, которые файл не может хранить (не числа или бесконечности)"},
 };
 
 inline std::string MarvekString(int id) { return LoadString(kMarvekStrings, id); }

@@ -9,8 +9,8 @@
 namespace kalvo::beam {
 namespace {
 
-void ShowFileError(Owner owner, int text_id, const std::string& path) {
-  ShowError(owner, MarvekString(text_id) + "\n" + path);
+void ShowFileError(Owner owner, int text_id, const std::string& path, std::string_view reason = {}) {
+  ShowError(owner, MarvekString(text_id) + "\n" + path + std::string(reason));
 }
 
 }  // namespace
@@ -28,7 +28,10 @@ std::optional<std::string> SaveArchiveFile(Owner owner, const FileType& type,
     return std::nullopt;
   }
   if (out.Ok() && ReplaceFile(*path, out.Data())) return path;
-  ShowFileError(owner, text::kCannotWrite, *path);
+  const int reason = !out.Ok()                                         ? text::kUnfitDocument
+                     : WhyNotWritten(*path) == WriteRefusal::kNoFolder ? text::kNoFolder
+                                                                       : text::kNotWritable;
+  ShowFileError(owner, text::kCannotWrite, *path, "\n" + MarvekString(reason));
   return std::nullopt;
 }
 

@@ -75,6 +75,18 @@ TEST_F(Lisbrok, EveryNumberFieldRefusesATextThatIsNoNumberWithItsRange) {
   driver.Press(kCancel);
 }
 
+// The first digits that a user types go into the first field, whichever the bearing and the oil's mode.
+TEST_F(Lisbrok, EveryInputDialogOpensWithTheKeyboardInItsFirstNumberField) {
+  for (const Document& document : {FluidCase(), SemiFluidCase(), ThrustCase()}) {
+    Load(document);
+    for (const char* menu : {kGeometryMenu, kConditionsMenu, kOilMenu}) {
+      driver.Menu(menu);
+      EXPECT_TRUE(driver.HasFocus(kFirstEdit)) << menu << " " << static_cast<int>(document.kind);
+      driver.Press(kCancel);
+    }
+  }
+}
+
 TEST_F(Lisbrok, LongNumbersSurviveASecondOk) {
   Load(FluidCase());
   for (const std::vector<const char*>& typed : {std::vector{"1234500", "1234.56789"}, {}}) {

@@ -4,9 +4,11 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <set>
 
 #include "platform/system/axis_ticks.h"
 #include "platform/system/random.h"
+#include "platform/system/text.h"
 
 namespace kalvo {
 namespace {
@@ -57,6 +59,34 @@ TEST(AxisTicks, CoverTheRangeInRoundSteps) {
 TEST(AxisTicks, APowerOfTenHasTheSmallestMantissa) {
   EXPECT_DOUBLE_EQ(SplitDecimal(1000).mantissa, 0.1);
   EXPECT_EQ(SplitDecimal(1000).exponent, 4);
+}
+
+// Each label reads back as its tick, and all labels of an axis are plain or all have an exponent and
+// the same digits after the point: a graph of 0 to 0.000325 must not show 7.5e-05 beside 0.000325.
+TEST(AxisTicks, LabelsOfOneAxisShareOneNotation) {
+  const struct {
+    double start, end;
+  } ranges[] = {{0, 0.000325}, {-1.2e-4, 0}, {0, 1.1e-4}, {-0.06, 0.1},
+                {0, 2.3e7},    {3e-9, 8e-9}, {0, 100},    {1000.0001, 1000.0003}};
+  for (const auto& range : ranges) {
+    const AxisTicks ticks = ComputeAxisTicks(range.start, range.end, 14);
+    const std::vector<std::string> labels = AxisTickLabels(ticks);
+    ASSERT_EQ(std::ssize(labels), ticks.count);
+    std::set<std::string::size_type> notations;  // the place of the exponent's "e", or npos
+    std::string shown;
+    for (int i = 0; i < ticks.count; ++i) {
+      EXPECT_NEAR(ParseNumber(labels[i]).value_or(NAN), ticks.At(i), 1e-6 * ticks.step) << labels[i];
+      const std::string& label = labels[i];
+      notations.insert(label.find('e') == std::string::npos ? label.npos : label.find('e') - label.find('.'));
+      shown += label + " ";
+    }
+    EXPECT_EQ(notations.size(), 1u) << shown;
+  }
+  // Plain labels are those of "%g", and the sum of the steps leaves no residue at zero.
+  EXPECT_THAT(AxisTickLabels({.first = -0.3, .last = 0.3, .step = 0.1, .count = 7}),
+              ElementsAre("-0.3", "-0.2", "-0.1", "0", "0.1", "0.2", "0.3"));
+  EXPECT_THAT(AxisTickLabels({.first = 0, .last = 1e-4, .step = 2.5e-5, .count = 5}),
+              ElementsAre("0.0e+00", "2.5e-05", "5.0e-05", "7.5e-05", "1.0e-04"));
 }
 
 }  // namespace

@@ -44,6 +44,22 @@ TEST_F(Dolgar, ExampleLoadsAndCalculates) {
   EXPECT_EQ(driver_.TakeMessage(), "Нет конструкции для сохранения");
 }
 
+// The legend's title bar holds its whole title beside the icon and three buttons (at least 100 pixels of
+// any usual window manager), and the windows beside it do not hide it.
+TEST_F(Dolgar, TheResultWindowsShowTheirTitlesSideBySide) {
+  Open(Triangle());
+  Calculate();
+  Canvas canvas = program_.Results().color_range.GetCanvas();
+  canvas.SetFont({.bold = true});
+  const Rect legend = program_.Results().color_range.Place();
+  const Rect displacements = program_.Results().displacements.Place();
+  const Rect rods = program_.Results().stresses.Place();
+  EXPECT_GE(legend.Width(), canvas.TextExtent("Диапазон цветов").width + 100);
+  EXPECT_GE(legend.Width(), program_.Editor().ClientSize().width / 6 - 8);
+  EXPECT_GT(displacements.left, legend.right);
+  EXPECT_GT(rods.left, displacements.right);
+}
+
 TEST_F(Dolgar, FailedLoadOrSaveKeepsTheTrussAndItsTitle) {
   Open(Triangle());
   const std::string title = driver_.Title();

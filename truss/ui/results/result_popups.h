@@ -21,6 +21,8 @@ class StressWindow : public Frame {
 // The colour of each stress class, with its lower bound on the upper edge.
 class ColorRangeWindow : public Frame {
  public:
+  static constexpr char kTitle[] = "Диапазон цветов";
+
   ColorRangeWindow(Owner owner, const StressColourBounds& bounds);
   void Reset() { legend_.ScrollToOrigin(); }
   ScrolledPane& Body() { return legend_; }

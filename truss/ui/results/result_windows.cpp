@@ -13,6 +13,14 @@ namespace {
 constexpr int kBorder = 3;
 constexpr int kTitleBar = 28;
 
+// A frame as wide as its whole title beside the title bar's icon and three buttons, each about as wide as
+// the bar is high. The bar's font is the system's; a bold one of the usual size stands for it.
+int TitledWidth(Window& window, std::string_view title) {
+  Canvas canvas = window.GetCanvas();
+  canvas.SetFont({.bold = true});
+  return canvas.TextExtent(title).width + 4 * kTitleBar + 2 * kBorder;
+}
+
 }  // namespace
 
 ResultWindows::ResultWindows(Frame& frame, Window& edit_window, const Workspace& workspace)
@@ -28,6 +36,8 @@ ResultWindows::ResultWindows(Frame& frame, Window& edit_window, const Workspace&
                {color_range, color_range.Body(), kShowColorRange, kHideColorRange, "&Hide", 0, 1.0 / 6},
                {displacements, displacements.Table().Body(), kShowDisplacements, kHideDisplacements,
                 "&Закрыть", 1.0 / 6, 2.0 / 3}}} {
+  // A sixth of a small screen would cut its title to "Диапа... ветов".
+  popups_[1].least_width = TitledWidth(color_range, ColorRangeWindow::kTitle);
   for (Popup& popup : popups_) Connect(popup);
 }
 
@@ -46,8 +56,7 @@ void ResultWindows::Connect(Popup& popup) {
 
 void ResultWindows::Show(Popup& popup, bool shown, bool activate) {
   if (shown && !popup.placed) {
-    const Rect edit = Rect::At(edit_window_.ClientToScreen({}), edit_window_.ClientSize());
-    Rect place = RelativeRect(edit, popup.left, popup.right, 0, 1).Inset(kBorder);
+    Rect place = FirstPlace(popup).Inset(kBorder);
     place.top += kTitleBar;
     popup.window.Move(place);
     popup.placed = true;
@@ -59,6 +68,20 @@ void ResultWindows::Show(Popup& popup, bool shown, bool activate) {
   }
   frame_.EnableItem(popup.show_command, !shown);
   frame_.EnableItem(popup.hide_command, shown);
+}
+
+// With the frame. A popup that opens where another one ends moves along when that one is widened.
+Rect ResultWindows::FirstPlace(const Popup& popup) const {
+  const Rect edit = Rect::At(edit_window_.ClientToScreen({}), edit_window_.ClientSize());
+  Rect place = RelativeRect(edit, popup.left, popup.right, 0, 1);
+  for (const Popup& other : popups_) {
+    if (&other == &popup || other.right != popup.left) continue;
+    const int shift = FirstPlace(other).right - place.left;
+    place.left += shift;
+    place.right += shift;
+  }
+  place.right = std::max(place.right, place.left + popup.least_width);
+  return place;
 }
 
 void ResultWindows::ShowAfterCalculation() {

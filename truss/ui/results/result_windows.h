@@ -34,11 +34,13 @@ class ResultWindows {
     Command show_command;
     Command hide_command;
     const char* hide_text;
-    double left, right;  // its first place, in fractions of the edit window's width
+    double left, right;   // its first place, in fractions of the edit window's width
+    int least_width = 0;  // in pixels, with the frame
     bool placed = false;
   };
 
   void Connect(Popup& popup);
+  Rect FirstPlace(const Popup& popup) const;
   void Show(Popup& popup, bool shown, bool activate = true);
 
   Frame& frame_;

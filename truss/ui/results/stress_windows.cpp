@@ -34,9 +34,7 @@ void StressWindow::Reset(const TrussModel& model) {
 }
 
 ColorRangeWindow::ColorRangeWindow(Owner owner, const StressColourBounds& bounds)
-    : Frame(owner, "Диапазон цветов"),
-      header_(*this),
-      legend_(*this, {kSideStep, kColourBox.height}, &header_) {
+    : Frame(owner, kTitle), header_(*this), legend_(*this, {kSideStep, kColourBox.height}, &header_) {
   legend_.SetBackground(kFaceColor);
   legend_.SetRanges({0, 0, 5, kStressClassCount + 1});
   legend_.on_paint = [this, &bounds](Canvas& canvas) { PaintLegend(canvas, bounds); };

@@ -232,6 +232,8 @@ TEST_F(WalkthroughTest, ASavedSectionLoadsIntoAnotherSegment) {
   ClickBeam(10, MouseButton::kRight);
   driver.Press("Задать сечение");
   driver.Screenshot("marvek-section-editor");
+  FileCommand("Сохранить", "missing/Bar.mvc");
+  EXPECT_THAT(driver.TakeMessage(), testing::EndsWith("/missing/Bar.mvc\nНет такой папки"));
   FileCommand("Сохранить", "Bar.mvc");
   EXPECT_THAT(driver.Title(), AllOf(testing::StartsWith("Kalvo Marvek ["), testing::EndsWith("/bar.mvc]")));
   EXPECT_TRUE(FileExists(driver.Path("Bar.mvc")));
@@ -306,7 +308,8 @@ TEST_F(WalkthroughTest, FileFailuresAreReportedAndChangeNothing) {
   driver.ChooseFile(driver.Path("empty.mvs"));
   EXPECT_EQ(BeamLength(beam()), 100);
   FileCommand("Сохранить", "missing/beam.mvs");
-  EXPECT_THAT(driver.TakeMessage(), HasSubstr("Не удалось сохранить файл"));
+  EXPECT_EQ(driver.TakeMessage(),
+            "Не удалось сохранить файл\n" + driver.Path("missing/beam.mvs") + "\nНет такой папки");
 
   // A file system with no space left: the user may still try, and then the write fails.
   driver.Menu("Файл/Сохранить");
@@ -316,7 +319,9 @@ TEST_F(WalkthroughTest, FileFailuresAreReportedAndChangeNothing) {
   driver.Menu("Файл/Сохранить");
   driver.ChooseFile("/proc/beam.mvs");
   EXPECT_EQ(driver.TakeMessage(), "Нет места на диске\n Сохранить?");
-  EXPECT_THAT(driver.TakeMessage(), HasSubstr("Не удалось сохранить файл"));
+  EXPECT_EQ(
+      driver.TakeMessage(),
+      "Не удалось сохранить файл\n/proc/beam.mvs\nНет права записи в папку или файл, или нет места на диске");
 }
 
 }  // namespace
