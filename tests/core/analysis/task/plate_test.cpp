@@ -152,7 +152,8 @@ TEST(Tasks, RefuseALoadOrFixingOnAnIslandInAHole) {
   Analysis pulled = PulledAtOneEnd(plate, 100);
   Analysis pressed = pulled, held = pulled, heated = HeatedAtTheEnds(plate, 100, 20);
   pressed.loading.boundary_loads.push_back(AllAround(plate, island, 50));
-  held.loading.boundary_fixings.push_back({{WholeEntity(plate, island[0]), FixingKind::kBoth}});
+  const BoundaryPiece upper_half = AllAround(plate, island, 0).front();  // a circle has no ends
+  held.loading.boundary_fixings.push_back({{upper_half, FixingKind::kBoth}});
   heated.loading.boundary_loads.push_back(AllAround(plate, island, 500));
   for (Analysis* analysis : {&pressed, &held, &heated}) {
     EXPECT_EQ(Calculate(plate, *analysis), AnalysisFailure::kOffSurface) << analysis - &pressed;
