@@ -225,8 +225,8 @@ TEST_F(ConstructionTools, ATypedPointLeavesTheRunningConstructionAlone) {
   EXPECT_TRUE(Newest() == NewSegmentEntity({{10, 50}, {40, 90}}));
 }
 
-// Beyond some 1e154 mm a distance overflows: a circle on such a point had an infinite radius, and the
-// drawing could no longer be saved.
+// Beyond some 1e154 mm a distance overflows: a circle on such a point would get an infinite radius, and the
+// drawing could not be saved.
 TEST_F(ConstructionTools, ATypedPointTheGeometryCannotHoldIsRefused) {
   drawing = Drawing();
   drawing.Add(NewPointEntity({40, 40}));
