@@ -80,6 +80,37 @@ class PageImage {
 
 class PlateTest : public testing::Test, protected PlateUser {
  protected:
+  // A dialog whose fields are tried one by one.
+  template <class Field>
+  struct DialogCase {
+    std::function<void()> open;
+    std::vector<std::pair<int, const char*>> valid;  // that let the checks reach each field
+    std::vector<Field> fields;
+    int button = kOk;
+  };
+
+  // Opens each dialog, fills its valid entries, gives each field to check(field, button) and cancels it.
+  template <class Field, class Check>
+  void CheckEachField(const std::vector<DialogCase<Field>>& dialogs, Check check) {
+    for (const DialogCase<Field>& dialog : dialogs) {
+      dialog.open();
+      for (const auto& [id, text] : dialog.valid) driver.Fill(id, text);
+      for (const Field& field : dialog.fields) check(field, dialog.button);
+      driver.Press(kCancel);
+    }
+  }
+
+  std::function<void()> MenuOpener(const char* path) {
+    return [this, path] { driver.Menu(path); };
+  }
+
+  std::function<void()> NewTangentialForce(bool by_modulus) {
+    return [this, by_modulus] {
+      user.Use("Данные/Касательная сила", {{70, 45}});
+      if (by_modulus) driver.Press(force_dialog::kByModulus);
+    };
+  }
+
   std::string CalculateError() {
     driver.Menu("Расчёт");
     return driver.TakeMessage();
@@ -525,29 +556,14 @@ TEST_F(PlateTest, ANumberOutsideItsFieldsRangeIsRefusedWithTheRange) {
     const char* text;
     const char* message;
   };
-  struct RangeDialog {
-    std::function<void()> open;
-    std::vector<std::pair<int, const char*>> valid;  // that let the checks reach the field
-    std::vector<Refusal> refusals;
-  };
-  const auto menu = [this](const char* path) { return [this, path] { driver.Menu(path); }; };
-  const auto tangential = [this](bool by_modulus) {
-    return [this, by_modulus] {
-      user.Use("Данные/Касательная сила", {{70, 45}});
-      if (by_modulus) driver.Press(kByModulus);
-    };
-  };
-  const auto check = [this](const std::vector<RangeDialog>& dialogs) {
-    for (const RangeDialog& dialog : dialogs) {
-      dialog.open();
-      for (const auto& [id, text] : dialog.valid) driver.Fill(id, text);
-      for (const auto& [field, text, message] : dialog.refusals) {
-        const std::string kept = driver.Text(field);
-        ExpectEntryRefused(driver, field, text, message);
-        driver.Fill(field, kept);
-      }
-      driver.Press(kCancel);
-    }
+  const auto menu = [this](const char* path) { return MenuOpener(path); };
+  const auto tangential = [this](bool by_modulus) { return NewTangentialForce(by_modulus); };
+  const auto check = [this](const std::vector<DialogCase<Refusal>>& dialogs) {
+    CheckEachField(dialogs, [this](const Refusal& refusal, int button) {
+      const std::string kept = driver.Text(refusal.field);
+      ExpectEntryRefused(driver, refusal.field, refusal.text, refusal.message, button);
+      driver.Fill(refusal.field, kept);
+    });
   };
   constexpr char kPoissonRange[] = "Коэффициент Пуассона должен быть больше 0 и меньше 0.5";
   constexpr char kYoungRange[] = "Модуль упругости должен быть больше нуля";
@@ -626,27 +642,12 @@ TEST_F(PlateTest, ANumberOutsideItsFieldsRangeIsRefusedWithTheRange) {
 
 TEST_F(PlateTest, EveryNumberFieldRefusesATextThatIsNoNumber) {
   using namespace force_dialog;
-  struct NumberDialog {
-    std::function<void()> open;
-    std::vector<std::pair<int, const char*>> valid;  // that let the checks reach each field
-    std::vector<int> fields;
-    int button = kOk;
-  };
-  const auto menu = [this](const char* path) { return [this, path] { driver.Menu(path); }; };
-  const auto tangential = [this](bool by_modulus) {
-    return [this, by_modulus] {
-      user.Use("Данные/Касательная сила", {{70, 45}});
-      if (by_modulus) driver.Press(kByModulus);
-    };
-  };
-  const auto check = [this](const std::vector<NumberDialog>& dialogs) {
-    for (const NumberDialog& dialog : dialogs) {
-      dialog.open();
-      for (const auto& [id, text] : dialog.valid) driver.Fill(id, text);
-      for (const int field : dialog.fields)
-        ExpectNoNumbersRefused(driver, field, kNoNumberMessage, dialog.button);
-      driver.Press(kCancel);
-    }
+  const auto menu = [this](const char* path) { return MenuOpener(path); };
+  const auto tangential = [this](bool by_modulus) { return NewTangentialForce(by_modulus); };
+  const auto check = [this](const std::vector<DialogCase<int>>& dialogs) {
+    CheckEachField(dialogs, [this](int field, int button) {
+      ExpectNoNumbersRefused(driver, field, kNoNumberMessage, button);
+    });
   };
   SetUpTorsion();
   const Analysis before = analysis;
