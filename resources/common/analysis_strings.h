@@ -31,7 +31,7 @@ inline constexpr std::string_view kHoleOutside = "Ошибка: отверсти
 
 inline constexpr std::string_view kDeleteFixing = "Удалить закрепление?";
 
-// The value of a run of boundary load: 0 is no value.
+// Why the value of a run of boundary load cannot be 0.
 inline constexpr std::string_view kZeroPressure = "Давление на участке должно быть отлично от нуля";
 inline constexpr std::string_view kZeroTemperature = "Температура на участке должна быть отлична от нуля";
 
