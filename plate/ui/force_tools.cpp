@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "core/editor/editor.h"
+#include "core/geometry/entity/entity.h"
 #include "plate/model/task_inputs.h"
 #include "plate/ui/help.h"
 #include "platform/ui/frame.h"
+#include "resources/common/editor_strings.h"
 #include "resources/sevrin/dialogs.h"
 #include "resources/sevrin/strings.h"
 
@@ -40,10 +42,19 @@ void ShowCommonFields(Dialog& dialog, const Force& force, double mm_per_unit, Ca
   dialog.OnCommand(kDelete, [&dialog] { dialog.End(kDelete); });
 }
 
-// Of a field that holds a number. An entry that overflows in millimetres reads as 0.
+// False, after a message, while a coordinate holds no number or lies beyond what a drawing holds.
+bool CheckCoordinates(Dialog& dialog, std::initializer_list<int> ids, double mm_per_unit) {
+  if (!AllNumbers(dialog, ids)) return false;
+  for (const int id : ids) {
+    if (!(std::abs(*dialog.Number(id) * mm_per_unit) <= kLargestCoordinate))
+      return RefuseEntry(dialog, id, LoadString(kEditorStrings, editor_string::kPointTooFar));
+  }
+  return true;
+}
+
+// Of a field that CheckCoordinates has passed.
 double ReadCoordinate(const Dialog& dialog, int id, double mm_per_unit) {
-  const double value = dialog.Number(id).value() * mm_per_unit;
-  return std::isfinite(value) ? value : 0;
+  return dialog.Number(id).value() * mm_per_unit;
 }
 
 void ReadCommonFields(const Dialog& dialog, Force& force, double mm_per_unit) {
@@ -62,7 +73,9 @@ void EditNormalForce(Editor& editor, Analysis& analysis, Call call) {
     ShowCommonFields(dialog, force, unit.millimetres, call);
     if (call == Call::kNearest) SetDlgItemDouble(dialog, kValue, force.max_value);
     dialog.Focus(kValue);
-    RequireNumbers(dialog, {kX, kY, kValue});
+    dialog.OnCommand(kOk, [&dialog, &unit] {
+      if (CheckCoordinates(dialog, {kX, kY}, unit.millimetres) && ReadNumber(dialog, kValue)) dialog.End(kOk);
+    });
     const int result = dialog.Run();
     if (result != kOk) return result;
     ReadCommonFields(dialog, force, unit.millimetres);
@@ -82,22 +95,27 @@ void ShowInputMode(Dialog& dialog, ForceInputMode mode) {
   }
 }
 
-// False, with the force unchanged, when the fields give a force of zero or, after a message, hold no number.
+// False, after a message and with the force unchanged, while the fields hold no number or give a force of
+// zero or of no finite size.
 bool ReadVector(Dialog& dialog, Force& force) {
   Force entered = force;
-  if (dialog.IsChecked(kByComponents)) {
+  const bool by_components = dialog.IsChecked(kByComponents);
+  if (by_components) {
     if (!AllNumbers(dialog, {kFx, kFy})) return false;
     SetForceComponents(entered, {*dialog.Number(kFx), *dialog.Number(kFy)});
   } else {
     if (!AllNumbers(dialog, {kModulus, kAngle})) return false;
     SetForceModulusAndAngle(entered, *dialog.Number(kModulus), DegToRad(*dialog.Number(kAngle)));
   }
-  if (entered.modulus == 0 || !std::isfinite(entered.modulus)) return false;
+  if (entered.modulus == 0 || !std::isfinite(entered.modulus)) {
+    const int refusal = entered.modulus == 0 ? text::kZeroForce : text::kForceTooLarge;
+    return RefuseEntry(dialog, by_components ? kFx : kModulus, LoadString(kStrings, refusal));
+  }
   force = entered;
   return true;
 }
 
-void ConnectVector(Dialog& dialog, Force& force, ForceInputMode& last_mode) {
+void ConnectVector(Dialog& dialog, Force& force, ForceInputMode& last_mode, double mm_per_unit) {
   // A new force shows zeros, so that a force along one axis needs only the other component typed.
   SetDlgItemDouble(dialog, kFx, force.max_components.x);
   SetDlgItemDouble(dialog, kFy, force.max_components.y);
@@ -107,8 +125,8 @@ void ConnectVector(Dialog& dialog, Force& force, ForceInputMode& last_mode) {
   dialog.Focus(force.input_mode == ForceInputMode::kComponents ? kFx : kModulus);
   dialog.OnCommand(kByComponents, [&] { ShowInputMode(dialog, last_mode = ForceInputMode::kComponents); });
   dialog.OnCommand(kByModulus, [&] { ShowInputMode(dialog, last_mode = ForceInputMode::kModulusAndAngle); });
-  dialog.OnCommand(kOk, [&] {
-    if (AllNumbers(dialog, {kX, kY, kZ}) && ReadVector(dialog, force)) dialog.End(kOk);
+  dialog.OnCommand(kOk, [&, mm_per_unit] {
+    if (CheckCoordinates(dialog, {kX, kY, kZ}, mm_per_unit) && ReadVector(dialog, force)) dialog.End(kOk);
   });
 }
 
@@ -124,7 +142,7 @@ void EditTangentialForce(Editor& editor, Analysis& analysis, ForceInputMode& las
     ShowCommonFields(dialog, force, unit.millimetres, call);
     SetDlgItemDouble(dialog, kZ, force.z / unit.millimetres);
     dialog.Enable(kZ, analysis.task == TaskType::kTorsionBending);
-    ConnectVector(dialog, force, last_mode);
+    ConnectVector(dialog, force, last_mode, unit.millimetres);
     const int result = dialog.Run();
     if (result != kOk) return result;
     ReadCommonFields(dialog, force, unit.millimetres);

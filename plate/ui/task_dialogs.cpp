@@ -24,17 +24,19 @@ TaskType AskTaskType(Owner owner, TaskType current) {
 
 void EditTaskParameters(Owner owner, Analysis& analysis) {
   using namespace parameter_dialog;
+  // It takes a number above 0 and below its limit; `range` tells the user so.
   struct Parameter {
     int id;
     double& value;
-    double limit = HUGE_VAL;  // which it must stay below
+    int range;
+    double limit = HUGE_VAL;
   };
   TaskParameters& task = analysis.parameters;
-  const Parameter parameters[] = {{kYieldStrength, task.yield_strength},
-                                  {kUltimateStrength, task.ultimate_strength},
-                                  {kYoung, task.material.young},
-                                  {kPoisson, task.material.poisson, kPoissonLimit},
-                                  {kThickness, task.thickness}};
+  const Parameter parameters[] = {{kYieldStrength, task.yield_strength, text::kYieldStrengthRange},
+                                  {kUltimateStrength, task.ultimate_strength, text::kUltimateStrengthRange},
+                                  {kYoung, task.material.young, text::kYoungRange},
+                                  {kPoisson, task.material.poisson, text::kPoissonRange, kPoissonLimit},
+                                  {kThickness, task.thickness, text::kThicknessRange}};
 
   const bool section = analysis.task == TaskType::kTorsionBending;
   Dialog dialog(owner, section ? MaterialTemplate() : PlateTemplate());
@@ -42,16 +44,25 @@ void EditTaskParameters(Owner owner, Analysis& analysis) {
   for (const Parameter& parameter : parameters) {
     if (dialog.Has(parameter.id)) SetDlgItemDouble(dialog, parameter.id, parameter.value);
   }
+  // A value that a file brought in, such as a Poisson's ratio of 0, stays while it is left as it is.
+  const auto takes = [](const Parameter& parameter, double entered) {
+    return entered == parameter.value || (entered > 0 && entered < parameter.limit);
+  };
   dialog.OnCommand(kOk, [&] {
     for (const Parameter& parameter : parameters) {
-      if (dialog.Has(parameter.id) && !ReadNumber(dialog, parameter.id)) return;
+      if (!dialog.Has(parameter.id)) continue;
+      const std::optional<double> entered = ReadNumber(dialog, parameter.id);
+      if (!entered) return;
+      if (!takes(parameter, *entered)) {
+        RefuseEntry(dialog, parameter.id, LoadString(kStrings, parameter.range));
+        return;
+      }
     }
     dialog.End(kOk);
   });
   if (dialog.Run() != kOk) return;
   for (const Parameter& parameter : parameters) {
-    const double entered = dialog.Has(parameter.id) ? dialog.Number(parameter.id).value() : 0;
-    if (entered > 0 && entered < parameter.limit) parameter.value = entered;
+    if (dialog.Has(parameter.id)) parameter.value = dialog.Number(parameter.id).value();
   }
 }
 

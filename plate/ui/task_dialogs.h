@@ -11,7 +11,8 @@ namespace kalvo::plate {
 // kNone after Cancel, or when nothing was chosen.
 TaskType AskTaskType(Owner owner, TaskType current);
 
-// The material of a section or a plate; a bad entry leaves its parameter as it was.
+// The material of a section or a plate. An entry out of its field's range is refused with a message that
+// gives the range, and the dialog stays open at it.
 void EditTaskParameters(Owner owner, Analysis& analysis);
 
 // For torsion with bending and plane stress. The dialog stays open while `show_map` shows the map.

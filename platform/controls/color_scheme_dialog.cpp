@@ -72,8 +72,7 @@ class SchemeDialog {
   void Add() {
     const std::string name(Trimmed(dialog_.Text(kNewName)));
     if (name.empty() || std::ranges::count(set_.schemes, name, &ColorScheme::name) > 0) {
-      Beep();
-      dialog_.Focus(kNewName);
+      RefuseEntry(dialog_, kNewName, name.empty() ? kNoName : kNameTaken);
       return;
     }
     set_.schemes.push_back({name, set_.Current().colors});

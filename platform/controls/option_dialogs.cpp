@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/system/length_units.h"
+#include "platform/system/text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialog.h"
 #include "resources/common/option_dialogs.h"
@@ -26,8 +27,7 @@ void SET_SCALE_DLG_PROC(Dialog& dialog, double& zoom) {
   using namespace scale_dialog;
   const auto accept = [&dialog, &zoom](double value) {
     if (value < kSmallestZoom || value > kLargestZoom) {
-      Beep();
-      dialog.Focus(kScale);
+      RefuseEntry(dialog, kScale, Format(kOutOfRange, kSmallestZoom, kLargestZoom));
       return;
     }
     zoom = value;
@@ -77,9 +77,11 @@ bool AskGrid(Owner owner, double& step, int& type, int units_index, const HelpHa
   ConnectHelp(dialog, help);
   SetDlgItemDouble(dialog, kStep, step / unit.millimetres);
   dialog.SetChecked(kFirstType + type);
-  RequireNumbers(dialog, {kStep});
+  dialog.OnCommand(kOk, [&dialog, &unit] {
+    if (CheckLength(dialog, kStep, unit.millimetres)) dialog.End(kOk);
+  });
   if (dialog.Run() != kOk) return false;
-  ReadLength(dialog, kStep, unit.millimetres, step);
+  step = ReadLength(dialog, kStep, unit.millimetres);
   type = CheckedRadio(dialog, kFirstType, kTypeCount);
   return true;
 }
@@ -90,15 +92,26 @@ bool AskCursorStep(Owner owner, double& step, int units_index, const HelpHandler
   Dialog dialog(owner, Template(unit.name));
   ConnectHelp(dialog, help);
   SetDlgItemDouble(dialog, kStep, step / unit.millimetres);
-  RequireNumbers(dialog, {kStep});
+  dialog.OnCommand(kOk, [&dialog, &unit] {
+    if (CheckLength(dialog, kStep, unit.millimetres, LengthSign::kPositive)) dialog.End(kOk);
+  });
   if (dialog.Run() != kOk) return false;
-  if (dialog.Number(kStep).value() > 0) ReadLength(dialog, kStep, unit.millimetres, step);
+  step = ReadLength(dialog, kStep, unit.millimetres);
   return true;
 }
 
-void ReadLength(const Dialog& dialog, int id, double mm_per_unit, double& length) {
-  const double entered = std::abs(dialog.Number(id).value()) * mm_per_unit;
-  if (std::isnormal(entered)) length = entered;
+bool CheckLength(Dialog& dialog, int id, double mm_per_unit, LengthSign sign) {
+  const std::optional<double> typed = ReadNumber(dialog, id);
+  if (!typed) return false;
+  if (sign == LengthSign::kPositive && !(*typed > 0)) return RefuseEntry(dialog, id, kLengthNotPositive);
+  const double length = std::abs(*typed) * mm_per_unit;
+  if (std::isinf(length)) return RefuseEntry(dialog, id, kLengthTooLarge);
+  if (!std::isnormal(length)) return RefuseEntry(dialog, id, kLengthNotZero);
+  return true;
+}
+
+double ReadLength(const Dialog& dialog, int id, double mm_per_unit) {
+  return std::abs(dialog.Number(id).value()) * mm_per_unit;
 }
 
 }  // namespace kalvo

@@ -25,8 +25,14 @@ bool AskGrid(Owner owner, double& step, int& type, int units_index, const HelpHa
 
 bool AskCursorStep(Owner owner, double& step, int units_index, const HelpHandler& help = {});
 
-// Takes the magnitude of a field that holds a number, in units of so many millimetres, as the new length.
-// An entry of 0, or one that gives no finite length, leaves the length as it is.
-void ReadLength(const Dialog& dialog, int id, double mm_per_unit, double& length);
+// What a length field takes: any number but 0, as its magnitude, or only a positive one.
+enum class LengthSign { kMagnitude, kPositive };
+
+// True when the edit holds a number that gives a length in units of so many millimetres, one neither 0
+// nor too small or too large to compute with; otherwise false, after a message that says what it takes,
+// with the edit selected.
+bool CheckLength(Dialog& dialog, int id, double mm_per_unit, LengthSign sign = LengthSign::kMagnitude);
+// The length in millimetres of an edit that CheckLength has passed.
+double ReadLength(const Dialog& dialog, int id, double mm_per_unit);
 
 }  // namespace kalvo

@@ -249,11 +249,14 @@ int RunAnimated(Dialog& dialog, const Animation& animation) {
 
 std::optional<double> ReadNumber(Dialog& dialog, int id) {
   const std::optional<double> number = dialog.Number(id);
-  if (number) return number;
-  ShowMessage(dialog, kNotANumber, dialog.Native().widget->windowTitle().toStdString(),
-              MessageIcon::kWarning);
+  if (!number) RefuseEntry(dialog, id, kNotANumber);
+  return number;
+}
+
+bool RefuseEntry(Dialog& dialog, int id, std::string_view message) {
+  ShowMessage(dialog, message, dialog.Native().widget->windowTitle().toStdString(), MessageIcon::kWarning);
   dialog.Focus(id);
-  return std::nullopt;
+  return false;
 }
 
 bool AllNumbers(Dialog& dialog, std::initializer_list<int> ids) { return AllNumbersIn(dialog, ids); }

@@ -95,6 +95,9 @@ inline std::optional<double> GetDlgItemDouble(const Dialog& dialog, int id) { re
 // The number in an edit. A text that spells none is refused as the user must hear of it: a message
 // says that a number is wanted there, the edit is selected for typing, and the result is empty.
 std::optional<double> ReadNumber(Dialog& dialog, int id);
+// Refuses a number that the edit does not take in the same way: `message` says what it takes. Always false,
+// so that a check can return it.
+bool RefuseEntry(Dialog& dialog, int id, std::string_view message);
 // True when every one of the edits spells a number; otherwise ReadNumber refuses the first that does not.
 bool AllNumbers(Dialog& dialog, std::initializer_list<int> ids);
 // For a dialog that is read once it has ended: kOk ends it only while all of the edits spell numbers.

@@ -31,6 +31,10 @@ inline constexpr std::string_view kHoleOutside = "Ошибка: отверсти
 
 inline constexpr std::string_view kDeleteFixing = "Удалить закрепление?";
 
+// Why the value of a run of boundary load cannot be 0.
+inline constexpr std::string_view kZeroPressure = "Давление на участке должно быть отлично от нуля";
+inline constexpr std::string_view kZeroTemperature = "Температура на участке должна быть отлична от нуля";
+
 // The results window.
 inline constexpr std::string_view kStressMap = "Карта напряжений";
 inline constexpr std::string_view kTemperatureMap = "Карта температур";

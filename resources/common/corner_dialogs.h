@@ -23,6 +23,7 @@ namespace kalvo::chamfer_dialog {
 inline constexpr int kAngle = 140;
 inline constexpr int kLength = 141;
 inline constexpr int kLengthLabel = 142;
+inline constexpr char kStraightAngle[] = "Угол фаски не может быть кратным 180 градусам";
 
 inline DialogTemplate Template(const char* unit) {
   using namespace layout;

@@ -10,6 +10,11 @@ namespace kalvo {
 // Ok, Cancel and Help, as the closing row of a dialog.
 layout::Item StandardButtons();
 
+// Why a length field refuses a number.
+inline constexpr char kLengthNotZero[] = "Длина должна быть отлична от нуля";
+inline constexpr char kLengthNotPositive[] = "Значение должно быть больше нуля";
+inline constexpr char kLengthTooLarge[] = "Слишком большое значение";
+
 namespace units_dialog {
 inline constexpr int kFirstUnit = 121;  // then in the order of kLengthUnits
 DialogTemplate Template();
@@ -42,6 +47,7 @@ inline constexpr std::array<Preset, 16> kPresets{{
     {"1000 : 1", 0.001},
 }};
 DialogTemplate Template();
+inline constexpr char kOutOfRange[] = "Масштаб должен лежать между %g и %g";
 }  // namespace scale_dialog
 
 namespace grid_dialog {
@@ -69,6 +75,8 @@ inline constexpr int kChangeColor = 107;
 inline constexpr int kSample = 108;
 inline constexpr char kCaption[] = "Палитра";
 inline constexpr char kSchemesNotSaved[] = "Не удалось сохранить цветовые схемы";
+inline constexpr char kNoName[] = "Введите имя новой схемы";
+inline constexpr char kNameTaken[] = "Схема с таким именем уже есть";
 DialogTemplate Template(int element_count);
 }  // namespace scheme_dialog
 

@@ -80,6 +80,37 @@ class PageImage {
 
 class PlateTest : public testing::Test, protected PlateUser {
  protected:
+  // A dialog whose fields are tried one by one.
+  template <class Field>
+  struct DialogCase {
+    std::function<void()> open;
+    std::vector<std::pair<int, const char*>> valid;  // that let the checks reach each field
+    std::vector<Field> fields;
+    int button = kOk;
+  };
+
+  // Opens each dialog, fills its valid entries, gives each field to check(field, button) and cancels it.
+  template <class Field, class Check>
+  void CheckEachField(const std::vector<DialogCase<Field>>& dialogs, Check check) {
+    for (const DialogCase<Field>& dialog : dialogs) {
+      dialog.open();
+      for (const auto& [id, text] : dialog.valid) driver.Fill(id, text);
+      for (const Field& field : dialog.fields) check(field, dialog.button);
+      driver.Press(kCancel);
+    }
+  }
+
+  std::function<void()> MenuOpener(const char* path) {
+    return [this, path] { driver.Menu(path); };
+  }
+
+  std::function<void()> NewTangentialForce(bool by_modulus) {
+    return [this, by_modulus] {
+      user.Use("Данные/Касательная сила", {{70, 45}});
+      if (by_modulus) driver.Press(force_dialog::kByModulus);
+    };
+  }
+
   std::string CalculateError() {
     driver.Menu("Расчёт");
     return driver.TakeMessage();
@@ -394,6 +425,13 @@ TEST_F(PlateTest, AMaterialThatTheDialogsWouldRefuseMakesAFileDamaged) {
     EXPECT_EQ(driver.Message(), "") << offset << " " << value;
   }
   EXPECT_EQ(analysis.parameters.material.poisson, 0.4999);
+
+  // The dialog would not take a ratio of 0, but keeps the one that the file brought while it is untouched.
+  load_with(kPoisson, 0);
+  driver.Menu("Данные/Параметры материала");
+  driver.Press(kOk);
+  EXPECT_EQ(driver.ModalCount(), 0);
+  EXPECT_EQ(analysis.parameters.material.poisson, 0);
 }
 
 TEST_F(PlateTest, AnUnmarkedHoleKeepsItsLoadsAndTheCalculationRefusesThem) {
@@ -509,39 +547,107 @@ TEST_F(PlateTest, ATangentialForceIsEditedInItsOwnMode) {
   EXPECT_EQ(analysis.loading.tangential_forces.at(0).max_components, (Point2D{5, 1000}));
 }
 
-TEST_F(PlateTest, BadParametersAreIgnoredOneByOne) {
+// A number that a field does not take brings a message that says what it takes, and leaves the dialog open
+// at the field; nothing is stored until every field holds what it takes.
+TEST_F(PlateTest, ANumberOutsideItsFieldsRangeIsRefusedWithTheRange) {
+  using namespace force_dialog;
+  struct Refusal {
+    int field;
+    const char* text;
+    const char* message;
+  };
+  const auto menu = [this](const char* path) { return MenuOpener(path); };
+  const auto tangential = [this](bool by_modulus) { return NewTangentialForce(by_modulus); };
+  const auto check = [this](const std::vector<DialogCase<Refusal>>& dialogs) {
+    CheckEachField(dialogs, [this](const Refusal& refusal, int button) {
+      const std::string kept = driver.Text(refusal.field);
+      ExpectEntryRefused(driver, refusal.field, refusal.text, refusal.message, button);
+      driver.Fill(refusal.field, kept);
+    });
+  };
+  constexpr char kPoissonRange[] = "Коэффициент Пуассона должен быть больше 0 и меньше 0.5";
+  constexpr char kYoungRange[] = "Модуль упругости должен быть больше нуля";
+  constexpr char kTooFar[] = "координаты точки должны быть числами не больше 1e+100 мм по модулю";
+  constexpr char kZeroForce[] = "сила не может быть нулевой";
+  constexpr char kNotZero[] = "Длина должна быть отлична от нуля";
+  using parameter_dialog::kPoisson;
+
+  SetUpTorsion();
+  const Analysis before = analysis;
+  check(
+      {{menu("Данные/Параметры материала"),
+        {},
+        {{parameter_dialog::kYieldStrength, "0", "Предел текучести должен быть больше нуля"},
+         {parameter_dialog::kUltimateStrength, "-400", "Предел прочности должен быть больше нуля"},
+         {parameter_dialog::kYoung, "0", kYoungRange},
+         {kPoisson, "0.7", kPoissonRange},
+         {kPoisson, "1", kPoissonRange},
+         {kPoisson, "0", kPoissonRange}}},
+       {[this] {
+          user.Use("Данные/Нормальная сила", {{70, 45}});
+        },
+        {{kValue, "1"}},
+        {{kX, "1e200", kTooFar}, {kY, "-1e101", kTooFar}}},
+       {tangential(false), {{kFx, "0"}, {kFy, "0"}}, {{kFx, "0", kZeroForce}, {kZ, "2e100", kTooFar}}},
+       {tangential(false), {{kFx, "1.5e308"}, {kFy, "1.5e308"}}, {{kFx, "1.5e308", "сила слишком велика"}}},
+       {tangential(true), {{kAngle, "30"}}, {{kModulus, "0", kZeroForce}}},
+       {menu("Установки/Сетка"), {}, {{grid_dialog::kStep, "0", kNotZero}}},
+       {menu("Установки/Шаг курсора"),
+        {},
+        {{cursor_step_dialog::kStep, "0", "больше нуля"}, {cursor_step_dialog::kStep, "-1", "больше нуля"}}},
+       {menu("Установки/Масштаб"),
+        {},
+        {{scale_dialog::kScale, "0", "Масштаб должен лежать между 1e-09 и 1e+12"},
+         {scale_dialog::kScale, "2e12", "Масштаб должен лежать между"}}},
+       {menu("Построение/Радиус скругления"), {}, {{fillet_dialog::kRadius, "0", kNotZero}}},
+       {menu("Построение/Параметры фаски"),
+        {},
+        {{chamfer_dialog::kAngle, "180", "кратным 180"},
+         {chamfer_dialog::kAngle, "-360", "кратным 180"},
+         {chamfer_dialog::kLength, "0", kNotZero}}}});
+  EXPECT_EQ(analysis.parameters, before.parameters);
+  EXPECT_EQ(analysis.loading.normal_forces.size(), 0u);
+  EXPECT_EQ(analysis.loading.tangential_forces.size(), 1u);
+
   ChooseTask(TaskType::kPlaneStress);
+  DrawPlate();
+  check({{menu("Данные/Параметры пластины"),
+          {},
+          {{parameter_dialog::kYoung, "-1", kYoungRange},
+           {kPoisson, "0.5", kPoissonRange},
+           {kPoisson, "1", kPoissonRange},
+           {parameter_dialog::kThickness, "0", "Толщина пластины должна быть больше нуля"}}},
+         {[this] { PickEdge("Данные/Распределенная нагрузка", 120); },
+          {},
+          {{load_dialog::kValue, "0", "Давление на участке должно быть отлично от нуля"},
+           {load_dialog::kValue, "-0,0", "Давление на участке должно быть отлично от нуля"}}}});
+  EXPECT_EQ(analysis.parameters, before.parameters);
+  EXPECT_TRUE(analysis.loading.boundary_loads.empty());
+
+  // Once mended, the entries are taken as they stand.
   driver.Menu("Данные/Параметры пластины");
-  driver.Fill(parameter_dialog::kPoisson, "0.5");  // an archive would be refused with it
-  driver.Fill(parameter_dialog::kYoung, "0");
+  ExpectEntryRefused(driver, parameter_dialog::kThickness, "0", "Толщина");
+  driver.Fill(kPoisson, "0.499");
   Enter(parameter_dialog::kThickness, "2,5");
-  EXPECT_EQ(analysis.parameters.material, ElasticConstants());
+  EXPECT_EQ(driver.ModalCount(), 0);
+  EXPECT_EQ(analysis.parameters.material.poisson, 0.499);
   EXPECT_EQ(analysis.parameters.thickness, 2.5);
+
+  ChooseTask(TaskType::kHeat);
+  check({{[this] { PickEdge("Данные/Температура на границе", 20); },
+          {},
+          {{load_dialog::kValue, "0", "Температура на участке должна быть отлична от нуля"}}}});
+  EXPECT_TRUE(analysis.loading.boundary_loads.empty());
 }
 
 TEST_F(PlateTest, EveryNumberFieldRefusesATextThatIsNoNumber) {
   using namespace force_dialog;
-  struct NumberDialog {
-    std::function<void()> open;
-    std::vector<std::pair<int, const char*>> valid;  // that let the checks reach each field
-    std::vector<int> fields;
-    int button = kOk;
-  };
-  const auto menu = [this](const char* path) { return [this, path] { driver.Menu(path); }; };
-  const auto tangential = [this](bool by_modulus) {
-    return [this, by_modulus] {
-      user.Use("Данные/Касательная сила", {{70, 45}});
-      if (by_modulus) driver.Press(kByModulus);
-    };
-  };
-  const auto check = [this](const std::vector<NumberDialog>& dialogs) {
-    for (const NumberDialog& dialog : dialogs) {
-      dialog.open();
-      for (const auto& [id, text] : dialog.valid) driver.Fill(id, text);
-      for (const int field : dialog.fields)
-        ExpectNoNumbersRefused(driver, field, kNoNumberMessage, dialog.button);
-      driver.Press(kCancel);
-    }
+  const auto menu = [this](const char* path) { return MenuOpener(path); };
+  const auto tangential = [this](bool by_modulus) { return NewTangentialForce(by_modulus); };
+  const auto check = [this](const std::vector<DialogCase<int>>& dialogs) {
+    CheckEachField(dialogs, [this](int field, int button) {
+      ExpectNoNumbersRefused(driver, field, kNoNumberMessage, button);
+    });
   };
   SetUpTorsion();
   const Analysis before = analysis;

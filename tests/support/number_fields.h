@@ -17,24 +17,27 @@ inline constexpr const char* kNoNumbers[] = {"abc", "", "1,5e", "nan", "inf"};
 // The refusal of a field that has no message of its own.
 inline constexpr char kNoNumberMessage[] = "В этом поле должно быть число";
 
-// Types each of kNoNumbers into the field of the open dialog and presses the button. Each must bring a
-// message that holds `message` and leave the dialog open with the field selected. The field then gets its
-// text back.
-inline void ExpectNoNumbersRefused(Driver& driver, const Driver::Control& field, std::string_view message,
-                                   const Driver::Control& button = kOk) {
+// Types the text into the field of the open dialog and presses the button, which must bring a message that
+// holds `message` and leave the dialog open with the field selected.
+inline void ExpectEntryRefused(Driver& driver, const Driver::Control& field, std::string_view text,
+                               std::string_view message, const Driver::Control& button = kOk) {
   const std::string title = driver.Title();
   const int modals = driver.ModalCount();
+  const std::string where = title + ", " + (field.text.empty() ? std::to_string(field.id) : field.text) +
+                            ": \"" + std::string(text) + "\"";
+  driver.Fill(field, text);
+  driver.Press(button);
+  ASSERT_EQ(driver.ModalCount(), modals + 1) << where << " brought no message";
+  EXPECT_THAT(driver.TakeMessage(), testing::HasSubstr(std::string(message))) << where;
+  ASSERT_EQ(driver.Title(), title) << where;
+  EXPECT_TRUE(driver.HasFocus(field)) << where;
+}
+
+// ExpectEntryRefused for each of kNoNumbers. The field then gets its text back.
+inline void ExpectNoNumbersRefused(Driver& driver, const Driver::Control& field, std::string_view message,
+                                   const Driver::Control& button = kOk) {
   const std::string kept = driver.Text(field);
-  for (const char* text : kNoNumbers) {
-    const std::string where =
-        title + ", " + (field.text.empty() ? std::to_string(field.id) : field.text) + ": \"" + text + "\"";
-    driver.Fill(field, text);
-    driver.Press(button);
-    ASSERT_EQ(driver.ModalCount(), modals + 1) << where << " brought no message";
-    EXPECT_THAT(driver.TakeMessage(), testing::HasSubstr(std::string(message))) << where;
-    ASSERT_EQ(driver.Title(), title) << where;
-    EXPECT_TRUE(driver.HasFocus(field)) << where;
-  }
+  for (const char* text : kNoNumbers) ExpectEntryRefused(driver, field, text, message, button);
   driver.Fill(field, kept);
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
+#include "resources/common/analysis_strings.h"
 #include "resources/common/analysis_windows.h"
 
 namespace kalvo {
@@ -10,14 +11,19 @@ namespace {
 
 using namespace load_dialog;
 
-// `value` is empty for a new run. The dialog ends with kOk, kCancel or kDelete.
-void EDIT_DISTR_FORCE_DLGPROC(Dialog& dialog, EditorHost& host, int help, std::optional<double>& value) {
+// `value` is empty for a new run. The dialog ends with kOk, kCancel or kDelete; `zero` says why it stays
+// open at a value of 0.
+void EDIT_DISTR_FORCE_DLGPROC(Dialog& dialog, EditorHost& host, int help, std::string_view zero,
+                              std::optional<double>& value) {
   if (value) SetDlgItemDouble(dialog, kValue, *value);
   dialog.Enable(kDelete, value.has_value());
-  dialog.OnCommand(kOk, [&] {
+  dialog.OnCommand(kOk, [&dialog, &value, zero] {
     const std::optional<double> entered = ReadNumber(dialog, kValue);
     if (!entered) return;
-    if (*entered == 0) return dialog.Focus(kValue);
+    if (*entered == 0) {
+      RefuseEntry(dialog, kValue, zero);
+      return;
+    }
     value = *entered;
     dialog.End(kOk);
   });
@@ -29,7 +35,8 @@ int RunValueDialog(EditorHost& host, TaskType task, std::optional<double>& value
   const bool heat = task == TaskType::kHeat;
   if (!heat && task != TaskType::kPlaneStress) return kCancel;
   return RunDialog(host.EditorFrame(), heat ? Distr_Temp_Dlg() : Distr_For_Dlg(), [&](Dialog& dialog) {
-    EDIT_DISTR_FORCE_DLGPROC(dialog, host, heat ? kTemperatureHelp : kPressureHelp, value);
+    EDIT_DISTR_FORCE_DLGPROC(dialog, host, heat ? kTemperatureHelp : kPressureHelp,
+                             heat ? analysis_text::kZeroTemperature : analysis_text::kZeroPressure, value);
   });
 }
 

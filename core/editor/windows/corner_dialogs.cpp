@@ -17,8 +17,10 @@ void OpenFilletRadiusDialog(Editor& editor) {
   Dialog dialog(editor.host.EditorFrame(), Template(unit.name));
   ConnectHelp(dialog, HostHelp(editor.host, editor_help::kFilletRadius));
   SetDlgItemDouble(dialog, kRadius, radius / unit.millimetres);
-  RequireNumbers(dialog, {kRadius});
-  if (dialog.Run() == kOk) ReadLength(dialog, kRadius, unit.millimetres, radius);
+  dialog.OnCommand(kOk, [&dialog, &unit] {
+    if (CheckLength(dialog, kRadius, unit.millimetres)) dialog.End(kOk);
+  });
+  if (dialog.Run() == kOk) radius = ReadLength(dialog, kRadius, unit.millimetres);
 }
 
 void OpenChamferDialog(Editor& editor) {
@@ -29,12 +31,19 @@ void OpenChamferDialog(Editor& editor) {
   ConnectHelp(dialog, HostHelp(editor.host, editor_help::kChamfer));
   SetDlgItemDouble(dialog, kAngle, RadToDeg(chamfer.angle));
   SetDlgItemDouble(dialog, kLength, chamfer.length / unit.millimetres);
-  RequireNumbers(dialog, {kAngle, kLength});
+  // An angle is taken modulo 180 degrees; at 0 the chamfer would run along the line.
+  const auto degrees = [&dialog] { return std::fmod(dialog.Number(kAngle).value(), 180); };
+  dialog.OnCommand(kOk, [&dialog, &unit, degrees] {
+    if (!ReadNumber(dialog, kAngle)) return;
+    if (degrees() == 0) {
+      RefuseEntry(dialog, kAngle, kStraightAngle);
+      return;
+    }
+    if (CheckLength(dialog, kLength, unit.millimetres)) dialog.End(kOk);
+  });
   if (dialog.Run() != kOk) return;
-
-  const double degrees = std::fmod(dialog.Number(kAngle).value(), 180);
-  if (degrees != 0) chamfer.angle = DegToRad(degrees);
-  ReadLength(dialog, kLength, unit.millimetres, chamfer.length);
+  chamfer.angle = DegToRad(degrees());
+  chamfer.length = ReadLength(dialog, kLength, unit.millimetres);
 }
 
 }  // namespace kalvo

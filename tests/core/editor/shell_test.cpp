@@ -89,12 +89,13 @@ TEST_F(ShellTest, ZoomFitsTheDraggedWindowAndARulerScrollsInMillimetres) {
 
 TEST_F(ShellTest, TheScaleMustBePositiveAndIsReadWhole) {
   driver.Menu("Установки/Масштаб");
-  for (const auto& [bad, no_number] : {std::pair{"0", false}, {"-2", false}, {"inf", true}, {"abc", true}}) {
+  for (const auto& [bad, message] : {std::pair{"0", "Масштаб должен лежать между"},
+                                     {"-2", "Масштаб должен лежать между"},
+                                     {"inf", "должно быть число"},
+                                     {"abc", "должно быть число"}}) {
     driver.Fill(scale_dialog::kScale, bad);
     driver.Press(kOk);
-    if (no_number) {
-      EXPECT_THAT(driver.TakeMessage(), HasSubstr("должно быть число")) << bad;
-    }
+    EXPECT_THAT(driver.TakeMessage(), HasSubstr(message)) << bad;
     ASSERT_EQ(driver.ModalCount(), 1) << bad;
   }
   driver.Fill(scale_dialog::kScale, "1.234567890e-05");
@@ -102,14 +103,18 @@ TEST_F(ShellTest, TheScaleMustBePositiveAndIsReadWhole) {
   EXPECT_DOUBLE_EQ(editor.view.zoom_y, 1.23456789e-05);
 }
 
-TEST_F(ShellTest, TheChamferAngleIsReducedAndAZeroLengthIgnored) {
+TEST_F(ShellTest, TheChamferAngleIsReducedAndAZeroLengthRefused) {
   driver.Menu("Построение/Параметры фаски");
   driver.Screenshot("chamfer");
   driver.Fill(chamfer_dialog::kAngle, "-200");
   driver.Fill(chamfer_dialog::kLength, "0");
   driver.Press(kOk);
-  EXPECT_NEAR(RadToDeg(editor.settings.chamfer.angle), -20, 1e-9);
+  EXPECT_THAT(driver.TakeMessage(), HasSubstr("Длина должна быть отлична от нуля"));
   EXPECT_EQ(editor.settings.chamfer.length, 10);
+  driver.Fill(chamfer_dialog::kLength, "-4");
+  driver.Press(kOk);
+  EXPECT_NEAR(RadToDeg(editor.settings.chamfer.angle), -20, 1e-9);
+  EXPECT_EQ(editor.settings.chamfer.length, 4);
 }
 
 TEST_F(ShellTest, AGridTooFineToSeeIsLeftOut) {

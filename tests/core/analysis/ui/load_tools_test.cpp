@@ -92,6 +92,7 @@ TEST_F(LoadTools, APressureIsEnteredChangedAndDeleted) {
   driver.Press(kCancel);
   user.Click({220, 90});
   Enter("0");
+  EXPECT_EQ(driver.TakeMessage(), "Давление на участке должно быть отлично от нуля");
   EXPECT_EQ(driver.ModalCount(), 1);
   Enter("5");
   ASSERT_EQ(loading.boundary_loads.size(), 1u);
