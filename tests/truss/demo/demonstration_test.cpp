@@ -166,5 +166,38 @@ TEST_F(DolgarDemo, CancelDuringAWaitEndsTheScriptAndGivesTheProgramBack) {
   EXPECT_EQ(model_.forces.size(), 1u);
 }
 
+// The rods are entered end by end; a Cancel between the two ends must not leave the first one for the
+// user's next click to finish.
+TEST_F(DolgarDemo, CancelBetweenTheEndsOfARodLeavesNoEndPicked) {
+  Start();
+  TurnTo(12);
+  driver_.Press(kNextButton);
+  const InputState& input = program_.workspace.input;
+  for (int ms = 0; ms < 60000 && !(input.PendingRodEnd() && model_.RodCount() >= 3); ms += 25)
+    driver_.Advance(25);
+  ASSERT_TRUE(input.PendingRodEnd());
+  const int picked = *input.PendingRodEnd();
+  const int rods = model_.RodCount();
+
+  driver_.Press("Отмена");
+  ASSERT_EQ(driver_.ModalCount(), 0);
+  EXPECT_EQ(input.mode, InputMode::kRods);
+  EXPECT_FALSE(input.picked_node);
+  for (int blink = 0; blink < 2; ++blink, driver_.Advance(1000)) EXPECT_EQ(Pixels(kPickedNodeColour), 0);
+
+  // Two nodes not joined to the script's end nor to each other: the first click only starts a rod.
+  const auto free_of = [&](int node, int other) { return node != other && !FindRod(model_, node, other); };
+  int first = 0;
+  while (!free_of(first, picked)) ++first;
+  int second = 0;
+  while (!free_of(second, first) || !free_of(second, picked)) ++second;
+  ClickNode(first);
+  EXPECT_EQ(model_.RodCount(), rods) << "a rod from node " << picked << ", which the user never picked";
+  EXPECT_EQ(input.PendingRodEnd(), first);
+  ClickNode(second);
+  ASSERT_EQ(model_.RodCount(), rods + 1);
+  EXPECT_TRUE(FindRod(model_, first, second));
+}
+
 }  // namespace
 }  // namespace kalvo::truss
