@@ -183,6 +183,7 @@ TEST_F(DolgarDemo, CancelBetweenTheEndsOfARodLeavesNoEndPicked) {
   ASSERT_EQ(driver_.ModalCount(), 0);
   EXPECT_EQ(input.mode, InputMode::kRods);
   EXPECT_FALSE(input.picked_node);
+  driver_.Screenshot("dolgar-demo-cancelled");
   for (int blink = 0; blink < 2; ++blink, driver_.Advance(1000)) EXPECT_EQ(Pixels(kPickedNodeColour), 0);
 
   // Two nodes not joined to the script's end nor to each other: the first click only starts a rod.

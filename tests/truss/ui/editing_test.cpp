@@ -227,6 +227,9 @@ TEST_F(Dolgar, RodParametersReachTheRodsUnderTheCursorOnlyOnOk) {
 TEST_F(Dolgar, OneSectionGoesToPresentAndFutureRods) {
   Open(TwoRodFrame());
   Tool("Одинаковые сечения");
+  Confirm({{kAreaEdit, "abc"}});
+  driver_.Screenshot("dolgar-section-no-number");
+  EXPECT_THAT(driver_.TakeMessage(), testing::HasSubstr("В этом поле должно быть число"));
   Confirm({{kAreaEdit, "0"}});
   EXPECT_EQ(driver_.TakeMessage(), "Поперечное сечение не может быть нулевым");
   Confirm({{kAreaEdit, "-0.5"}});
