@@ -73,11 +73,13 @@ class Demonstration {
     Arrive(page_ - 1, kPreviousButton);
   }
 
-  // Also in the middle of a script: what it has built so far stays.
+  // Also in the middle of a script: what it has built so far stays, but a rod of which the script has
+  // entered only the first end is not the user's to finish.
   void Cancel() {
     actor_.RestoreDisplayMode();
     auto_timer_.Stop();
     actor_.Clear();
+    if (busy_ && program_.workspace.input.PendingRodEnd()) program_.Editor().DropPickedNode();
     manager_.End(kOk);
   }
 

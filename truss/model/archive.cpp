@@ -77,9 +77,11 @@ bool IsSound(const TrussModel& model) {
   const auto has_known_kind = [](const TrussSupport& support) {
     return support.kind >= SupportKind::kFixedX && support.kind <= SupportKind::kFixedXY;
   };
+  // The force dialog takes a force of zero for none, and a calculation would take one for a load.
+  const auto is_load = [](const TrussForce& force) { return force.fx != 0 || force.fy != 0; };
   return std::ranges::all_of(model.rods, is_sound_rod) &&
          std::ranges::all_of(model.supports, has_known_kind) && SitOnDifferentNodes(model, model.supports) &&
-         SitOnDifferentNodes(model, model.forces);
+         std::ranges::all_of(model.forces, is_load) && SitOnDifferentNodes(model, model.forces);
 }
 
 }  // namespace

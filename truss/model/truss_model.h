@@ -56,8 +56,8 @@ struct TrussForce {
 inline constexpr int kMaxElementCount = 32767;
 inline constexpr int kInitialCapacity = 30;
 
-// Rods, supports and forces name existing nodes. A node has at most one support and one force, and
-// at most one rod joins two different nodes.
+// Rods, supports and forces name existing nodes. A node has at most one support and one force, no force
+// is zero, and at most one rod joins two different nodes.
 struct TrussModel {
   std::vector<TrussNode> nodes;
   std::vector<TrussRod> rods;

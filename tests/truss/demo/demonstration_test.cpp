@@ -166,5 +166,78 @@ TEST_F(DolgarDemo, CancelDuringAWaitEndsTheScriptAndGivesTheProgramBack) {
   EXPECT_EQ(model_.forces.size(), 1u);
 }
 
+// The rods are entered end by end; a Cancel between the two ends must not leave the first one for the
+// user's next click to finish.
+TEST_F(DolgarDemo, CancelBetweenTheEndsOfARodLeavesNoEndPicked) {
+  Start();
+  TurnTo(12);
+  driver_.Press(kNextButton);
+  const InputState& input = program_.workspace.input;
+  for (int ms = 0; ms < 60000 && !(input.PendingRodEnd() && model_.RodCount() >= 3); ms += 25)
+    driver_.Advance(25);
+  ASSERT_TRUE(input.PendingRodEnd());
+  const int picked = *input.PendingRodEnd();
+  const int rods = model_.RodCount();
+
+  driver_.Press("Отмена");
+  ASSERT_EQ(driver_.ModalCount(), 0);
+  EXPECT_EQ(input.mode, InputMode::kRods);
+  EXPECT_FALSE(input.picked_node);
+  driver_.Screenshot("dolgar-demo-cancelled");
+  for (int blink = 0; blink < 2; ++blink, driver_.Advance(1000)) EXPECT_EQ(Pixels(kPickedNodeColour), 0);
+
+  // Two nodes not joined to the script's end nor to each other: the first click only starts a rod.
+  const auto free_of = [&](int node, int other) { return node != other && !FindRod(model_, node, other); };
+  int first = 0;
+  while (!free_of(first, picked)) ++first;
+  int second = 0;
+  while (!free_of(second, first) || !free_of(second, picked)) ++second;
+  ClickNode(first);
+  EXPECT_EQ(model_.RodCount(), rods) << "a rod from node " << picked << ", which the user never picked";
+  EXPECT_EQ(input.PendingRodEnd(), first);
+  ClickNode(second);
+  ASSERT_EQ(model_.RodCount(), rods + 1);
+  EXPECT_TRUE(FindRod(model_, first, second));
+}
+
+// Every page that plays a script, cancelled while it plays: the dialog that the script fills closes unused,
+// no node stays picked and the display of results is the user's again.
+TEST_F(DolgarDemo, CancelWhileAPagePlaysLeavesNothingHalfDone) {
+  const InputState& input = program_.workspace.input;
+  const auto window = [this](const char* title) {
+    return [this, title] { return driver_.HasWindow(title); };
+  };
+  const std::pair<int, std::function<bool()>> pages[] = {
+      {7, window("Единицы")},
+      {8, window("Масштаб")},
+      {9, window("Сетка")},
+      {11, [&] { return model_.NodeCount() == 3; }},
+      {13, [&] { return input.PendingRodEnd().has_value(); }},
+      {15, [&] { return model_.supports.size() == 1; }},
+      {17, window("Сила")},
+      {18, window("Поперечное сечение")},
+      {19, window("Модуль упругости")},
+      {23, window("Напряжения в стержнях")},
+  };
+  for (const auto& [page, playing] : pages) {
+    Start();
+    TurnTo(page - 1);
+    driver_.Press(kNextButton);
+    for (int ms = 0; ms < 60000 && !playing(); ms += 25) driver_.Advance(25);
+    ASSERT_TRUE(playing()) << page;
+    ASSERT_FALSE(driver_.IsEnabled(kDemoHelpButton)) << page;
+    const double scale = view_.scale;
+    driver_.Press("Отмена");
+    driver_.Advance(10000);
+    EXPECT_EQ(driver_.ModalCount(), 0) << page;
+    for (const char* dialog :
+         {"Единицы", "Масштаб", "Сетка", "Сила", "Поперечное сечение", "Модуль упругости"})
+      EXPECT_FALSE(driver_.HasWindow(dialog)) << page << ": " << dialog;
+    EXPECT_FALSE(input.picked_node) << page;
+    EXPECT_EQ(program_.workspace.display_mode, ResultsDisplayMode{}) << page;
+    EXPECT_EQ(view_.scale, scale) << page << ": the scale typed in was not confirmed";
+  }
+}
+
 }  // namespace
 }  // namespace kalvo::truss

@@ -62,6 +62,7 @@ TEST_F(TrussArchive, RefusesUnsoundContentAndKeepsTheTruss) {
       {"force between nodes", 55, {0, 0, 0xC0, 0x3F}},
       {"force on a missing node", 55, {0, 0, 0, 0x7F}},
       {"infinite force", 59, {0, 0, 0x80, 0x7F}},
+      {"force of zero", 59, {0, 0, 0, 0, 0, 0, 0, 0}},
       {"no area", 67, {0, 0, 0, 0}},
       {"negative modulus", 87, {0, 0, 0x80, 0xBF}},
   };

@@ -79,6 +79,40 @@ TEST_F(Dolgar, FailedLoadOrSaveKeepsTheTrussAndItsTitle) {
   EXPECT_EQ(model_.RodCount(), 3);
 }
 
+// What a dialog would not take, a file may not bring: each is refused, and the open truss stays.
+TEST_F(Dolgar, AFileWithAValueTheDialogsRefuseIsNotLoaded) {
+  const struct {
+    const char* name;
+    int offset;  // into the archive of Triangle()
+    Bytes patch;
+  } cases[] = {
+      {"coordinate not a number", 9, {0, 0, 0xC0, 0x7F}}, {"infinite coordinate", 13, {0, 0, 0x80, 0xFF}},
+      {"rod to a node beyond the last", 35, {3, 0}},      {"rod to a negative node", 37, {0xFF, 0xFF}},
+      {"unknown support kind", 51, {0xFF, 0xFF}},         {"infinite force", 63, {0, 0, 0x80, 0xFF}},
+      {"force of zero", 59, {0, 0, 0, 0, 0, 0, 0, 0}},    {"area of zero", 71, {0, 0, 0, 0}},
+      {"negative area", 67, {0, 0, 0x80, 0xBF}},          {"modulus of zero", 83, {0, 0, 0, 0x80}},
+      {"negative modulus", 87, {0, 0, 0x80, 0xBF}},
+  };
+  ASSERT_TRUE(WriteTrussArchive(driver_.Path("sound.dgx"), Triangle()));
+  const Bytes sound = ReadFile(driver_.Path("sound.dgx")).value();
+  ASSERT_EQ(sound.size(), 91u);
+  Open(TwoRodFrame());
+  const std::string title = driver_.Title();
+  for (const auto& [name, offset, patch] : cases) {
+    Bytes bytes = sound;
+    std::ranges::copy(patch, bytes.begin() + offset);
+    ASSERT_TRUE(ReplaceFile(driver_.Path("damaged.dgx"), bytes));
+    Load(driver_.Path("damaged.dgx"));
+    ASSERT_EQ(driver_.Message(), "Неправильный формат файла") << name;
+    driver_.TakeMessage();
+    EXPECT_EQ(driver_.Title(), title) << name;
+    ASSERT_EQ(model_.NodeCount(), 3) << name;
+    EXPECT_EQ(model_.RodCount(), 2) << name;
+    ASSERT_EQ(model_.forces.size(), 1u) << name;
+    EXPECT_EQ(model_.forces[0].fy, -10000) << name;
+  }
+}
+
 TEST_F(Dolgar, TheSelectedNodeStaysUntilAnotherTrussIsLoaded) {
   Open(Triangle());
   program_.workspace.input.picked_node = 2;

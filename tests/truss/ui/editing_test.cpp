@@ -152,11 +152,9 @@ TEST_F(Dolgar, ForceIsEnteredEitherWayAndZeroRemovesIt) {
 TEST_F(Dolgar, EveryNumberFieldRefusesATextThatIsNoNumber) {
   Open(TwoRodFrame());
   const TrussModel before = model_;
-  constexpr char kZeroArea[] = "Поперечное сечение не может быть нулевым";
-  constexpr char kZeroModulus[] = "Модуль упругости не может быть нулевым";
   struct NumberDialog {
     std::function<void()> open;
-    std::vector<std::pair<int, const char*>> fields;  // and the message of each
+    std::vector<int> fields;
     Driver::Control button = kOk;
   };
   const auto menu = [this](const char* path) { return [this, path] { driver_.Menu(path); }; };
@@ -167,29 +165,28 @@ TEST_F(Dolgar, EveryNumberFieldRefusesATextThatIsNoNumber) {
     };
   };
   const NumberDialog dialogs[] = {
-      {menu("Установки/Масштаб"), {{kScaleEdit, kNoNumberMessage}}},
-      {menu("Установки/Сетка"), {{kGridStepEdit, kNoNumberMessage}}},
-      {at_node("Силы"), {{kForceXEdit, kNoNumberMessage}, {kForceYEdit, kNoNumberMessage}}},
+      {menu("Установки/Масштаб"), {kScaleEdit}},
+      {menu("Установки/Сетка"), {kGridStepEdit}},
+      {at_node("Силы"), {kForceXEdit, kForceYEdit}},
       {[this, open = at_node("Силы")] {
          open();
          driver_.Press(kModulusRadio);
        },
-       {{kForceModulusEdit, kNoNumberMessage}, {kForceAngleEdit, kNoNumberMessage}}},
+       {kForceModulusEdit, kForceAngleEdit}},
       {[this] {
          Tool("Узлы");
          driver_.DoubleClick(program_.Editor(), PixelOf(PositionOf(model_.nodes[1])), MouseButton::kRight);
        },
-       {{kNodeXEdit, kNoNumberMessage}, {kNodeYEdit, kNoNumberMessage}}},
-      {[this] { Tool("Одинаковые сечения"); }, {{kAreaEdit, kZeroArea}}},
-      {[this] { Tool("Одинаковые сечения"); }, {{kAreaEdit, kZeroArea}}, "Ввести всем"},
-      {[this] { Tool("Одинаковые модули упругости"); }, {{kModulusEdit, kZeroModulus}}},
-      {[this] { Tool("Одинаковые модули упругости"); }, {{kModulusEdit, kZeroModulus}}, "Ввести всем"},
-      {at_node("Параметры стержня"), {{kAreaEdit, kZeroArea}, {kModulusEdit, kZeroModulus}}},
+       {kNodeXEdit, kNodeYEdit}},
+      {[this] { Tool("Одинаковые сечения"); }, {kAreaEdit}},
+      {[this] { Tool("Одинаковые сечения"); }, {kAreaEdit}, "Ввести всем"},
+      {[this] { Tool("Одинаковые модули упругости"); }, {kModulusEdit}},
+      {[this] { Tool("Одинаковые модули упругости"); }, {kModulusEdit}, "Ввести всем"},
+      {at_node("Параметры стержня"), {kAreaEdit, kModulusEdit}},
   };
   for (const NumberDialog& dialog : dialogs) {
     dialog.open();
-    for (const auto& [field, message] : dialog.fields)
-      ExpectNoNumbersRefused(driver_, field, message, dialog.button);
+    for (int field : dialog.fields) ExpectNoNumbersRefused(driver_, field, kNoNumberMessage, dialog.button);
     driver_.Press(kCancel);
   }
   ASSERT_EQ(model_.forces.size(), 1u) << "a force of letters is no force of 0";
@@ -230,8 +227,13 @@ TEST_F(Dolgar, RodParametersReachTheRodsUnderTheCursorOnlyOnOk) {
 TEST_F(Dolgar, OneSectionGoesToPresentAndFutureRods) {
   Open(TwoRodFrame());
   Tool("Одинаковые сечения");
-  Confirm({{kAreaEdit, "none"}});
+  Confirm({{kAreaEdit, "abc"}});
+  driver_.Screenshot("dolgar-section-no-number");
+  EXPECT_THAT(driver_.TakeMessage(), testing::HasSubstr("В этом поле должно быть число"));
+  Confirm({{kAreaEdit, "0"}});
   EXPECT_EQ(driver_.TakeMessage(), "Поперечное сечение не может быть нулевым");
+  Confirm({{kAreaEdit, "-0.5"}});
+  EXPECT_EQ(driver_.TakeMessage(), "Поперечное сечение не может быть отрицательным");
   driver_.Fill(kAreaEdit, "250");
   driver_.Press("Ввести всем");
   driver_.Press(kCancel);

@@ -25,10 +25,12 @@ void ShowField(Dialog& dialog, const ParameterField& field, const RodParameters&
   dialog.SetText(field.edit, FixedText(parameters.*field.value, field.decimals));
 }
 
-// Nothing, after a message, unless the value is positive. A text that spells no number gives no value, and
-// is refused as 0 is.
+// Nothing, after a message, unless the field holds a positive number: a text that spells no number is told
+// so, as in every other field, and 0 and negative values have messages of their own.
 std::optional<double> ReadField(Dialog& dialog, const ParameterField& field) {
-  const double value = FitToArchive(dialog.Number(field.edit).value_or(0));
+  const std::optional<double> typed = ReadNumber(dialog, field.edit);
+  if (!typed) return std::nullopt;
+  const double value = FitToArchive(*typed);
   if (value > 0) return value;
   ShowMessageById(dialog, value == 0 ? field.zero_message : field.negative_message, kWarningCaption,
                   MessageIcon::kWarning);
