@@ -1,5 +1,6 @@
 // Files, view settings, the calculation with its result windows, and help.
 #include "platform/system/files.h"
+#include "tests/support/number_fields.h"
 #include "tests/support/same_pictures.h"
 #include "tests/truss/dolgar_fixture.h"
 #include "tests/truss/sample_trusses.h"
@@ -248,6 +249,16 @@ TEST_F(Dolgar, AGridFinerThanTwoPixelsIsLeftOut) {
   driver_.Menu("Установки/Сетка");
   Confirm({{kGridStepEdit, "1e-20"}});
   EXPECT_EQ(Pixels(kGridColour), 0);
+}
+
+// A step of 0 or less makes no grid: the dialog says so and stays open, and the old step stays.
+TEST_F(Dolgar, AGridStepOfZeroOrLessIsRefusedWithAWord) {
+  const double step = view_.grid_step;
+  driver_.Menu("Установки/Сетка");
+  for (const char* typed : {"0", "-5", "0,0"})
+    ExpectEntryRefused(driver_, kGridStepEdit, typed, "больше нуля");
+  driver_.Press(kCancel);
+  EXPECT_EQ(view_.grid_step, step);
 }
 
 TEST_F(Dolgar, UnitsChangeTheGridButNotTheSizeOfTheTruss) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/system/text.h"
+#include "resources/common/option_dialogs.h"
 #include "truss/view/numbers.h"
 
 namespace kalvo::truss {
@@ -58,11 +59,11 @@ void GRIDWNDPROC(Dialog& dialog, TrussHost& host) {
   ConnectButtons(dialog, HelpTopic::kGrid, [&] {
     const std::optional<double> typed = ReadNumber(dialog, kGridStepEdit);
     if (!typed) return false;
+    const double step = FitToArchive(*typed);
+    if (!(step > 0)) return RefuseEntry(dialog, kGridStepEdit, kLengthNotPositive);
     view.grid_shown = dialog.IsChecked(kShowGridCheck);
-    if (const double step = FitToArchive(*typed); step > 0) {
-      view.grid_step = step * view.UnitFactor();
-      view.coordinate_decimals = DecimalsOf(step);
-    }
+    view.grid_step = step * view.UnitFactor();
+    view.coordinate_decimals = DecimalsOf(step);
     host.Repaint();
     return true;
   });
