@@ -331,6 +331,19 @@ TEST(Spread, SamplesLieAroundTheClearanceInUseInMicrometres) {
   }
 }
 
+TEST(Spread, AxialRunoutCentresOnNoneWhateverTheRadialClearanceHolds) {
+  Document document = ThrustCase();
+  document.fluid.conditions.clearance = 0.05;  // a radial bearing's field, foreign to the thrust bearing
+  RandomSequence random(7, 8);
+  RandomSequence same(7, 8);
+  Progress progress;
+  Calculate(document, random, progress);
+  ASSERT_TRUE(document.has.results);
+  EXPECT_EQ(document.samples, GenerateSamples(0.005, 0.005, 0, same, progress));
+  // 100 values even over about 6.5 micrometres: their mean lies within 0.2 of the centre at one sigma.
+  EXPECT_NEAR(Mean(document.samples), 0, 0.6);
+}
+
 TEST(Spread, WidthFollowsTheLargerTolerance) {
   // One form error alone spreads the clearance evenly over its own tolerance, however small the other.
   RandomSequence random = NewSpreadSequence();
