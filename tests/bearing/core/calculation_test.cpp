@@ -61,6 +61,8 @@ TEST(FluidBearing, LightlyLoadedFrictionApproachesPetroffsLaw) {
   const double petroff_kw =
       2 * std::numbers::pi * 0.02 * omega * omega * std::pow(0.05, 3) * 0.075 / 1e-4 / 1000;
   EXPECT_NEAR(document.fluid.results.friction_power / petroff_kw, 1, 0.07);
+  // So light a load leaves the shaft at the tables' smallest eccentricity, 0.3: the film is 0.1 (1 - 0.3) mm.
+  // The recommended clearance does not depend on the load or the given clearance, 0.06696 mm as above.
   EXPECT_THAT(document.fluid.results.min_film, ToFourDigits(0.07));
   EXPECT_THAT(document.fluid.results.recommended_clearance, ToFourDigits(0.06696));
 }
