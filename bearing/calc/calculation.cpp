@@ -32,10 +32,12 @@ std::vector<Finding> Calculate(Document& document, RandomSequence& random, Progr
                                  random, progress));
   }
   if (document.kind == BearingKind::kThrust) {
+    // The axial runout scatters about a runner that runs true.
     const ThrustGeometry& geometry = document.thrust.geometry;
+    constexpr double kNoRunout = 0;
     return Solve(document, document.thrust, CalcThrustBearing,
-                 GenerateSamples(geometry.non_perpendicularity_a, geometry.non_perpendicularity_b,
-                                 document.fluid.conditions.clearance, random, progress));
+                 GenerateSamples(geometry.non_perpendicularity_a, geometry.non_perpendicularity_b, kNoRunout,
+                                 random, progress));
   }
   progress.SetPercent(0);
   auto findings = Solve(document, document.semi_fluid, CalcSemiFluidRadialBearing, {});

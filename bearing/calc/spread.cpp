@@ -42,14 +42,14 @@ double EstimateSpreadFactor(double larger_tolerance, double ratio) {
   return equivalent_bins * kBinWidth * larger_tolerance;
 }
 
-SampleArray GenerateSamples(double first_tolerance, double second_tolerance, double clearance,
+SampleArray GenerateSamples(double first_tolerance, double second_tolerance, double centre,
                             RandomSequence& random, Progress& progress) {
   progress.SetPercent(0);
   const auto [smaller, larger] = std::minmax(first_tolerance, second_tolerance);
   const double width = larger > 0 ? EstimateSpreadFactor(larger * kMicrometresPerMm, smaller / larger) : 0;
   SampleArray samples;
   for (size_t i = 0; i < samples.size(); ++i) {
-    samples[i] = random.NextCentred() * width + clearance * kMicrometresPerMm;
+    samples[i] = random.NextCentred() * width + centre * kMicrometresPerMm;
     progress.SetPercent(static_cast<int>((i + 1) * 100 / samples.size()));
   }
   return samples;

@@ -15,8 +15,8 @@ inline RandomSequence NewSpreadSequence() { return {3.141592653589793, 0.5421019
 // errors divided by it. By Monte Carlo, with a repeatable result.
 double EstimateSpreadFactor(double larger_tolerance, double ratio);
 
-// Values spread evenly around the clearance. The tolerances and the clearance are in millimetres.
-SampleArray GenerateSamples(double first_tolerance, double second_tolerance, double clearance,
+// Values spread evenly around `centre`: the radial clearance, or no runout. All are in millimetres.
+SampleArray GenerateSamples(double first_tolerance, double second_tolerance, double centre,
                             RandomSequence& random, Progress& progress);
 
 }  // namespace kalvo::bearing

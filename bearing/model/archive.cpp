@@ -4,6 +4,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "bearing/model/input_checks.h"
 #include "platform/system/statistics.h"
 
 namespace kalvo::bearing {
@@ -158,6 +159,9 @@ ReadStatus ReadBearingArchive(std::span<const std::uint8_t> data, Document& docu
   loaded.has = FlagsOf(flags);
   Sections(io, loaded);
   if (!io.Ok()) return ReadStatus::kDamaged;
+  // The program writes only what its dialogs accept, and results only beside the whole input they came from.
+  if (CheckDocumentInput(loaded) || (loaded.has.results && !loaded.CanCalculate()))
+    return ReadStatus::kDamaged;
 
   if (loaded.has.results) CompleteResults(loaded);
   document = loaded;

@@ -15,8 +15,9 @@ Bytes WriteBearingArchive(const Document& document);
 
 enum class ReadStatus { kRead, kForeign, kDamaged };
 
-// Replaces `document` only when the whole archive is sound. The input is finite but may be out of range.
-// Stored results that are not finite are left out; the critical film, which is not stored, is recomputed.
+// Replaces `document` only when the whole archive is sound: every input lies where its dialog would accept
+// it, and results come with the whole input. Stored results that are not finite are left out; the critical
+// film, which is not stored, is recomputed.
 ReadStatus ReadBearingArchive(std::span<const std::uint8_t> data, Document& document);
 
 }  // namespace kalvo::bearing

@@ -60,11 +60,12 @@ InputCheck CheckConsistency(const OilData& oil) {
 InputCheck CheckDocumentInput(const Document& document) {
   InputCheck error;
   VisitBearing(document, [&](const auto& bearing) {
-    error = CheckInput(bearing.geometry);
-    if (!error) error = CheckInput(bearing.conditions);
-    if (!error) error = CheckAdditionalInput(bearing.conditions);
+    if (document.has.geometry) error = CheckInput(bearing.geometry);
+    if (!error && document.has.conditions) error = CheckInput(bearing.conditions);
+    if (!error && document.has.conditions) error = CheckAdditionalInput(bearing.conditions);
   });
-  return error ? error : CheckInput(document.oil);
+  if (!error && document.has.oil) error = CheckInput(document.oil);
+  return error;
 }
 
 }  // namespace kalvo::bearing

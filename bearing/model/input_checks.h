@@ -34,7 +34,8 @@ InputCheck CheckInput(const auto& record) {
   return CheckConsistency(record);
 }
 
-// Everything that the calculation of the document reads; a loaded file has passed through no dialog.
+// The records that the document has, as their dialogs check them: once it has all of them, everything that
+// the calculation reads. A loaded file has passed through no dialog.
 InputCheck CheckDocumentInput(const Document& document);
 
 }  // namespace kalvo::bearing

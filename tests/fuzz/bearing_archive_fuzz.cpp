@@ -1,5 +1,5 @@
 // A bearing archive as the bearing program takes it: read, shown in the main window's panels and the oil
-// graph, and, where its input passes the checks, calculated and shown again.
+// graph, and, where its input is complete, calculated and shown again.
 #include <cstdint>
 #include <cstdlib>
 
@@ -42,8 +42,10 @@ void Show(const Document& document) {
 void Run(std::span<const std::uint8_t> bytes) {
   Document document;
   if (ReadBearingArchive(bytes, document) != ReadStatus::kRead) return;
+  // What a dialog would refuse must not come in through a file either.
+  if (CheckDocumentInput(document)) std::abort();
   Show(document);
-  if (!document.CanCalculate() || CheckDocumentInput(document)) return;
+  if (!document.CanCalculate()) return;
   RandomSequence random(1, 2);
   Progress progress;
   Calculate(document, random, progress);

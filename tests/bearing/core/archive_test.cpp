@@ -101,13 +101,100 @@ TEST(BearingArchive, RefusesImpossibleFields) {
   }
 }
 
+void SetDoubleAt(Bytes& data, size_t offset, double value) {
+  std::memcpy(&data.at(offset), &value, sizeof value);
+}
+
+TEST(BearingArchive, RefusesEveryValueThatItsDialogRefuses) {
+  // Each field at the bounds of its dialog's range, which are themselves refused, or just past the one
+  // bound that is allowed; the offsets are those of a file with every section.
+  const Document fluid = Solved(WithTwoPointOil(FluidCase()));
+  const Document semi_fluid = Solved(SemiFluidCase());
+  const Document thrust = Solved(ThrustCase());
+  const struct {
+    const char* field;
+    const Document& document;
+    size_t offset;
+    std::vector<double> refused;
+  } cases[] = {
+      {"shaft diameter", fluid, 6, {0, 1e7}},
+      {"contact length", fluid, 14, {0, 1e8}},
+      {"shaft non-cylindricity", fluid, 22, {0, 1}},
+      {"bore non-cylindricity", fluid, 30, {0, 1}},
+      {"shaft roughness", fluid, 38, {0, 321}},
+      {"bore roughness", fluid, 46, {0, 321}},
+      {"radial force", fluid, 54, {0, 1e9}},
+      {"speed", fluid, 62, {0, 1e4}},
+      {"inlet temperature", fluid, 70, {0, 500}},
+      {"supply pressure", fluid, 78, {0, 1e9}},
+      {"contact angle", fluid, 86, {0, 360}},
+      {"radial clearance", fluid, 94, {-1e-9, 100}},
+      {"heat capacity", fluid, 120, {0, 1e4}},
+      {"density", fluid, 128, {0, 1e4}},
+      {"temperature 1", fluid, 136, {0, 1000, 80}},
+      {"viscosity 1", fluid, 144, {0, 10, 0.01}},
+      {"temperature 2", fluid, 152, {0, 1000, 40}},
+      {"viscosity 2", fluid, 160, {0, 10, 0.05}},
+      {"semi-fluid diameter", semi_fluid, 6, {0, 1e7}},
+      {"semi-fluid length", semi_fluid, 14, {0, 1e8}},
+      {"semi-fluid force", semi_fluid, 22, {0, 1e9}},
+      {"semi-fluid speed", semi_fluid, 30, {0, 1e4}},
+      {"ambient temperature", semi_fluid, 38, {0, 100}},
+      {"housing area", semi_fluid, 46, {0, 1000}},
+      {"Young's modulus", semi_fluid, 54, {0, 1e14}},
+      {"thermal conductivity", semi_fluid, 62, {0, 1e4}},
+      {"boundary friction", semi_fluid, 70, {0, 1}},
+      {"semi-fluid clearance", semi_fluid, 78, {-1e-9, 100}},
+      {"film thickness", semi_fluid, 86, {0, 100}},
+      {"semi-fluid heat capacity", semi_fluid, 110, {0, 1e4}},
+      {"inner diameter", thrust, 6, {0, 1e8, 200}},
+      {"outer diameter", thrust, 14, {0, 1e8, 100}},
+      {"groove width", thrust, 22, {0, 1000}},
+      {"non-perpendicularity to A", thrust, 30, {0, 1}},
+      {"non-perpendicularity to B", thrust, 38, {0, 1}},
+      {"thrust shaft roughness", thrust, 46, {0, 321}},
+      {"support roughness", thrust, 54, {0, 321}},
+      {"axial force", thrust, 62, {0, 1e9}},
+      {"thrust speed", thrust, 70, {0, 1e4}},
+      {"number of pads", thrust, 78, {0, 100, 7.5}},
+      {"thrust inlet temperature", thrust, 86, {0, 1000}},
+      {"allowable load", thrust, 94, {0, 1e11}},
+      {"incline", thrust, 102, {1, 100}},
+      {"thrust density", thrust, 134, {0, 1e4}},
+  };
+  for (const auto& c : cases) {
+    const Bytes sound = WriteBearingArchive(c.document);
+    for (double value : c.refused) {
+      Bytes data = sound;
+      SetDoubleAt(data, c.offset, value);
+      Document document = ThrustCase();
+      EXPECT_EQ(ReadBearingArchive(data, document), ReadStatus::kDamaged) << c.field << " " << value;
+      EXPECT_EQ(WriteBearingArchive(document), WriteBearingArchive(ThrustCase())) << c.field;
+    }
+  }
+}
+
+TEST(BearingArchive, RefusesResultsWithoutTheWholeInput) {
+  for (bool InputFlags::*missing : {&InputFlags::geometry, &InputFlags::conditions, &InputFlags::oil}) {
+    Document stored = Solved(FluidCase());
+    stored.has.*missing = false;
+    Document document;
+    EXPECT_EQ(ReadBearingArchive(WriteBearingArchive(stored), document), ReadStatus::kDamaged);
+    stored.has.results = false;
+    EXPECT_EQ(ReadBearingArchive(WriteBearingArchive(stored), document), ReadStatus::kRead);
+  }
+}
+
 TEST(BearingArchive, KeepsTheInputOfAFileWhoseResultsAreNotFinite) {
-  Document stored = Solved(FluidCase());
-  stored.fluid.results.oil_flow = NAN;
-  Document document;
-  ASSERT_EQ(ReadBearingArchive(WriteBearingArchive(stored), document), ReadStatus::kRead);
-  EXPECT_TRUE(document.CanCalculate());
-  EXPECT_FALSE(document.has.results);
+  for (auto spoil : {+[](Document& d) { d.fluid.results.oil_flow = NAN; },
+                     +[](Document& d) { d.samples[37] = INFINITY; }}) {
+    Document stored = Solved(FluidCase());
+    spoil(stored);
+    Document document;
+    ASSERT_EQ(ReadBearingArchive(WriteBearingArchive(stored), document), ReadStatus::kRead);
+    EXPECT_TRUE(document.CanCalculate());
+    EXPECT_FALSE(document.has.results);
+  }
 }
 
 TEST(BearingArchive, FlippedBytesAreRefusedOrCalculateSafely) {
@@ -115,7 +202,8 @@ TEST(BearingArchive, FlippedBytesAreRefusedOrCalculateSafely) {
     ForEachCorruption(WriteBearingArchive(Solved(original)), 1500, [](const Bytes& data) {
       Document document;
       if (ReadBearingArchive(data, document) != ReadStatus::kRead) return;
-      if (document.CanCalculate() && !CheckDocumentInput(document)) document = Solved(document);
+      EXPECT_FALSE(CheckDocumentInput(document));
+      if (document.CanCalculate()) document = Solved(document);
       if (!document.has.results) return;
       VisitBearing(document, [](const auto& bearing) { EXPECT_TRUE(IsFinite(bearing.results)); });
     });

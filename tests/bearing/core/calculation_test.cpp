@@ -32,6 +32,12 @@ std::vector<Finding> Solve(Document& document) {
 }
 
 TEST(FluidBearing, MatchesTheReferenceCase) {
+  // With no clearance given, psi = 0.0008 (pi 0.1 m 25 / s)^0.25 = 1.3393e-3 and c = psi d / 2 = 0.06696 mm.
+  // The shaft runs at the eccentricity 0.6, so the film is c (1 - 0.6) = 0.02679 mm; the critical film is
+  // both roughnesses and half of both form errors, 3.2 + (5 + 5) / 2 = 8.2 micrometres. The oil flow is the
+  // film's 0.5 psi w L d^2 q = 7.889e-5 m^3/s x 0.158 (the flow table above 150 degrees at 0.6 and L/d 0.8)
+  // = 1.246e-5, plus the pressure flow 4 t c^3 ps / mu = 4 x 0.2 x (6.696e-5 m)^3 x 1e5 Pa / 0.01588 Pa s
+  // = 1.513e-6, with t at 0.6 and T30 at 64 degrees, the last whole degree of the heat balance: 1.398e-5.
   Document document = FluidCase();
   EXPECT_THAT(Solve(document), IsEmpty());
   ASSERT_TRUE(document.has.results);
@@ -55,6 +61,8 @@ TEST(FluidBearing, LightlyLoadedFrictionApproachesPetroffsLaw) {
   const double petroff_kw =
       2 * std::numbers::pi * 0.02 * omega * omega * std::pow(0.05, 3) * 0.075 / 1e-4 / 1000;
   EXPECT_NEAR(document.fluid.results.friction_power / petroff_kw, 1, 0.07);
+  // So light a load leaves the shaft at the tables' smallest eccentricity, 0.3: the film is 0.1 (1 - 0.3) mm.
+  // The recommended clearance does not depend on the load or the given clearance, 0.06696 mm as above.
   EXPECT_THAT(document.fluid.results.min_film, ToFourDigits(0.07));
   EXPECT_THAT(document.fluid.results.recommended_clearance, ToFourDigits(0.06696));
 }
@@ -102,6 +110,13 @@ TEST(FluidBearing, OverloadWarnsTwiceAndKeepsTheResults) {
 }
 
 TEST(SemiFluidBearing, MatchesTheReferenceCase) {
+  // psi = 0.0008 (pi 0.05 m 1 / s)^0.25 = 5.036e-4, the liner 50 (1 + psi) = 50.03 mm and the pressure
+  // 5000 N / (0.06 m 0.05 m) = 1.667 MPa. F / (E L h) = 5000 / (1e11 x 0.06 x 5e-6) = 0.1667 gives s =
+  // 0.7401, x = 4.672 and y = 0.5602; with mu40 = 0.038 (50 / 40)^2.21 = 0.06222 Pa s the shaft lifts off at
+  // K = 0.89 F psi y h / (L mu40 d) = 0.03363 m/s, below its sliding speed 0.1571 m/s, so the friction is
+  // the fluid 4.24 sqrt(L mu55 K / F) = 4.726e-4 with mu55 = 0.03078 Pa s. The heat 0.5 F d w f = 0.3711 W
+  // leaves through pi d L = 9.425e-3 m^2 at KT = 1 / (0.5 d ln(1 + psi) / 60 + pi d L / (16.28 x 0.1))
+  // + 3 x 18.14 (0.5 w d)^0.36 d / L = 196.0 W/(m^2 degree): 20 + 0.3711 / (9.425e-3 x 196.0) = 20.20.
   Document document = SemiFluidCase();
   EXPECT_THAT(Solve(document), IsEmpty());
   const SemiFluidResults& results = document.semi_fluid.results;
@@ -123,6 +138,13 @@ Document SemiFluidBronzeCase(double force, double speed, double housing_area) {
 }
 
 TEST(SemiFluidBearing, HousingAndFrictionBlendMatchTheHeatBalance) {
+  // Worked apart from the code as in the reference case. At 8000 N the shaft lifts off at K = 0.1021 m/s
+  // with the fluid friction 7.922e-4 (see below). At 20 rpm it slides at 0.06283 m/s, so
+  // f = 0.1 - (0.1 - 7.922e-4) 0.06283 / 0.1021 = 0.03897 and the heat is 0.5 F d w f = 19.59 W; through
+  // pi d L = 9.425e-3 m^2 at KT = 283.2 (housing 0.15 m^2) or 542.1 W/(m^2 degree) (0.3 m^2) the oil warms
+  // to 27.34 or 23.83 degrees. At 100 rpm (0.3142 m/s, past K) f is the fluid value, 1.991 W at KT = 302.1:
+  // 20.70. At 40000 N, F / (E L h) = 1.455 gives x = 1.794, y = 0.3990, K = 0.3946 m/s and the
+  // fluid 6.963e-4, so f = 0.08419 and 211.6 W at KT = 283.2 give 99.28 degrees.
   const struct {
     double force, speed, housing_area, friction, mean_temperature;
     std::vector<Finding> findings;
@@ -223,6 +245,28 @@ TEST(SemiFluidBearing, FrictionFallsToTheFluidValueAndStaysThere) {
     }
   }
   EXPECT_GT(blended, 100);
+}
+
+TEST(SemiFluidBearing, LiftsOffAtTheSpeedWorkedByHand) {
+  // The bronze bearing at 8000 N, by hand: psi = 2 x 0.05 / 60 = 1.6667e-3; F / (E L h) = 8000 /
+  // (1.1e11 x 0.05 x 5e-6) = 0.290909; a = 0.7 x 0.290909 = 0.203636; s = a + sqrt(a^2 + 2.25 x 0.290909)
+  // = 0.203636 + sqrt(0.041468 + 0.654545) = 1.037910; x = 2 (s / 2.25 + 1.4) / s = 3.586617; between the
+  // points 2 and 4 of the characteristic y = 0.426 + 0.114 (3.586617 - 2) / 2 = 0.516437. With mu40 = 0.1:
+  // K = 0.89 F psi y h / (L mu40 d) = 0.89 x 8000 x 1.6667e-3 x 0.516437 x 5e-6 / (0.05 x 0.1 x 0.06)
+  // = 3.06419e-5 / 3e-4 = 0.102140 m/s (32.51 rpm). The oil has mu55 = 0.1 x 5^(-15/40) = 0.0546873 Pa s,
+  // so the fluid friction is 4.24 sqrt(0.05 x 0.0546873 x 0.102140 / 8000) = 7.9222e-4.
+  const double lift_off = 0.102140;  // m/s
+  const double fluid = 7.9222e-4;
+  Document document = SemiFluidBronzeCase(8000, 20, 0.15);
+  EXPECT_NEAR(LiftOffOf(document).speed / lift_off, 1, 1e-5);
+  EXPECT_NEAR(LiftOffOf(document).fluid_friction / fluid, 1, 1e-4);
+  const auto friction_at = [&](double sliding_speed) {
+    document.semi_fluid.conditions.speed = RpmOf(document, sliding_speed);
+    Solve(document);
+    return document.semi_fluid.results.friction;
+  };
+  EXPECT_NEAR(friction_at(1.001 * lift_off), fluid, 1e-8);
+  EXPECT_NEAR(friction_at(0.99 * lift_off), 0.1 - 0.99 * (0.1 - fluid), 1e-6);
 }
 
 TEST(SemiFluidBearing, FrictionFallsLinearlyWithASlowSpeed) {
@@ -329,6 +373,19 @@ TEST(Spread, SamplesLieAroundTheClearanceInUseInMicrometres) {
     EXPECT_NEAR(Mean(document.samples), centre, 0.5) << clearance;
     EXPECT_NEAR(StandardDeviation(document.samples), 6.5 / std::sqrt(12), 0.3) << clearance;
   }
+}
+
+TEST(Spread, AxialRunoutCentresOnNoneWhateverTheRadialClearanceHolds) {
+  Document document = ThrustCase();
+  document.fluid.conditions.clearance = 0.05;  // a radial bearing's field, foreign to the thrust bearing
+  RandomSequence random(7, 8);
+  RandomSequence same(7, 8);
+  Progress progress;
+  Calculate(document, random, progress);
+  ASSERT_TRUE(document.has.results);
+  EXPECT_EQ(document.samples, GenerateSamples(0.005, 0.005, 0, same, progress));
+  // 100 values even over about 6.5 micrometres: their mean lies within 0.2 of the centre at one sigma.
+  EXPECT_NEAR(Mean(document.samples), 0, 0.6);
 }
 
 TEST(Spread, WidthFollowsTheLargerTolerance) {

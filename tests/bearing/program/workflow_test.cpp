@@ -177,12 +177,17 @@ TEST_F(Lisbrok, ShowsTheWarningsOfACalculationInOrder) {
   EXPECT_TRUE(driver.IsMenuEnabled("Результаты"));
 }
 
-TEST_F(Lisbrok, ChecksLoadedInputBeforeCalculating) {
-  Document document = ThrustCase();
-  document.thrust.conditions.speed = -1;
-  Load(document);
-  driver.Menu("Расчет");
-  EXPECT_THAT(driver.TakeMessage(), HasSubstr("Скорость вращения"));
+TEST_F(Lisbrok, RefusesAFileWithAValueThatTheDialogsRefuse) {
+  // The example with its contact length raised from 75 mm to about 2e305 mm, beside the results of 75 mm.
+  Bytes example = ReadFile(KALVO_SOURCE_DIR "/examples/bearing.lbk").value();
+  example.at(14) = 0xFF;
+  example.at(21) = 0x7F;
+  const std::string path = driver.Path("long.lbk");
+  ASSERT_TRUE(ReplaceFile(path, example));
+  Load(ThrustCase());
+  Load(path);
+  EXPECT_EQ(driver.TakeMessage(), path + " повреждён и не может быть загружен.");
+  EXPECT_EQ(WriteBearingArchive(Current()), WriteBearingArchive(ThrustCase()));
   EXPECT_FALSE(driver.IsMenuEnabled("Результаты"));
 }
 
