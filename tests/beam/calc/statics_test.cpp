@@ -4,6 +4,7 @@
 #include <random>
 
 #include "beam/calc/calculation.h"
+#include "beam/calc/statics/force_method.h"
 #include "platform/matrix/matrix.h"
 #include "tests/beam/calc/sample_beams.h"
 
@@ -274,6 +275,21 @@ TEST(Statics, ReactionsMatchClosedForms) {
       EXPECT_NEAR(results.vertical_reactions[i], c.reactions[i], std::abs(c.reactions[i]) * 1e-6);
     }
   }
+}
+
+// A copy of a solver stands on its own: it still solves its own beam once the original has been replaced
+// by the solver of another, whose basic beam rests on other supports.
+TEST(Statics, CopiedSolverSolvesItsOwnBeam) {
+  const StaticLoadModel model = BuildStaticLoads(Shaft().ClampLeft().Supports({500, 1000}).Force(300, -1000));
+  const StaticLoadModel other = BuildStaticLoads(Shaft().Supports({100, 400, 900}).Force(300, -1000));
+  ResultDiagrams expected;
+  ASSERT_TRUE(PlaneSolver(model, LoadPlane::kVertical).ComputeStaticDiagrams(expected));
+  std::optional<PlaneSolver> original(std::in_place, model, LoadPlane::kVertical);
+  const PlaneSolver copy = *original;
+  original.emplace(other, LoadPlane::kVertical);
+  ResultDiagrams copied;
+  ASSERT_TRUE(copy.ComputeStaticDiagrams(copied));
+  EXPECT_EQ(copied, expected);
 }
 
 TEST(Statics, ShearTakesALoadThatLiesOnASupport) {
