@@ -27,7 +27,7 @@ struct FrequencySearch {
   std::function<ScanValue(double lambda)> residual;
   std::function<ModeShape(double lambda)> mode;
   double last_lambda = 0;
-  // The scan also ends here: no more roots are kept.
+  // The scan also ends here: no more roots are kept, but for a close partner.
   int max_sign_changes = kMaxModes;
   // Where the modes are counted: one more is kept when it lies within this fraction of the frequency above
   // the last wanted one.
