@@ -189,7 +189,7 @@ std::optional<VibrationSolution> BendingVibrations(const VibrationModel& model, 
                                                    Progress& progress) {
   const BendingShooter shooter(model, plane);
   return FindModes(model,
-                   {.residual = [&](double lambda) { return shooter.BendingResidual(lambda); },
+                   {.residual = [&](double lambda) { return ScanValue{shooter.BendingResidual(lambda)}; },
                     .mode = [&](double lambda) { return shooter.Mode(lambda); },
                     .last_lambda = kLastLambda},
                    progress);

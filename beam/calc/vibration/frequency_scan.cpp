@@ -16,6 +16,8 @@ double NextLambda(double lambda) { return lambda + std::min(0.02 * lambda, 0.01)
 // A dip is searched until it is this narrow, relative to lambda: two roots closer than that are missed.
 // Narrower brackets would crowd the spline's samples until rounding shaped it.
 constexpr double kDipResolution = 1e-7;
+// Where the modes are counted, the count parts them down to this, relative to lambda.
+constexpr double kCountResolution = 1e-13;
 constexpr double kGolden = 0.3819660112501051;  // (3 - sqrt 5) / 2
 
 bool Negative(double value) { return value < 0; }
@@ -23,6 +25,7 @@ bool Negative(double value) { return value < 0; }
 struct Sample {
   double lambda;
   double residual;
+  std::optional<int> modes_below;
 };
 
 // Samples the residual, and keeps the samples that the roots are taken from.
@@ -32,12 +35,17 @@ class ScanTable {
 
   // Nothing when the residual is not finite.
   std::optional<Sample> Evaluate(double lambda) const {
-    const double residual = search_.residual(lambda);
-    if (!std::isfinite(residual)) return std::nullopt;
-    return Sample{lambda, residual};
+    const ScanValue value = search_.residual(lambda);
+    if (!std::isfinite(value.residual)) return std::nullopt;
+    return Sample{lambda, value.residual, value.modes_below};
   }
 
-  void Insert(const Sample& sample) { table_.InsertPoint(sample.lambda, sample.residual); }
+  // A lambda sampled again is kept once: the spline needs distinct abscissas.
+  void Insert(const Sample& sample) {
+    const std::vector<Point2D>& points = table_.points();
+    const auto at = std::ranges::lower_bound(points, sample.lambda, {}, &Point2D::x);
+    if (at == points.end() || at->x != sample.lambda) table_.InsertPoint(sample.lambda, sample.residual);
+  }
   PointTable& table() { return table_; }
 
   // Two roots can lie between samples, where |residual| dips with the same sign on both sides. The least
@@ -68,10 +76,37 @@ class ScanTable {
     return 0;
   }
 
+  // Where the modes are counted: halves [low, high] until each mode in it has a bracket of its own, whose
+  // ends differ in sign, or the bracket is too narrow for rounding to part them: such modes are missed.
+  // False when a residual is not finite.
+  bool Separate(const Sample& low, const Sample& high) {
+    if (*high.modes_below - *low.modes_below < 2 || IsNarrow(low, high, kCountResolution)) return true;
+    const std::optional<Sample> middle = Evaluate((low.lambda + high.lambda) / 2);
+    if (!middle) return false;
+    Insert(*middle);
+    return Separate(low, *middle) && Separate(*middle, high);
+  }
+
+  // Where the modes are counted: the upper end of a bracket of mode `number` (from 1), narrowed from
+  // [low, high] down to the dip resolution. Nothing when a residual is not finite.
+  std::optional<Sample> NarrowToMode(Sample low, Sample high, int number) {
+    while (!IsNarrow(low, high)) {
+      const std::optional<Sample> middle = Evaluate((low.lambda + high.lambda) / 2);
+      if (!middle) return std::nullopt;
+      Insert(*middle);
+      (*middle->modes_below >= number ? high : low) = *middle;
+    }
+    return high;
+  }
+
  private:
+  static bool IsNarrow(const Sample& low, const Sample& high, double resolution = kDipResolution) {
+    return high.lambda - low.lambda <= resolution * high.lambda;
+  }
+
   // Halves [low, high], whose ends differ in sign, down to the dip resolution.
   bool Bracket(Sample low, Sample high) {
-    while (high.lambda - low.lambda > kDipResolution * high.lambda) {
+    while (!IsNarrow(low, high)) {
       const std::optional<Sample> middle = Evaluate((low.lambda + high.lambda) / 2);
       if (!middle) return false;
       Insert(*middle);
@@ -85,8 +120,9 @@ class ScanTable {
   PointTable table_;
 };
 
+// 0..1 of the scan done; two roots found at its last mode would carry it past the end.
 void SetScanProgress(Progress& progress, double done) {
-  progress.SetPercent(static_cast<int>(std::ceil(100 * done)));
+  progress.SetPercent(static_cast<int>(std::ceil(100 * std::clamp(done, 0.0, 1.0))));
 }
 
 bool IsDip(const Sample& low, const Sample& middle, const Sample& high) {
@@ -97,18 +133,31 @@ bool IsDip(const Sample& low, const Sample& middle, const Sample& high) {
          std::abs(middle.residual) < std::abs(high.residual);
 }
 
-std::optional<PointTable> Scan(const FrequencySearch& search, Progress& progress) {
+struct ScanResult {
+  PointTable table;
+  std::size_t roots = kMaxModes;  // to be kept
+};
+
+// Where the modes are counted, each step's modes get brackets of their own, and the scan ends at the last
+// wanted mode; one more is kept when it lies within the close partner's fraction of the frequency above.
+// Otherwise two roots between samples show as a dip of the residual.
+std::optional<ScanResult> Scan(const FrequencySearch& search, Progress& progress) {
   ScanTable scan(search);
   int sign_changes = 0;
   std::array<Sample, 2> last{};  // the two samples before this one, the latest second
   int samples = 0;
+  int counted_below = 0;  // the modes below the first sample, which the scan does not report
   for (double lambda = kFirstLambda; lambda <= search.last_lambda && sign_changes < search.max_sign_changes;
        lambda = NextLambda(lambda)) {
     const std::optional<Sample> sample = scan.Evaluate(lambda);
     if (!sample) return std::nullopt;
     scan.Insert(*sample);
     const double previous = samples > 0 ? last[1].residual : 0;
-    if (previous != 0 && (sample->residual == 0 || Negative(sample->residual) != Negative(previous))) {
+    if (sample->modes_below) {
+      if (samples == 0) counted_below = *sample->modes_below;
+      if (samples > 0 && !scan.Separate(last[1], *sample)) return std::nullopt;
+      sign_changes = *sample->modes_below - counted_below;
+    } else if (previous != 0 && (sample->residual == 0 || Negative(sample->residual) != Negative(previous))) {
       ++sign_changes;
     } else if (samples >= 2 && IsDip(last[0], last[1], *sample)) {
       const std::optional<int> roots = scan.RefineDip(last[0], last[1], *sample);
@@ -120,22 +169,36 @@ std::optional<PointTable> Scan(const FrequencySearch& search, Progress& progress
     SetScanProgress(progress,
                     std::max(lambda / search.last_lambda, 1.0 * sign_changes / search.max_sign_changes));
   }
-  return std::move(scan.table());
+  ScanResult result;
+  if (last[1].modes_below && samples >= 2 && sign_changes >= search.max_sign_changes) {
+    const int wanted = counted_below + search.max_sign_changes;
+    const std::optional<Sample> end = scan.NarrowToMode(last[0], last[1], wanted);
+    if (!end) return std::nullopt;
+    // The frequency goes with lambda^2.
+    const std::optional<Sample> partner = scan.Evaluate(end->lambda * std::sqrt(1 + search.close_partner));
+    if (!partner) return std::nullopt;
+    scan.Insert(*partner);
+    if (!scan.Separate(*end, *partner)) return std::nullopt;
+    result.roots =
+        std::min<std::size_t>(kMaxModes, search.max_sign_changes + (*partner->modes_below > wanted));
+  }
+  result.table = std::move(scan.table());
+  return result;
 }
 
 }  // namespace
 
 std::optional<VibrationSolution> FindModes(const VibrationModel& model, const FrequencySearch& search,
                                            Progress& progress) {
-  std::optional<PointTable> scan = Scan(search, progress);
+  std::optional<ScanResult> scan = Scan(search, progress);
   if (!scan) return std::nullopt;
   VibrationModes modes;
-  for (const double lambda : scan->FindRoots(kMaxModes)) {
+  for (const double lambda : scan->table.FindRoots(scan->roots)) {
     modes.frequencies[modes.count] = model.Frequency(lambda);
     std::ranges::copy(search.mode(lambda), modes.shapes.begin() + modes.count * kModeRows);
     ++modes.count;
   }
-  return VibrationSolution{modes, std::move(*scan)};
+  return VibrationSolution{modes, std::move(scan->table)};
 }
 
 }  // namespace kalvo::beam

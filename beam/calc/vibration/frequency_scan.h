@@ -15,12 +15,23 @@ using ModeShape = std::array<double, kGridLines>;
 
 inline constexpr int kMaxModes = 6;
 
+// The residual at a trial lambda, and where the modes can be counted (a Sturm sequence, as in torsion) the
+// number of them between 0 and lambda. A count lets the scan part modes that no sign of the residual
+// shows, such as two or three between its samples.
+struct ScanValue {
+  double residual = 0;  // vanishes at a natural frequency
+  std::optional<int> modes_below;
+};
+
 struct FrequencySearch {
-  std::function<double(double lambda)> residual;  // vanishes at a natural frequency
+  std::function<ScanValue(double lambda)> residual;
   std::function<ModeShape(double lambda)> mode;
   double last_lambda = 0;
-  // The scan also ends here: no more roots are kept.
+  // The scan also ends here: no more roots are kept, but for a close partner.
   int max_sign_changes = kMaxModes;
+  // Where the modes are counted: one more is kept when it lies within this fraction of the frequency above
+  // the last wanted one.
+  double close_partner = 0;
 };
 
 struct VibrationSolution {

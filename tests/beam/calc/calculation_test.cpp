@@ -111,6 +111,31 @@ TEST_F(Calculation, TouchesOnlyTheRequestedResults) {
   EXPECT_THAT(scan, testing::EndsWith(" |\r\n|_____________________|\r\n"));
 }
 
+// What the progress window would show.
+class RecordedProgress : public Progress {
+ public:
+  void SetPercent(int percent) override { percents.push_back(percent); }
+  std::vector<int> percents;
+};
+
+// Heavy discs on the supports leave the overhangs pairs of nearly equal modes, and the scans meet one at
+// their last mode: the sixth in bending, the fifth in torsion. The mode found past the last does not carry
+// the progress beyond 100 %.
+TEST(CalculationProgress, EndsAtAHundredWhenTheLastModeComesWithAPartner) {
+  for (const CalcType calc_type : {kCalcVerticalBending, kCalcTorsion}) {
+    SCOPED_TRACE(calc_type);
+    Beam beam = Shaft().Supports({110, 890}).Disc(110, 5).Disc(890, 5);
+    BeamResults results;
+    RecordedProgress progress;
+    ASSERT_EQ(RunCalculations(beam, calc_type, results, progress), CalcError::kNone);
+    const VibrationModes& modes =
+        calc_type == kCalcTorsion ? results.vibrations.torsion : results.vibrations.vertical;
+    EXPECT_EQ(modes.count, 6);
+    EXPECT_THAT(progress.percents, testing::Each(testing::AllOf(testing::Ge(0), testing::Le(100))));
+    EXPECT_THAT(progress.percents, testing::Contains(100));
+  }
+}
+
 TEST_F(Calculation, GoesFromDrawnSectionsToStresses) {
   Beam beam = SampleBeam()
                   .Segment(400, DrawnRound(40))

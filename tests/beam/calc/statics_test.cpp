@@ -4,6 +4,7 @@
 #include <random>
 
 #include "beam/calc/calculation.h"
+#include "beam/calc/statics/force_method.h"
 #include "platform/matrix/matrix.h"
 #include "tests/beam/calc/sample_beams.h"
 
@@ -164,7 +165,8 @@ TEST(Statics, DiagramsMatchClosedForms) {
     double percent;
   } cases[] = {
       {"central force", SimplySupported().Force(500, -1000), kVerticalDeflection, 50, -0.82893, 0.1},
-      {"force off the grid", SimplySupported().Force(333, -1000), kVerticalDeflection, 33, -0.65131, 0.1},
+      {"force off the grid", SimplySupported().Force(333, -1000), kVerticalDeflection, 33, -0.651311784,
+       1e-4},
       {"sideways", SimplySupported().Item(ItemKind::kRadialForce, 500, 1000, 90), kHorizontalDeflection, 50,
        0.82893, 0.1},
       {"uniform load", SimplySupported().Load(kUniform), kVerticalDeflection, 50, -0.51808, 0.1},
@@ -172,14 +174,14 @@ TEST(Statics, DiagramsMatchClosedForms) {
       {"uniform load", SimplySupported().Load(kUniform), kVerticalShear, 25, -250, 0.1},
       {"slope", SimplySupported().Load(kUniform), kVerticalSlope, 99, -0.094932, 0.01},
       {"slope at the middle", SimplySupported().Load(kUniform), kVerticalSlope, 50, 0, 0},
-      {"left clamp", Shaft().ClampLeft().Force(1000, -1000), kVerticalDeflection, 99, -13.064, 0.01},
+      {"left clamp", Shaft().ClampLeft().Force(1000, -1000), kVerticalDeflection, 99, -13.0639749, 1e-4},
       {"right clamp", Shaft().ClampRight().Force(0, -1000), kVerticalDeflection, 0, -13.263, 0.01},
       {"left clamp", Shaft().ClampLeft().Force(1000, -1000), kVerticalSlope, 99, 1.13975, 0.01},
       {"right clamp", Shaft().ClampRight().Force(0, -1000), kVerticalSlope, 0, -1.13986, 0.01},
       {"two clamps", Shaft().ClampLeft().ClampRight().Load(kUniform), kVerticalDeflection, 50, -0.10362,
        0.01},
       {"propped cantilever", Shaft().ClampLeft().Supports({1000}).Force(300, -1000), kVerticalDeflection, 30,
-       -0.16231, 0.1},
+       -0.162308200, 1e-4},
       {"stepped and propped", Stepped().Load(kUniform), kVerticalDeflection, 50, -0.18386, 0.1},
       {"stepped and propped", Stepped().Load(kUniform), kVerticalDeflection, 70, -0.19772, 0.1},
       {"end couple", SimplySupported().Item(ItemKind::kBendingMoment, 0, 100), kVerticalMoment, 25, -75000,
@@ -238,11 +240,11 @@ TEST(Statics, ReactionsMatchClosedForms) {
        Shaft().ClampLeft().Supports({1000}).Force(300, -1000),
        {0, 1000},
        {878.5, 121.5}},
-      {"stepped and propped", Stepped().Load(kUniform), {0, 1000}, {685.907, 314.093}},
+      {"stepped and propped", Stepped().Load(kUniform), {0, 1000}, {685.906534, 314.093466}},
       {"a support under a load",
        Shaft().Supports({1000, 505, 0}).Load(kUniform),
        {0, 505, 1000},
-       {190.601, 625.049, 184.350}},
+       {190.600248, 625.050005, 184.349747}},
       {"a short load", SimplySupported().Load({400, 420, -50, -50}), {0, 1000}, {590, 410}},
       {"a load within one interval", SimplySupported().Load({404, 406, -50, -50}), {0, 1000}, {59.5, 40.5}},
       {"reversed and empty loads",
@@ -270,9 +272,24 @@ TEST(Statics, ReactionsMatchClosedForms) {
     ASSERT_EQ(results.support_count, std::ssize(c.positions));
     for (int i = 0; i < results.support_count; ++i) {
       EXPECT_EQ(results.support_positions[i], c.positions[i]);
-      EXPECT_NEAR(results.vertical_reactions[i], c.reactions[i], std::abs(c.reactions[i]) * 0.001);
+      EXPECT_NEAR(results.vertical_reactions[i], c.reactions[i], std::abs(c.reactions[i]) * 1e-6);
     }
   }
+}
+
+// A copy of a solver stands on its own: it still solves its own beam once the original has been replaced
+// by the solver of another, whose basic beam rests on other supports.
+TEST(Statics, CopiedSolverSolvesItsOwnBeam) {
+  const StaticLoadModel model = BuildStaticLoads(Shaft().ClampLeft().Supports({500, 1000}).Force(300, -1000));
+  const StaticLoadModel other = BuildStaticLoads(Shaft().Supports({100, 400, 900}).Force(300, -1000));
+  ResultDiagrams expected;
+  ASSERT_TRUE(PlaneSolver(model, LoadPlane::kVertical).ComputeStaticDiagrams(expected));
+  std::optional<PlaneSolver> original(std::in_place, model, LoadPlane::kVertical);
+  const PlaneSolver copy = *original;
+  original.emplace(other, LoadPlane::kVertical);
+  ResultDiagrams copied;
+  ASSERT_TRUE(copy.ComputeStaticDiagrams(copied));
+  EXPECT_EQ(copied, expected);
 }
 
 TEST(Statics, ShearTakesALoadThatLiesOnASupport) {
@@ -397,8 +414,9 @@ TEST(Statics, StretchAndTwistChangeStiffnessAtTheShoulder) {
 }
 
 // Stepped beams with clamps, rigid and elastic supports, masses and discs, and forces, couples and
-// loads anywhere: the reactions within 0.1 % of the largest, the deflections and slopes within 0.5 % of
-// the largest.
+// loads anywhere. Both solutions are exact at the grid points, so only rounding parts them: at most 2.4e-8
+// of the largest reaction and 6e-9 of the largest deflection or slope, where a stiffness 0.01 % off on a
+// single piece of the beam shows as 1.4e-5 or more.
 TEST(Statics, AgreesWithAnExactSolution) {
   for (unsigned seed = 1; seed <= 200; ++seed) {
     SCOPED_TRACE(seed);
@@ -452,18 +470,18 @@ TEST(Statics, AgreesWithAnExactSolution) {
           std::ranges::max(exact.reactions, {}, [](double r) { return std::abs(r); });
       for (int i = 0; i < results.support_count; ++i) {
         EXPECT_NEAR(results.support_positions[i], exact.supports[i], 1e-9);
-        EXPECT_NEAR(reactions[i], exact.reactions[i], 1e-3 * std::abs(largest_reaction)) << i;
+        EXPECT_NEAR(reactions[i], exact.reactions[i], 1e-7 * std::abs(largest_reaction)) << i;
       }
       const Diagram& deflections = results[vertical ? kVerticalDeflection : kHorizontalDeflection];
       const double largest =
           std::abs(std::ranges::max(exact.deflections, {}, [](double w) { return std::abs(w); }));
-      for (int k = 0; k < 100; ++k) EXPECT_NEAR(deflections[k], exact.deflections[k], 5e-3 * largest) << k;
+      for (int k = 0; k < 100; ++k) EXPECT_NEAR(deflections[k], exact.deflections[k], 3e-8 * largest) << k;
       // In degrees of 3.1416 to pi; the vertical slope keeps the sense of the reversed loads.
       const Diagram& slopes = results[vertical ? kVerticalSlope : kHorizontalSlope];
       const double steepest =
           std::abs(std::ranges::max(exact.slopes, {}, [](double s) { return std::abs(s); }));
       for (int k = 0; k < 100; ++k) {
-        EXPECT_NEAR(slopes[k] * 3.1416 / 180, (vertical ? -1 : 1) * exact.slopes[k], 5e-3 * steepest) << k;
+        EXPECT_NEAR(slopes[k] * 3.1416 / 180, (vertical ? -1 : 1) * exact.slopes[k], 3e-8 * steepest) << k;
       }
     }
   }

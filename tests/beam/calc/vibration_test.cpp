@@ -222,7 +222,13 @@ void ExpectExactFrequencies(const Beam& beam, CalcType kind, double tolerance, d
   const VibrationModes modes = Modes(beam, kind);
   const int below = exact.FrequenciesBelow(ScanStart(beam, kind));
   if (kind == kCalcTorsion) {
-    EXPECT_GE(modes.count, 5);
+    // Five modes, and a sixth within 0.1 % of the fifth; the frequencies that decide it are the program's.
+    const double gap = exact.Frequency(below + 5) / exact.Frequency(below + 4) - 1;
+    if (std::abs(gap - 0.001) > 2e-4) {
+      EXPECT_EQ(modes.count, gap < 0.001 ? 6 : 5);
+    } else {
+      EXPECT_GE(modes.count, 5);
+    }
   } else {
     const double end = BuildVibrationModel(beam, kind).Frequency(15.5);
     const int reached = exact.FrequenciesBelow(end * (1 - tolerance)) - below;
@@ -511,6 +517,26 @@ TEST(Vibration, ClosePairsAreBothFound) {
       EXPECT_NE(parity(m), parity(m - 1)) << m;
     }
     EXPECT_GE(pairs, 1);
+  }
+}
+
+// Modes closer than the scan's step, each matched in order within less than half of its gap to the next.
+TEST(Vibration, TorsionPartsModesHoweverClose) {
+  // Both discs stand on nodes of the fifth mode, 5 pi / L sqrt(G / rho), whose neighbours lie 0.023 % and
+  // 0.066 % above it. The reference takes the meshed stiffness from the segment.
+  Beam drawn =
+      SampleBeam().Segment(1000, DrawnRound(40.66)).Supports({200, 600}).Disc(500, 0.0682).Disc(100, 0.0873);
+  Progress silent;
+  SegmentStiffnessByTorsion(drawn, silent);
+  const std::pair<const char*, Beam> cases[] = {
+      {"a group at the fifth mode", drawn},
+      // Heavy discs hold the two overhangs nearly apart: their modes lie 6 in 10^9 apart.
+      {"overhangs beyond heavy discs", Shaft().Supports({300, 700}).Disc(300, 5).Disc(700, 5)},
+  };
+  for (const auto& [name, beam] : cases) {
+    SCOPED_TRACE(name);
+    ExpectExactFrequencies(beam, kCalcTorsion, 1e-4);
+    EXPECT_EQ(Modes(beam, kCalcTorsion).count, 6);
   }
 }
 
