@@ -22,6 +22,9 @@ struct FiniteOnly {
   void F64(auto& value) { io.FiniteF64(value); }
 };
 
+// A grid or cursor step as their dialogs take it: a normal length above 0.
+bool IsStep(double step) { return std::isnormal(step) && step > 0; }
+
 template <typename Io>
 void PropertiesFields(Io& io, auto& properties) {
   FiniteOnly<Io> finite{io};
@@ -143,7 +146,7 @@ void SectionFields(auto& io, auto& section) {
   ColorField(io, grid_color);
   io.FiniteF64(editor.cursor_step);
   io.FiniteF64(section.torsional_stiffness);
-  io.Require(editor.grid.step > 0 && editor.cursor_step > 0);
+  io.Require(IsStep(editor.grid.step) && IsStep(editor.cursor_step));
 }
 
 }  // namespace
@@ -179,7 +182,7 @@ std::optional<SectionFile> ReadSectionFile(ByteReader& in) {
   in.Zeros(kTaskParametersSize);
   PropertiesFields(in, file.properties);
   StoredViewFields(in, file.view);
-  if (!in.Require(file.view.grid_step > 0 && file.view.cursor_step > 0)) return std::nullopt;
+  if (!in.Require(IsStep(file.view.grid_step) && IsStep(file.view.cursor_step))) return std::nullopt;
   return file;
 }
 
