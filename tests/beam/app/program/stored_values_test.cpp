@@ -1,5 +1,4 @@
 // A saved beam whose values are pushed to the edges of what the dialogs accept, and just beyond.
-#include <bit>
 #include <cmath>
 #include <limits>
 
