@@ -14,18 +14,17 @@
 namespace kalvo::beam {
 namespace {
 
+// The ranges are the model's, to which a beam file is held as well.
 struct MaterialField {
   int control;
-  double Material::*value;
+  MaterialRange range;
   MaterialProperty property;
-  double lowest;
-  double highest;
 };
 
-constexpr MaterialField kMaterialFields[] = {{kStrengthEdit, &Material::strength, kUltimateStrength, 5, 2000},
-                                             {kYoungEdit, &Material::young, kYoung, 1000, 300000},
-                                             {kPoissonEdit, &Material::poisson, kPoisson, 0.1, 0.5},
-                                             {kDensityEdit, &Material::density, kDensity, 500, 12000}};
+constexpr MaterialField kMaterialFields[] = {{kStrengthEdit, kStrengthRange, kUltimateStrength},
+                                             {kYoungEdit, kYoungRange, kYoung},
+                                             {kPoissonEdit, kPoissonRange, kPoisson},
+                                             {kDensityEdit, kDensityRange, kDensity}};
 
 // The database keeps floats; a field shows, and gives, the shortest decimal that reads back as the float.
 double StoredDecimal(float value) {
@@ -48,17 +47,17 @@ void TakeFromDatabase(Dialog& dialog, MaterialDatabase& database) {
 
 void MATERIAL_DLGPROC(Dialog& dialog, MaterialDatabase& database, Material& material) {
   for (const MaterialField& field : kMaterialFields)
-    SetDlgItemDouble(dialog, field.control, material.*field.value);
+    SetDlgItemDouble(dialog, field.control, material.*field.range.value);
   dialog.OnCommand(kDatabaseButton, [&] { TakeFromDatabase(dialog, database); });
   dialog.OnCommand(kHelp, [&] { ShowHelpTopic(dialog, kMarvekHelpFile, kMaterialHelpContext); });
   dialog.OnCommand(kOk, [&] {
     for (const MaterialField& field : kMaterialFields) {
       const std::optional<double> value = ReadNumber(dialog, field.control);
       if (!value) return;
-      if (*value < field.lowest || *value > field.highest) return dialog.Focus(field.control);
+      if (!field.range.Admits(*value)) return dialog.Focus(field.control);
     }
     for (const MaterialField& field : kMaterialFields)
-      material.*field.value = dialog.Number(field.control).value();
+      material.*field.range.value = dialog.Number(field.control).value();
     dialog.End(kOk);
   });
 }

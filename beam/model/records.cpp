@@ -1,6 +1,7 @@
 // Conversions between the forms in which items and loads may be given.
 #include "beam/model/records.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -14,6 +15,21 @@ constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 double WithoutNoise(double component) { return std::abs(component) < 1e-5 ? 0 : component; }
 
 }  // namespace
+
+bool IsMaterialInRange(const Material& material) {
+  return std::ranges::all_of(kMaterialRanges,
+                             [&](const MaterialRange& range) { return range.Admits(material.*range.value); });
+}
+
+bool HasItemValue(const BeamItem& item) { return item.modulus != 0 && std::isfinite(item.modulus); }
+
+bool HasSupportStiffness(const BeamSupport& support) {
+  return support.type != SupportType::kElastic || support.stiffness != 0;
+}
+
+bool HasLoadIntensity(const DistributedLoad& load) { return load.q_from != 0 || load.q_to != 0; }
+
+bool HasLoadSpan(const DistributedLoad& load) { return load.x_from != load.x_to; }
 
 void SetItemModulusAndAngle(BeamItem& item, double modulus, double angle) {
   item.modulus = modulus;

@@ -15,6 +15,24 @@ struct Material {
   bool operator==(const Material&) const = default;
 };
 
+// The span of one constant that the material dialog accepts, and so all that a stored beam may hold.
+struct MaterialRange {
+  double Material::*value;
+  double lowest;
+  double highest;
+
+  constexpr bool Admits(double x) const { return x >= lowest && x <= highest; }  // never NaN
+};
+
+inline constexpr MaterialRange kStrengthRange{&Material::strength, 5, 2000};
+inline constexpr MaterialRange kYoungRange{&Material::young, 1000, 300000};
+inline constexpr MaterialRange kPoissonRange{&Material::poisson, 0.1, 0.5};
+inline constexpr MaterialRange kDensityRange{&Material::density, 500, 12000};
+inline constexpr MaterialRange kMaterialRanges[] = {kStrengthRange, kYoungRange, kPoissonRange,
+                                                    kDensityRange};
+
+bool IsMaterialInRange(const Material& material);
+
 enum class ItemKind {
   kRadialForce = 1,    // N
   kAxialForce = 2,     // N
@@ -43,6 +61,9 @@ struct BeamItem {
   bool operator==(const BeamItem&) const = default;
 };
 
+// An item acts, or weighs, only with a finite modulus other than 0; its dialog takes no other.
+bool HasItemValue(const BeamItem& item);
+
 // Sets a directed item from one of its two forms and derives the other.
 void SetItemModulusAndAngle(BeamItem& item, double modulus, double angle);
 void SetItemComponents(BeamItem& item, double vertical, double horizontal);
@@ -63,6 +84,9 @@ struct BeamSupport {
   bool operator==(const BeamSupport&) const = default;
 };
 
+// An elastic support needs a stiffness other than 0; the others ignore theirs.
+bool HasSupportStiffness(const BeamSupport& support);
+
 enum class LoadPlane { kVertical = 0, kHorizontal = 1 };
 
 // The intensity, in N/mm, is linear between the two ends.
@@ -75,6 +99,10 @@ struct DistributedLoad {
 
   bool operator==(const DistributedLoad&) const = default;
 };
+
+// What the load dialog asks of a load, beside ends on the beam: some intensity, and two distinct ends.
+bool HasLoadIntensity(const DistributedLoad& load);
+bool HasLoadSpan(const DistributedLoad& load);
 
 // The same load with x_from <= x_to; each intensity stays with its end.
 DistributedLoad WithOrderedEnds(DistributedLoad load);

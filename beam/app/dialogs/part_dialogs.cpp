@@ -1,7 +1,6 @@
 // What the dialogs of items, loads and supports show, check and store.
 #include "beam/app/dialogs/part_dialogs.h"
 
-#include <cmath>
 #include <memory>
 
 #include "beam/app/dialogs/messages.h"
@@ -36,7 +35,7 @@ bool ReadPosition(Dialog& dialog, int id, const Beam& beam, double& position) {
 }
 
 void FinishItem(Dialog& dialog, BeamItem& item) {
-  if (item.modulus == 0 || !std::isfinite(item.modulus)) return;
+  if (!HasItemValue(item)) return;
   item.name = FirstCharacters(dialog.Text(kName), kMaxItemNameLength);
   item.index = FirstCharacters(dialog.Text(kIndex), kMaxItemNameLength);
   dialog.End(kOk);
@@ -114,10 +113,10 @@ void DISTRIBUTEDFORCEDLGPROC(Dialog& dialog, const Beam& beam, DistributedLoad& 
     if (!AllNumbers(dialog, {kLeftIntensity, kRightIntensity})) return;
     load.q_from = *dialog.Number(kLeftIntensity);
     load.q_to = *dialog.Number(kRightIntensity);
-    if (load.q_from == 0 && load.q_to == 0) return;
+    if (!HasLoadIntensity(load)) return;
     if (!ReadPosition(dialog, kLeftBound, beam, load.x_from)) return;
     if (!ReadPosition(dialog, kRightBound, beam, load.x_to)) return;
-    if (load.x_from == load.x_to) return ShowError(dialog, MarvekString(text::kEqualBounds));
+    if (!HasLoadSpan(load)) return ShowError(dialog, MarvekString(text::kEqualBounds));
     load.plane = dialog.IsChecked(kVerticalPlane) ? LoadPlane::kVertical : LoadPlane::kHorizontal;
     load = WithOrderedEnds(load);
     dialog.End(kOk);
@@ -153,7 +152,7 @@ void FNBASEDLG(Dialog& dialog, const Beam& beam, BeamSupport& support) {
     const std::optional<double> stiffness = ReadNumber(dialog, kStiffness);
     if (!stiffness) return;
     support.stiffness = *stiffness;
-    if (support.type != SupportType::kElastic || support.stiffness != 0) dialog.End(kOk);
+    if (HasSupportStiffness(support)) dialog.End(kOk);
   });
 }
 

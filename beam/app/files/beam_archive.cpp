@@ -44,22 +44,25 @@ void ItemFields(auto& io, auto& item) {
   }
   io.Text(item.name, kMaxItemNameLength + 1);
   io.Text(item.index, kMaxItemNameLength + 1);
+  io.Require(HasItemValue(item));
 }
 
 void LoadFields(auto& io, auto& load) {
   for (auto* value : {&load.x_from, &load.x_to, &load.q_from, &load.q_to}) io.FiniteF64(*value);
   EnumField(io, load.plane, LoadPlane::kVertical, LoadPlane::kHorizontal);
+  io.Require(HasLoadIntensity(load) && HasLoadSpan(load));
 }
 
 void SupportFields(auto& io, auto& support) {
   EnumField(io, support.type, SupportType::kHinge, SupportType::kElastic);
   io.FiniteF64(support.position);
   io.FiniteF64(support.stiffness);
+  io.Require(HasSupportStiffness(support));
 }
 
 void MaterialFields(auto& io, auto& m) {
   for (auto* value : {&m.strength, &m.young, &m.density, &m.poisson}) io.FiniteF64(*value);
-  io.Require(m.young > 0 && m.density > 0);
+  io.Require(IsMaterialInRange(m));
 }
 
 void ClampFields(auto& io, auto& beam) {

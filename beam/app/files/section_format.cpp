@@ -22,6 +22,9 @@ struct FiniteOnly {
   void F64(auto& value) { io.FiniteF64(value); }
 };
 
+// A grid or cursor step as their dialogs take it: a normal length above 0.
+bool IsStep(double step) { return std::isnormal(step) && step > 0; }
+
 template <typename Io>
 void PropertiesFields(Io& io, auto& properties) {
   FiniteOnly<Io> finite{io};
@@ -66,14 +69,14 @@ void LayoutFields(auto& io, auto& editor) {
 }
 
 void ViewFields(auto& io, auto& view, auto& unit_code) {
-  io.F64(view.client_width_mm);
-  io.F64(view.client_height_mm);
+  io.FiniteF64(view.client_width_mm);
+  io.FiniteF64(view.client_height_mm);
   for (auto* value : {&view.viewport.x0, &view.viewport.y0, &view.viewport.width, &view.viewport.height}) {
     io.S16(*value);
   }
   for (auto* value :
        {&view.world.x0, &view.world.y0, &view.world.width, &view.world.height, &view.zoom_x, &view.zoom_y}) {
-    io.F64(*value);
+    io.FiniteF64(*value);
   }
   for (auto* value : {&view.units_per_mm_x, &view.units_per_mm_y, &view.units_per_pixel_x,
                       &view.units_per_pixel_y, &view.pick_tolerance_x, &view.pick_tolerance_y}) {
@@ -84,10 +87,10 @@ void ViewFields(auto& io, auto& view, auto& unit_code) {
   }
   for (auto* axis : {&view.extents_x, &view.extents_y}) {
     for (auto* value : {&axis->minimum, &axis->maximum, &axis->centre, &axis->line_step, &axis->page_step}) {
-      io.F64(*value);
+      io.FiniteF64(*value);
     }
   }
-  io.F64(view.mm_per_unit);
+  io.FiniteF64(view.mm_per_unit);
   io.S16(unit_code);
   io.Zeros(kViewPadding);
 }
@@ -107,10 +110,8 @@ ViewTransform ReadView(ByteReader& in) {
   SetUnitsIndex(view, UnitsIndexOf(unit_code));
   const auto valid_zoom = [](double zoom) { return std::isnormal(zoom) && zoom > 0; };
   if (valid_zoom(stored.zoom_x) && valid_zoom(stored.zoom_y)) SetViewZoom(view, stored.zoom_x, stored.zoom_y);
-  if (std::isfinite(stored.world.x0) && std::isfinite(stored.world.y0)) {
-    view.world.x0 = stored.world.x0;
-    view.world.y0 = stored.world.y0;
-  }
+  view.world.x0 = stored.world.x0;
+  view.world.y0 = stored.world.y0;
   return view;
 }
 
@@ -125,8 +126,10 @@ void ViewsFields(ByteWriter& out, const SectionEditorState& editor) {
 
 void ViewsFields(ByteReader& in, SectionEditorState& editor) {
   const std::span<const std::uint8_t> views = in.Next(3 * kViewSize);
-  ByteReader edit_view(views);
-  editor.view = ReadView(edit_view);
+  ByteReader stored(views);
+  editor.view = ReadView(stored);
+  for (int ruler = 0; ruler < 2; ++ruler) ReadView(stored);  // only checked: they follow from the edit view
+  in.Require(stored.Ok());
   editor.stored_views.assign(views.begin(), views.end());
 }
 
@@ -143,7 +146,7 @@ void SectionFields(auto& io, auto& section) {
   ColorField(io, grid_color);
   io.FiniteF64(editor.cursor_step);
   io.FiniteF64(section.torsional_stiffness);
-  io.Require(editor.grid.step > 0 && editor.cursor_step > 0);
+  io.Require(IsStep(editor.grid.step) && IsStep(editor.cursor_step));
 }
 
 }  // namespace
@@ -179,7 +182,7 @@ std::optional<SectionFile> ReadSectionFile(ByteReader& in) {
   in.Zeros(kTaskParametersSize);
   PropertiesFields(in, file.properties);
   StoredViewFields(in, file.view);
-  if (!in.Require(file.view.grid_step > 0 && file.view.cursor_step > 0)) return std::nullopt;
+  if (!in.Require(IsStep(file.view.grid_step) && IsStep(file.view.cursor_step))) return std::nullopt;
   return file;
 }
 

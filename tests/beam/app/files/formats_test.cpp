@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "beam/app/files/beam_archive.h"
 #include "beam/app/files/section_format.h"
@@ -164,6 +165,8 @@ TEST(BeamArchiveTest, ABadRecordRefusesTheFileAndChangesNothing) {
       [](HandMade& f) { f.Segment(110, 0); },
       [](HandMade& f) { f.Segment(110, 50, NAN); },
       [](HandMade& f) { f.Segment(110, 50, 1256, 0); },
+      // A step that the cursor step dialog would not take.
+      [](HandMade& f) { f.Segment(110, 50, 1256, std::numeric_limits<double>::denorm_min()); },
       [](HandMade& f) { f.Segment(110, 1e308).Segment(1e308, 1e308); },
       [](HandMade& f) { f.Tag("BL").Words({7}).Zeros(60); },
       [](HandMade& f) {
@@ -207,6 +210,24 @@ TEST(BeamArchiveTest, CutFilesAreRefusedAndFlippedOnesAreRefusedOrSound) {
       EXPECT_TRUE(Loaded(loaded.Saved()).ok);
     }
   });
+}
+
+// The grid and cursor steps, as far as their dialogs take them: a normal length above 0.
+TEST(SectionFileTest, AStepThatItsDialogRefusesRefusesTheFile) {
+  constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+  const std::pair<double, double> steps[] = {{5, 0.1}, {kTiny, 0.1}, {5, kTiny}, {-5, 0.1}};
+  for (const auto& [grid, cursor] : steps) {
+    HandMade made;
+    made.Disc()
+        .Zeros(202)
+        .Properties(1256)
+        .Words({1})
+        .Reals({grid, cursor})
+        .Words({2})
+        .Reals({0.5, 0.5, -1, -2});
+    ByteReader in(made.bytes());
+    EXPECT_EQ(ReadSectionFile(in).has_value(), grid == 5 && cursor == 0.1) << grid << " " << cursor;
+  }
 }
 
 TEST(SectionFileTest, AHandMadeFileLoadsAndItsMeshIsNotRead) {
