@@ -106,7 +106,9 @@ void BandSystem::PrescribeValue(int unknown, double value) {
 
 void PrescribeValue(BandMatrix& matrix, std::vector<Vector>& right_sides, int unknown, const Vector& values) {
   ClearRowAndColumn(matrix, unknown, [&](int other, double entry) {
-    for (std::size_t s = 0; s < right_sides.size(); ++s) right_sides[s][other] -= entry * values[s];
+    for (std::size_t s = 0; s < right_sides.size(); ++s) {
+      if (values[s] != 0) right_sides[s][other] -= entry * values[s];
+    }
   });
   for (std::size_t s = 0; s < right_sides.size(); ++s) {
     right_sides[s][unknown] = matrix(unknown, unknown) * values[s];

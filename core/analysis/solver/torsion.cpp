@@ -10,6 +10,16 @@ namespace {
 
 constexpr double kUnitTwist = 0.00017453292519943296;  // 0.01 degree per millimetre
 
+// The consistent load of a uniform source: each node of a triangle takes a third of source times its area.
+Vector AssembleSourceVector(const Mesh& mesh, double source) {
+  Vector loads(mesh.nodes.size());
+  for (const MeshTriangle& triangle : mesh.triangles) {
+    const double share = source * TriangleArea(mesh.Corners(triangle)) / 3;
+    for (int node : triangle) loads[node] += share;
+  }
+  return loads;
+}
+
 // By superposition: field 0 under the source with every contour at 0, field k + 1 with hole k at 1 and no
 // source. All share one elimination.
 std::optional<std::vector<Vector>> SolveUnitFields(const Mesh& mesh, int holes, double source,
@@ -17,10 +27,7 @@ std::optional<std::vector<Vector>> SolveUnitFields(const Mesh& mesh, int holes, 
   const int n = std::ssize(mesh.nodes);
   BandMatrix matrix = AssembleLaplaceMatrix(mesh).matrix;
   std::vector<Vector> right_sides(holes + 1, Vector(n));
-  for (const MeshTriangle& triangle : mesh.triangles) {
-    const double share = source * TriangleArea(mesh.Corners(triangle)) / 3;
-    for (int node : triangle) right_sides[0][node] += share;
-  }
+  right_sides[0] = AssembleSourceVector(mesh, source);
   std::vector<bool> prescribed(n);
   Vector values(holes + 1);
   for (int node = 0; node < n; ++node) {
@@ -36,6 +43,20 @@ std::optional<std::vector<Vector>> SolveUnitFields(const Mesh& mesh, int holes, 
   return SolveBanded(std::move(matrix), std::move(right_sides), progress);
 }
 
+// Twice the volume under phi, which is level over each hole: the torque of the twist whose source phi
+// solves for.
+double TorsionStiffness(const Mesh& mesh, const StressFunction& phi) {
+  const Vector means = ElementMeanValues(mesh, phi.values);
+  double volume = 0;
+  for (std::size_t i = 0; i < means.size(); ++i) {
+    volume += means[i] * TriangleArea(mesh.Corners(mesh.triangles[i]));
+  }
+  for (std::size_t k = 0; k < phi.hole_constants.size(); ++k) {
+    volume += phi.hole_constants[k] * phi.hole_areas[k];
+  }
+  return 2 * volume;
+}
+
 void ElementShear(Mesh& mesh, const Vector& phi, double scale) {
   mesh.shear_x.clear();
   mesh.shear_y.clear();
@@ -48,16 +69,6 @@ void ElementShear(Mesh& mesh, const Vector& phi, double scale) {
 }
 
 }  // namespace
-
-double StressFunction::Torque(const Mesh& mesh) const {
-  const Vector means = ElementMeanValues(mesh, values);
-  double volume = 0;
-  for (std::size_t i = 0; i < means.size(); ++i) {
-    volume += means[i] * TriangleArea(mesh.Corners(mesh.triangles[i]));
-  }
-  for (std::size_t k = 0; k < hole_constants.size(); ++k) volume += hole_constants[k] * hole_areas[k];
-  return 2 * volume;
-}
 
 Solved<StressFunction> SolveStressFunction(const Mesh& mesh, int holes, double source,
                                            SolveProgress progress) {
@@ -84,7 +95,7 @@ Solved<double> SolveTorsion(Mesh& mesh, const Drawing& drawing, const ElasticCon
       SolveStressFunction(mesh, std::ssize(drawing.surface.inner), source, progress);
   if (!phi) return phi.failure();
 
-  const double unit_torque = phi->Torque(mesh);
+  const double unit_torque = TorsionStiffness(mesh, *phi);
   if (!(unit_torque > 0) || !std::isnormal(kUnitTwist / unit_torque)) {
     return AnalysisFailure::kNoTorsionalStiffness;
   }

@@ -15,9 +15,6 @@ struct StressFunction {
   Vector values;          // by node
   Vector hole_constants;  // by inner contour
   Vector hole_areas;      // the areas that the mesh leaves open inside them
-
-  // Twice the volume under phi, which is level over each hole: the torque of the twist whose source it is.
-  double Torque(const Mesh& mesh) const;
 };
 
 // Nothing when a piece of the mesh has no node on a contour. Moves the bar once.
