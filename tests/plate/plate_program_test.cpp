@@ -275,6 +275,7 @@ TEST_F(PlateTest, AThinTubeTwistsAsItsClosedFormSays) {
   Enter(force_dialog::kFy, "1000");
   driver.Menu("Расчёт");
   ASSERT_EQ(driver.Message(), "");
+  driver.Screenshot("tube_map");
   const Surface& surface = program.editor().drawing.surface;
   ASSERT_EQ(surface.outer.size() + surface.inner.size(), 2u);
   ASSERT_EQ(surface.inner.size(), 1u);
