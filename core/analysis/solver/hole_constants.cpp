@@ -38,13 +38,29 @@ Vector OpenHoleAreas(const Mesh& mesh, int holes) {
   std::vector<HoleEdge> edges = HoleEdges(mesh, holes);
   std::ranges::sort(edges, {}, &HoleEdge::Key);
   // A free edge belongs to one triangle. The material's boundary runs clockwise round a hole, so the sum
-  // of cross(from, to) / 2 over its free edges is minus the area they enclose.
+  // of cross(from - o, to - o) / 2 over its free edges is minus the area they enclose, whatever the point o.
+  // Where the hole touches another contour, or a wall is thinner than the mesh, the nodes there are the
+  // other contour's and the loop is open; taken about the middle of the hole's nodes, the sum then misses
+  // only the part towards the gap.
+  std::vector<Point2D> middles(holes);
+  std::vector<int> counts(holes);
+  for (const MeshNode& node : mesh.nodes) {
+    const int hole = node.marker - kFirstHoleMarker;
+    if (hole < 0 || hole >= holes) continue;
+    middles[hole] += node.point;
+    ++counts[hole];
+  }
+  for (int k = 0; k < holes; ++k) middles[k] = middles[k] / std::max(counts[k], 1);
+
   Vector areas(holes);
   for (std::size_t i = 0; i < edges.size();) {
     std::size_t next = i + 1;
     while (next < edges.size() && edges[next].Key() == edges[i].Key()) ++next;
+    const HoleEdge& edge = edges[i];
     if (next == i + 1) {
-      areas[edges[i].hole] -= Cross2(mesh.nodes[edges[i].from].point, mesh.nodes[edges[i].to].point) / 2;
+      const Point2D middle = middles[edge.hole];
+      areas[edge.hole] -=
+          Cross2(mesh.nodes[edge.from].point - middle, mesh.nodes[edge.to].point - middle) / 2;
     }
     i = next;
   }
