@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/analysis/solver/linear_triangle.h"
 #include "plate/model/plate_archive.h"
 #include "platform/system/files.h"
 #include "platform/system/settings.h"
@@ -273,6 +274,47 @@ TEST_F(PlateTest, AHoleConcentratesTheStress) {
   LoadEdge("Данные/Распределенная нагрузка", 120, "100");
   driver.Menu("Расчёт");
   EXPECT_GT(Readout("Карта напряжений", {70, 55}, "Напряжение: "), 250);
+}
+
+// The twist per millimetre that the shear stresses of a solved mesh carry. The curl of the shear stress is
+// 2 G times the twist; at each inner node, in the weak form over the node's triangles,
+//   sum of A grad(N) . (-tau_y, tau_x) = 2 G twist sum of A / 3.
+double TwistOfShear(const Mesh& mesh, double shear_modulus) {
+  double curl = 0, area = 0;
+  for (std::size_t i = 0; i < mesh.triangles.size(); ++i) {
+    const LinearTriangle triangle(mesh.Corners(mesh.triangles[i]));
+    for (int corner = 0; corner < 3; ++corner) {
+      if (mesh.nodes[mesh.triangles[i][corner]].OnContour()) continue;
+      curl += triangle.area * Dot2(triangle.shape_gradients[corner], {-mesh.shear_y[i], mesh.shear_x[i]});
+      area += triangle.area / 3;
+    }
+  }
+  return curl / (2 * shear_modulus * area);
+}
+
+TEST_F(PlateTest, AThinTubeTwistsAsItsClosedFormSays) {
+  ChooseTask(TaskType::kTorsionBending);
+  driver.Menu("Установки/Шаг курсора");
+  Enter(cursor_step_dialog::kStep, "0.5");
+  // 60 across with a wall of 1.5.
+  user.Use("Построение/Точка/Свободная", {{70, 45}});
+  user.Use("Построение/Окружность/Центр&Радиус", {{70, 45}, {100, 45}});
+  user.Use("Построение/Окружность/Центр&Радиус", {{70, 45}, {98.5, 45}});
+  user.Use("Данные/Внешний контур", {{70, 75}});
+  user.Use("Данные/Внутренний контур", {{70, 73.5}});
+  user.Use("Данные/Касательная сила", {{110, 45}});
+  Enter(force_dialog::kFy, "1000");
+  driver.Menu("Расчёт");
+  ASSERT_EQ(driver.Message(), "");
+  driver.Screenshot("tube_map");
+  const Surface& surface = program.editor().drawing.surface;
+  ASSERT_EQ(surface.outer.size() + surface.inner.size(), 2u);
+  ASSERT_EQ(surface.inner.size(), 1u);
+  const double mz = analysis.parameters.resultants.mz;
+  ASSERT_NEAR(mz, 40000, 100);
+  const double constant = mz / analysis.parameters.material.ShearModulus() /
+                          TwistOfShear(analysis.mesh, analysis.parameters.material.ShearModulus());
+  EXPECT_NEAR(constant / (kPi / 32 * (std::pow(60, 4) - std::pow(57, 4))), 1, 0.015);
 }
 
 TEST_F(PlateTest, TheExampleOpensWithItsMesh) {

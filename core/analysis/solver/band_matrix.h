@@ -53,6 +53,9 @@ struct BandSystem {
   Vector right_side;
 };
 
+// Fixes one unknown of several systems that share the matrix, to values[s] in system s, in the same way.
+void PrescribeValue(BandMatrix& matrix, std::vector<Vector>& right_sides, int unknown, const Vector& values);
+
 // Eliminates in natural order, without pivoting; a zero pivot is repaired by adding a later row. Nothing
 // when that fails or the solution is not finite. A nearly singular system is not noticed.
 std::optional<Vector> SolveBanded(BandSystem system, SolveProgress progress);

@@ -1,173 +1,103 @@
-// The finite-difference grid of the hole constants. Its interior points form a band system, which is solved
-// for the source and for a unit value on each hole; the balance of flux round the holes then leaves a small
-// dense system for the constants.
+// The open area of each hole, and the small dense system of the hole constants.
 #include "core/analysis/solver/hole_constants.h"
 
-#include <numeric>
+#include <algorithm>
 
-#include "core/analysis/mesh/boundary_grid.h"
-#include "core/analysis/section/contour_proximity.h"
-#include "core/geometry/contour/contour.h"
+#include "core/analysis/solver/linear_triangle.h"
 
 namespace kalvo {
 namespace {
 
-// Calls visit(column, row, centre) for the cells of the grid over the box.
-void ForEachCell(const Box2D& box, double step, auto visit) {
-  const std::vector<double> xs = GridPositions(box.left, box.right, step);
-  const std::vector<double> ys = GridPositions(box.bottom, box.top, step);
-  for (int row = 0; row + 1 < std::ssize(ys); ++row) {
-    for (int column = 0; column + 1 < std::ssize(xs); ++column) {
-      visit(column, row, Midpoint({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}));
-    }
-  }
-}
+// A side of a triangle, running counter-clockwise round it, between two nodes of one hole.
+struct HoleEdge {
+  int from;
+  int to;
+  int hole;
 
-struct GridPoint {
-  enum Kind { kOutside, kInterior, kOuterBoundary, kHole };
-
-  Kind kind = kOutside;
-  int index = 0;  // of the interior unknown, or of the inner contour
+  std::pair<int, int> Key() const { return std::minmax(from, to); }
 };
 
-// The corners of the cells inside the surface, within a margin of outside points, so that every point of
-// the section has four neighbours. Points are stored across the shorter side, which keeps the band narrow.
-class Grid {
- public:
-  Grid(const Drawing& drawing, const Box2D& box, double step) {
-    const int columns = std::ssize(GridPositions(box.left, box.right, step));
-    const int rows = std::ssize(GridPositions(box.bottom, box.top, step));
-    column_stride_ = columns > rows ? rows + 2 : 1;
-    row_stride_ = columns > rows ? 1 : columns + 2;
-    points_.resize(std::size_t(columns + 2) * (rows + 2));
-
-    ForEachCell(box, step, [&](int column, int row, Point2D centre) {
-      if (!PointInSurface(drawing, centre)) return;
-      for (int corner : {0, column_stride_, row_stride_, column_stride_ + row_stride_}) {
-        points_[Slot(column, row) + corner].kind = GridPoint::kInterior;
-      }
-    });
-    for (int row = 0; row < rows; ++row) {
-      for (int column = 0; column < columns; ++column) {
-        Classify(drawing, Slot(column, row), {box.left + column * step, box.bottom + row * step});
-      }
-    }
-    for (GridPoint& point : points_) {
-      if (point.kind == GridPoint::kInterior) point.index = interior_count_++;
+std::vector<HoleEdge> HoleEdges(const Mesh& mesh, int holes) {
+  std::vector<HoleEdge> edges;
+  for (const MeshTriangle& triangle : mesh.triangles) {
+    const bool counter_clockwise = SignedArea(mesh.Corners(triangle)) > 0;
+    for (int corner = 0; corner < 3; ++corner) {
+      int from = triangle[corner], to = triangle[(corner + 1) % 3];
+      const int hole = mesh.nodes[from].marker - kFirstHoleMarker;
+      if (hole < 0 || hole >= holes || mesh.nodes[to].marker != mesh.nodes[from].marker) continue;
+      if (!counter_clockwise) std::swap(from, to);
+      edges.push_back({from, to, hole});
     }
   }
-
-  int interior_count() const { return interior_count_; }
-
-  // Calls visit(point, neighbour) for every pair of adjacent points of the section, once in each order.
-  void ForEachLink(auto visit) const {
-    for (int slot = 0; slot < std::ssize(points_); ++slot) {
-      if (points_[slot].kind == GridPoint::kOutside) continue;
-      for (int neighbour : Neighbours(slot)) {
-        if (points_[neighbour].kind != GridPoint::kOutside) visit(points_[slot], points_[neighbour]);
-      }
-    }
-  }
-
- private:
-  int Slot(int column, int row) const { return (column + 1) * column_stride_ + (row + 1) * row_stride_; }
-
-  std::array<int, 4> Neighbours(int slot) const {
-    return {slot - row_stride_, slot + row_stride_, slot - column_stride_, slot + column_stride_};
-  }
-
-  // A point with an outside neighbour belongs to the nearest contour.
-  void Classify(const Drawing& drawing, int slot, Point2D position) {
-    const auto outside = [&](int other) { return points_[other].kind == GridPoint::kOutside; };
-    if (outside(slot) || std::ranges::none_of(Neighbours(slot), outside)) return;
-    const ContourIndex contour = *NearestContourIndex(drawing, position);
-    points_[slot] = {contour.outer ? GridPoint::kOuterBoundary : GridPoint::kHole, contour.index};
-  }
-
-  std::vector<GridPoint> points_;
-  int column_stride_ = 0;
-  int row_stride_ = 0;
-  int interior_count_ = 0;
-};
-
-// 4 phi - (sum over the interior neighbours), by interior point.
-BandMatrix InteriorMatrix(const Grid& grid) {
-  const auto for_each_interior_link = [&](auto visit) {
-    grid.ForEachLink([&](GridPoint point, GridPoint neighbour) {
-      if (point.kind == GridPoint::kInterior && neighbour.kind == GridPoint::kInterior) {
-        visit(point.index, neighbour.index);
-      }
-    });
-  };
-  int half_bandwidth = 0;
-  for_each_interior_link([&](int i, int j) { half_bandwidth = std::max(half_bandwidth, j - i); });
-  BandMatrix matrix(grid.interior_count(), half_bandwidth);
-  for (int i = 0; i < matrix.size(); ++i) matrix(i, i) = 4;
-  for_each_interior_link([&](int i, int j) { matrix(i, j) = -1; });
-  return matrix;
-}
-
-// The links that leave the holes. Over those of one hole, (constant - phi at the far end) sums to its flux.
-struct HoleLinks {
-  HoleLinks(const Grid& grid, int holes)
-      : to_interior(holes, Vector(grid.interior_count())), balance(holes, holes - 1) {
-    grid.ForEachLink([&](GridPoint point, GridPoint neighbour) {
-      if (point.kind != GridPoint::kHole) return;
-      balance.matrix(point.index, point.index) += 1;
-      if (neighbour.kind == GridPoint::kHole) balance.matrix(point.index, neighbour.index) -= 1;
-      if (neighbour.kind == GridPoint::kInterior) to_interior[point.index][neighbour.index] += 1;
-    });
-  }
-
-  std::vector<Vector> to_interior;  // by hole: the number of links to each interior point
-  BandSystem balance;               // without the terms of the interior points
-};
-
-double Dot(const Vector& a, const Vector& b) {
-  return std::inner_product(a.begin(), a.end(), b.begin(), 0.0);
+  return edges;
 }
 
 }  // namespace
 
-std::optional<std::vector<HoleValue>> SolveHoleValues(const Drawing& drawing, double source, double step,
-                                                      SolveProgress progress) {
-  const int count = std::ssize(drawing.surface.inner);
-  std::vector<HoleValue> holes(count);
-  const std::optional<Box2D> box = ContoursBoundingBox(drawing);
-  if (count == 0 || !box) return holes;
+Vector OpenHoleAreas(const Mesh& mesh, int holes) {
+  std::vector<HoleEdge> edges = HoleEdges(mesh, holes);
+  std::ranges::sort(edges, {}, &HoleEdge::Key);
+  // A free edge belongs to one triangle. The material's boundary runs clockwise round a hole, so the sum
+  // of cross(from - o, to - o) / 2 over its free edges is minus the area they enclose, whatever the point o.
+  // Where the hole touches another contour, or a wall is thinner than the mesh, the nodes there are the
+  // other contour's and the loop is open; taken about the middle of the hole's nodes, the sum then misses
+  // only the part towards the gap.
+  std::vector<Point2D> middles(holes);
+  std::vector<int> counts(holes);
+  for (const MeshNode& node : mesh.nodes) {
+    const int hole = node.marker - kFirstHoleMarker;
+    if (hole < 0 || hole >= holes) continue;
+    middles[hole] += node.point;
+    ++counts[hole];
+  }
+  for (int k = 0; k < holes; ++k) middles[k] = middles[k] / std::max(counts[k], 1);
 
-  const Grid grid(drawing, *box, step);
-  auto [to_interior, balance] = HoleLinks(grid, count);
-  std::vector<Vector> right_sides = to_interior;
-  right_sides.emplace_back(grid.interior_count(), source * step * step);
-  const auto fields = SolveBanded(InteriorMatrix(grid), std::move(right_sides), progress);
-  if (!fields) return std::nullopt;
-
-  std::vector<bool> on_grid(count);
-  for (int k = 0; k < count; ++k) {
-    on_grid[k] = balance.matrix(k, k) != 0;
-    if (!on_grid[k]) {
-      balance.matrix(k, k) = 1;
-      continue;
+  Vector areas(holes);
+  for (std::size_t i = 0; i < edges.size();) {
+    std::size_t next = i + 1;
+    while (next < edges.size() && edges[next].Key() == edges[i].Key()) ++next;
+    const HoleEdge& edge = edges[i];
+    if (next == i + 1) {
+      const Point2D middle = middles[edge.hole];
+      areas[edge.hole] -=
+          Cross2(mesh.nodes[edge.from].point - middle, mesh.nodes[edge.to].point - middle) / 2;
     }
-    holes[k].area = ContourGridArea(drawing, drawing.surface.inner[k], step);
-    balance.right_side[k] = source * holes[k].area + Dot(to_interior[k], fields->back());
-    for (int j = 0; j < count; ++j) balance.matrix(k, j) -= Dot(to_interior[k], (*fields)[j]);
+    i = next;
   }
-  Progress silent;
-  const std::optional<Vector> constants = SolveBanded(std::move(balance), {silent});
-  if (!constants) return std::nullopt;
-  for (int k = 0; k < count; ++k) {
-    if (on_grid[k]) holes[k].constant = (*constants)[k];
-  }
-  return holes;
+  return areas;
 }
 
-double ContourGridArea(const Drawing& drawing, const Contour& contour, double step) {
-  int cells = 0;
-  ForEachCell(ContourBoundingBox(drawing, contour), step,
-              [&](int, int, Point2D centre) { cells += PointInContour(drawing, contour, centre); });
-  return cells * step * step;
+std::optional<Vector> SolveHoleConstants(const Mesh& mesh, const std::vector<Vector>& fields, double source,
+                                         const Vector& areas) {
+  const int holes = std::ssize(fields) - 1;
+  if (holes <= 0) return Vector{};
+  BandSystem system(holes, holes - 1);
+  for (int k = 0; k < holes; ++k) system.right_side[k] = source * areas[k];
+
+  std::vector<Point2D> gradients(fields.size());
+  for (const MeshTriangle& triangle : mesh.triangles) {
+    const LinearTriangle element(mesh.Corners(triangle));
+    const auto [a, b, c] = triangle;
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+      gradients[f] = element.Gradient(fields[f][a], fields[f][b], fields[f][c]);
+    }
+    const double load = source * element.area / 3;
+    for (int k = 0; k < holes; ++k) {
+      const Vector& field = fields[k + 1];
+      const Point2D gradient = gradients[k + 1];
+      system.right_side[k] +=
+          load * (field[a] + field[b] + field[c]) - element.area * Dot2(gradients[0], gradient);
+      for (int j = 0; j < holes; ++j) system.matrix(k, j) += element.area * Dot2(gradients[j + 1], gradient);
+    }
+  }
+  // The field of a hole without nodes has no gradient, nor has its row or column an entry.
+  for (int k = 0; k < holes; ++k) {
+    if (system.matrix(k, k) != 0) continue;
+    system.matrix(k, k) = 1;
+    system.right_side[k] = 0;
+  }
+  Progress silent;
+  return SolveBanded(std::move(system), {silent});
 }
 
 }  // namespace kalvo

@@ -10,36 +10,50 @@ namespace {
 
 constexpr double kUnitTwist = 0.00017453292519943296;  // 0.01 degree per millimetre
 
-std::optional<double> BoundaryValue(const MeshNode& node, const std::vector<HoleValue>& holes) {
-  if (!node.OnContour()) return std::nullopt;
-  return node.marker == kOuterMarker ? 0 : holes[node.marker - kFirstHoleMarker].constant;
-}
-
-std::optional<Vector> SolveStressFunction(const Mesh& mesh, double source,
-                                          const std::vector<HoleValue>& holes, SolveProgress progress) {
-  BandSystem system = AssembleLaplaceMatrix(mesh);
+// The consistent load of a uniform source: each node of a triangle takes a third of source times its area.
+Vector AssembleSourceVector(const Mesh& mesh, double source) {
+  Vector loads(mesh.nodes.size());
   for (const MeshTriangle& triangle : mesh.triangles) {
     const double share = source * TriangleArea(mesh.Corners(triangle)) / 3;
-    for (int node : triangle) system.right_side[node] += share;
+    for (int node : triangle) loads[node] += share;
   }
-  std::vector<bool> prescribed(mesh.nodes.size());
-  for (int node = 0; node < std::ssize(mesh.nodes); ++node) {
-    const std::optional<double> value = BoundaryValue(mesh.nodes[node], holes);
-    if (value) system.PrescribeValue(node, *value);
-    prescribed[node] = value.has_value();
-  }
-  if (!EveryPieceHasValue(mesh, prescribed)) return std::nullopt;
-  return SolveBanded(std::move(system), progress);
+  return loads;
 }
 
-// Twice the volume under the stress function, which is level over each hole.
-double TorsionStiffness(const Mesh& mesh, const Vector& phi, const std::vector<HoleValue>& holes) {
-  const Vector means = ElementMeanValues(mesh, phi);
+// By superposition: field 0 under the source with every contour at 0, field k + 1 with hole k at 1 and no
+// source. All share one elimination.
+std::optional<std::vector<Vector>> SolveUnitFields(const Mesh& mesh, int holes, double source,
+                                                   SolveProgress progress) {
+  const int n = std::ssize(mesh.nodes);
+  BandMatrix matrix = AssembleLaplaceMatrix(mesh).matrix;
+  std::vector<Vector> right_sides(holes + 1, Vector(n));
+  right_sides[0] = AssembleSourceVector(mesh, source);
+  std::vector<bool> prescribed(n);
+  Vector values(holes + 1);
+  for (int node = 0; node < n; ++node) {
+    const MeshNode& at = mesh.nodes[node];
+    if (!at.OnContour()) continue;
+    const int hole = at.marker - kFirstHoleMarker;
+    std::ranges::fill(values, 0);
+    if (hole >= 0 && hole < holes) values[hole + 1] = 1;
+    PrescribeValue(matrix, right_sides, node, values);
+    prescribed[node] = true;
+  }
+  if (!EveryPieceHasValue(mesh, prescribed)) return std::nullopt;
+  return SolveBanded(std::move(matrix), std::move(right_sides), progress);
+}
+
+// Twice the volume under phi, which is level over each hole: the torque of the twist whose source phi
+// solves for.
+double TorsionStiffness(const Mesh& mesh, const StressFunction& phi) {
+  const Vector means = ElementMeanValues(mesh, phi.values);
   double volume = 0;
   for (std::size_t i = 0; i < means.size(); ++i) {
     volume += means[i] * TriangleArea(mesh.Corners(mesh.triangles[i]));
   }
-  for (const HoleValue& hole : holes) volume += hole.constant.value_or(0) * hole.area;
+  for (std::size_t k = 0; k < phi.hole_constants.size(); ++k) {
+    volume += phi.hole_constants[k] * phi.hole_areas[k];
+  }
   return 2 * volume;
 }
 
@@ -56,19 +70,36 @@ void ElementShear(Mesh& mesh, const Vector& phi, double scale) {
 
 }  // namespace
 
+Solved<StressFunction> SolveStressFunction(const Mesh& mesh, int holes, double source,
+                                           SolveProgress progress) {
+  std::optional<std::vector<Vector>> fields = SolveUnitFields(mesh, holes, source, progress);
+  if (!fields) return AnalysisFailure::kNoTorsionalStiffness;
+  StressFunction phi{.hole_areas = OpenHoleAreas(mesh, holes)};
+  std::optional<Vector> constants = SolveHoleConstants(mesh, *fields, source, phi.hole_areas);
+  if (!constants) return AnalysisFailure::kNoTorsionalStiffness;
+  phi.hole_constants = std::move(*constants);
+  phi.values = std::move(fields->front());
+  for (int k = 0; k < holes; ++k) {
+    for (std::size_t node = 0; node < phi.values.size(); ++node) {
+      phi.values[node] += phi.hole_constants[k] * (*fields)[k + 1][node];
+    }
+  }
+  return phi;
+}
+
 Solved<double> SolveTorsion(Mesh& mesh, const Drawing& drawing, const ElasticConstants& material,
-                            double torque, double hole_step, SolveProgress progress) {
+                            double torque, SolveProgress progress) {
   if (mesh.triangles.empty()) return AnalysisFailure::kNoTriangles;
   const double source = 2 * material.ShearModulus() * kUnitTwist;
-  const auto holes = SolveHoleValues(drawing, source, hole_step, progress);
-  const auto phi = holes ? SolveStressFunction(mesh, source, *holes, progress) : std::nullopt;
-  if (!phi) return AnalysisFailure::kNoTorsionalStiffness;
+  const Solved<StressFunction> phi =
+      SolveStressFunction(mesh, std::ssize(drawing.surface.inner), source, progress);
+  if (!phi) return phi.failure();
 
-  const double unit_torque = TorsionStiffness(mesh, *phi, *holes);
+  const double unit_torque = TorsionStiffness(mesh, *phi);
   if (!(unit_torque > 0) || !std::isnormal(kUnitTwist / unit_torque)) {
     return AnalysisFailure::kNoTorsionalStiffness;
   }
-  ElementShear(mesh, *phi, torque / unit_torque);
+  ElementShear(mesh, phi->values, torque / unit_torque);
   return kUnitTwist / unit_torque;
 }
 

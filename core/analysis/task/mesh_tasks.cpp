@@ -24,7 +24,6 @@ struct MeshTarget {
 constexpr MeshTarget kTorsionTarget = {2903, 2};
 constexpr MeshTarget kPlaneStressTarget = {2103, 2};
 constexpr MeshTarget kHeatTarget = {3003, 1};
-constexpr double kMaxHoleGridCells = 2903 * 4.5;
 
 double BoxArea(const Drawing& drawing) {
   const Box2D box = ContoursBoundingBox(drawing).value_or(Box2D{});
@@ -59,9 +58,8 @@ bool MissesAHole(const Mesh& mesh, const Drawing& drawing) {
 Solved<TorsionResult> RunTorsionStress(const Drawing& drawing, const SectionProperties& section,
                                        const Resultants& forces, const ElasticConstants& material, Mesh& mesh,
                                        SolveProgress progress) {
-  const double step = Remesh(mesh, drawing, section.area, kTorsionTarget, progress.progress);
-  const double hole_step = std::max(step, std::sqrt(BoxArea(drawing) / kMaxHoleGridCells));
-  const Solved<double> compliance = SolveTorsion(mesh, drawing, material, forces.mz, hole_step, progress);
+  Remesh(mesh, drawing, section.area, kTorsionTarget, progress.progress);
+  const Solved<double> compliance = SolveTorsion(mesh, drawing, material, forces.mz, progress);
   if (!compliance) return Abandon(mesh, compliance.failure());
 
   TorsionElementStresses(mesh, section, forces);

@@ -1,7 +1,9 @@
 // Torsion and bending of sections against exact solutions.
 #include <gtest/gtest.h>
 
-#include "core/analysis/solver/hole_constants.h"
+#include <random>
+
+#include "core/analysis/solver/torsion.h"
 #include "core/analysis/task/mesh_tasks.h"
 #include "tests/core/analysis/samples.h"
 
@@ -65,13 +67,155 @@ TEST(Torsion, ShearTurnsWithTheTorqueAndBalancesIt) {
   EXPECT_NEAR(std::ssize(mesh.triangles), 2903, 300);
 }
 
-TEST(Torsion, SymmetricHolesGetEqualConstants) {
-  const Drawing plate = WithHole(WithHole(Rectangle(100, 50), {{25, 25}, 10}), {{75, 25}, 10});
+// What the shear of a solved mesh carries under the torque: its torque about the origin, and the torsion
+// constant of its energy, Mz^2 / integral |tau|^2 (the strain energy Mz^2 / (2 G J) of the twist).
+struct CarriedByShear {
+  double torque = 0;
+  double constant = 0;
+};
+
+CarriedByShear Carried(const Mesh& mesh, double mz) {
+  double torque = 0, squares = 0;
+  for (std::size_t i = 0; i < mesh.triangles.size(); ++i) {
+    const TriangleCorners p = mesh.Corners(mesh.triangles[i]);
+    const Point2D shear{mesh.shear_x[i], mesh.shear_y[i]};
+    torque += Cross2(TriangleCentroid(p[0], p[1], p[2]), shear) * TriangleArea(p);
+    squares += Dot2(shear, shear) * TriangleArea(p);
+  }
+  return {torque, mz * mz / squares};
+}
+
+Drawing WithSquareHole(Drawing drawing, Point2D centre, double half) {
+  drawing.surface.inner.push_back(
+      AddPolygon(drawing, {centre + Point2D{-half, -half}, centre + Point2D{half, -half},
+                           centre + Point2D{half, half}, centre + Point2D{-half, half}}));
+  return drawing;
+}
+
+TEST(Torsion, TheConstantIsTheEnergyOfTheSolutionAndTheShearCarriesTheTorque) {
+  const struct {
+    const char* name;
+    Drawing drawing;
+  } cases[] = {
+      {"tube 60 x 1.5", Ring(30, 28.5)},
+      {"two unequal holes off the origin",
+       WithHole(WithHole(Rectangle(100, 50), {{30, 25}, 8}), {{70, 20}, 12})},
+      {"square tube", WithSquareHole(Rectangle(100, 100), {50, 50}, 40)},
+  };
+  for (const auto& [name, drawing] : cases) {
+    Progress progress;
+    Mesh mesh;
+    const ElasticConstants steel;
+    const double mz = 1e6;
+    const auto result = RunTorsionStress(drawing, PropertiesOf(drawing), {.mz = mz}, steel, mesh, {progress});
+    ASSERT_TRUE(result) << name;
+    const CarriedByShear carried = Carried(mesh, mz);
+    EXPECT_NEAR(carried.constant * result->compliance * steel.ShearModulus(), 1, 1e-9) << name;
+    EXPECT_NEAR(carried.torque / mz, 1, 1e-9) << name;
+  }
+}
+
+// Its side is 2 half, its corners are arcs of the radius, and it runs counter-clockwise.
+Contour AddRoundedSquare(Drawing& drawing, Point2D centre, double half, double radius) {
+  const Point2D corners[] = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
+  Contour contour;
+  for (int i = 0; i < 4; ++i) {
+    const Point2D corner = corners[i], ahead = (corners[(i + 1) % 4] - corner) / 2;
+    const Point2D back = (corners[(i + 3) % 4] - corner) / 2;
+    const Point2D from = centre + corner * half + back * radius, to = centre + corner * half + ahead * radius;
+    const Circle2D arc{centre + corner * (half - radius), radius};
+    contour.push_back(drawing.Add(NewArcEntity(ArcShapeBetween(arc, from, to))));
+    const Point2D next = centre + corners[(i + 1) % 4] * half - ahead * radius;
+    contour.push_back(drawing.Add(NewSegmentEntity({to, next})));
+  }
+  return contour;
+}
+
+// Tubes whose closed form is known: round ones of any wall, and thin square ones whose corners are rounded
+// so that the wall keeps its thickness, for which the thin-walled formula 4 Am^2 t / s holds (Am the area
+// inside the wall's middle line, s its length).
+TEST(Torsion, TubesMatchTheirClosedForms) {
+  std::mt19937 random(24);
+  const auto between = [&](double low, double high) {
+    return low + (high - low) * (random() / 4294967296.0);
+  };
+  double worst = 0;
+  for (int i = 0; i < 30; ++i) {
+    const bool round = i % 3 != 0;
+    const double size = between(10, 200);  // the diameter or the side
+    const double wall = size * (round ? between(0.02, 0.4) : between(0.02, 0.05));
+    Drawing tube;
+    double exact = 0;
+    if (round) {
+      tube = Ring(size / 2, size / 2 - wall);
+      exact = kPi / 32 * (std::pow(size, 4) - std::pow(size - 2 * wall, 4));
+    } else {
+      const Point2D centre{between(-50, 50), between(-50, 50)};
+      const double corner = size / 5;
+      tube.surface.outer.push_back(AddRoundedSquare(tube, centre, size / 2, corner));
+      tube.surface.inner.push_back(AddRoundedSquare(tube, centre, size / 2 - wall, corner - wall));
+      const double middle = corner - wall / 2;
+      const double area = std::pow(size - wall, 2) - (4 - kPi) * middle * middle;
+      const double length = 4 * (size - wall) - (8 - 2 * kPi) * middle;
+      exact = 4 * area * area * wall / length;
+    }
+    const double error = Twist(tube).constant / exact - 1;
+    EXPECT_NEAR(error, 0, 0.015) << (round ? "round" : "square") << " tube " << size << " x " << wall;
+    worst = std::max(worst, std::abs(error));
+  }
+  RecordProperty("worst", std::to_string(worst));
+}
+
+// A plate of unit square cells, each split along its rising diagonal, without the cells of two holes; the
+// whole is symmetric about its middle, where a half turn takes each hole onto the other.
+Mesh PlateWithTwoSquareHoles() {
+  constexpr int kColumns = 40, kRows = 20;
+  const auto in_hole = [](int column, int row) -> int {
+    if (row < 5 || row >= 15) return -1;
+    if (column >= 5 && column < 15) return 0;
+    if (column >= 25 && column < 35) return 1;
+    return -1;
+  };
+  Mesh mesh;
+  std::vector<int> index((kColumns + 1) * (kRows + 1), -1);
+  const auto node = [&](int column, int row) {
+    int& at = index[row * (kColumns + 1) + column];
+    if (at >= 0) return at;
+    int marker = kInteriorMarker;
+    if (column == 0 || row == 0 || column == kColumns || row == kRows) marker = kOuterMarker;
+    for (int c : {column - 1, column}) {
+      for (int r : {row - 1, row}) {
+        if (in_hole(c, r) >= 0) marker = kFirstHoleMarker + in_hole(c, r);
+      }
+    }
+    at = std::ssize(mesh.nodes);
+    mesh.nodes.push_back({{1.0 * column, 1.0 * row}, marker});
+    return at;
+  };
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      if (in_hole(column, row) >= 0) continue;
+      const int a = node(column, row), b = node(column + 1, row);
+      const int c = node(column, row + 1), d = node(column + 1, row + 1);
+      mesh.triangles.push_back({a, b, d});
+      mesh.triangles.push_back({a, d, c});
+    }
+  }
+  return mesh;
+}
+
+TEST(Torsion, SymmetricHolesGetEqualConstantsAndTheirOpenAreas) {
   Progress progress;
-  const std::vector<HoleValue> holes = SolveHoleValues(plate, 1, 2.5, {progress}).value();
-  EXPECT_GT(holes[0].constant, 0);
-  EXPECT_NEAR(holes[0].constant.value(), holes[1].constant.value(), 1e-9);
-  EXPECT_NEAR(holes[0].area / (kPi * 100), 1, 0.05);
+  const Mesh mesh = PlateWithTwoSquareHoles();
+  const StressFunction phi = *SolveStressFunction(mesh, 2, 1, {progress});
+  EXPECT_GT(phi.hole_constants[0], 0);
+  EXPECT_NEAR(phi.hole_constants[1] / phi.hole_constants[0], 1, 1e-12);
+  EXPECT_EQ(phi.hole_areas, (Vector{100, 100}));
+  for (std::size_t i = 0; i < mesh.nodes.size(); ++i) {
+    const int hole = mesh.nodes[i].marker - kFirstHoleMarker;
+    if (hole < 0) continue;
+    EXPECT_NEAR(phi.values[i] / phi.hole_constants[hole], 1, 1e-12) << i;
+  }
 }
 
 TEST(Torsion, FailsRatherThanGiveAMeaninglessResult) {
