@@ -160,7 +160,7 @@ TEST_F(PlateTest, ACentralForceGivesAUniformStress) {
   driver.Press("&Сантиметры");
   driver.Press(kOk);
   EXPECT_THAT(Report("centimetres.pdf"),
-              AllOf(ContainsRegex("50\\.000 +sq\\.cm"), ContainsRegex("104\\.156 +cm4"),
+              AllOf(ContainsRegex("50\\.000 +sq\\.cm"), ContainsRegex("104\\.167 +cm4"),
                     ContainsRegex("X= +7\\.000 Y= +4\\.500 +cm"), HasSubstr("Координаты [cm]")));
 }
 
