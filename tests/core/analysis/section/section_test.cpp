@@ -53,6 +53,21 @@ TEST(SectionProperties, PrincipalAxesFollowATurnedRectangle) {
   EXPECT_NEAR(section.fibre_y, 50 * std::sin(DegToRad(30)) + 25 * std::cos(DegToRad(30)), 1e-9);
 }
 
+// Equal moments without a product leave no axis to prefer, however the square is turned and however far
+// from the origin it lies; the rounding of the sums must not pick one.
+TEST(SectionProperties, ASquareKeepsTheWorldAxesAndItsDigitsFarFromTheOrigin) {
+  for (const Point2D place : {Point2D{}, Point2D{6000, 36000}}) {
+    for (const double turn : {0.0, 30.0, 45.0}) {
+      std::vector<Point2D> corners = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+      for (Point2D& corner : corners) corner = place + RotateToAxes(-DegToRad(turn), corner);
+      const SectionProperties section = PropertiesOf(Polygon(corners));
+      EXPECT_EQ(section.alpha, 0) << place.x << ' ' << turn;
+      EXPECT_NEAR(section.iu / (std::pow(100, 4) / 12), 1, 1e-9) << place.x << ' ' << turn;
+      EXPECT_NEAR(section.iv / (std::pow(100, 4) / 12), 1, 1e-9) << place.x << ' ' << turn;
+    }
+  }
+}
+
 TEST(SectionProperties, EqualMomentsWithAProductHaveDiagonalAxes) {
   EXPECT_EQ(PrincipalAngle(5, 5, 2), kPi / 4);
   EXPECT_EQ(PrincipalAngle(5, 5, -2), -kPi / 4);
