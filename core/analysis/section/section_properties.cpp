@@ -138,6 +138,12 @@ std::vector<Point2D> PointsAlong(const Drawing& drawing, const Contour& contour)
 // off the other's line lies inside it; one that runs along the other all the way round lies inside it too.
 // Of crossing ones, which the calculations refuse, the greater part of the points decides.
 bool Encloses(const Drawing& drawing, const Contour& outside, const Contour& inside, double tolerance) {
+  const Box2D outer_box = ContourBoundingBox(drawing, outside);
+  const Box2D inner_box = ContourBoundingBox(drawing, inside);
+  if (inner_box.left > outer_box.right + tolerance || inner_box.right < outer_box.left - tolerance ||
+      inner_box.bottom > outer_box.top + tolerance || inner_box.top < outer_box.bottom - tolerance) {
+    return false;
+  }
   const auto on_outside = [&](Point2D point) {
     return std::ranges::any_of(outside, [&](EntityHandle item) {
       const Entity* entity = drawing.Find(item);
