@@ -134,39 +134,52 @@ std::vector<Point2D> PointsAlong(const Drawing& drawing, const Contour& contour)
   return points;
 }
 
+// A contour of the surface, with the box around it.
+struct Outline {
+  const Contour* contour;
+  Box2D box;
+};
+
+std::vector<Outline> Outlines(const Drawing& drawing, const std::vector<Contour>& contours) {
+  std::vector<Outline> outlines;
+  for (const Contour& contour : contours)
+    outlines.push_back({&contour, ContourBoundingBox(drawing, contour)});
+  return outlines;
+}
+
 // Contours that neither cross themselves nor each other lie inside one another when any point of the one
 // off the other's line lies inside it; one that runs along the other all the way round lies inside it too.
 // Of crossing ones, which the calculations refuse, the greater part of the points decides.
-bool Encloses(const Drawing& drawing, const Contour& outside, const Contour& inside, double tolerance) {
-  const Box2D outer_box = ContourBoundingBox(drawing, outside);
-  const Box2D inner_box = ContourBoundingBox(drawing, inside);
-  if (inner_box.left > outer_box.right + tolerance || inner_box.right < outer_box.left - tolerance ||
-      inner_box.bottom > outer_box.top + tolerance || inner_box.top < outer_box.bottom - tolerance) {
+bool Encloses(const Drawing& drawing, const Outline& outside, const Outline& inside, double tolerance) {
+  const Box2D& a = outside.box;
+  const Box2D& b = inside.box;
+  if (b.left > a.right + tolerance || b.right < a.left - tolerance || b.bottom > a.top + tolerance ||
+      b.top < a.bottom - tolerance) {
     return false;
   }
   const auto on_outside = [&](Point2D point) {
-    return std::ranges::any_of(outside, [&](EntityHandle item) {
+    return std::ranges::any_of(*outside.contour, [&](EntityHandle item) {
       const Entity* entity = drawing.Find(item);
       return entity && DistanceToEntity(*entity, point).squared <= tolerance * tolerance;
     });
   };
   int votes = 0;
-  for (const Point2D point : PointsAlong(drawing, inside)) {
-    if (!on_outside(point)) votes += PointInContour(drawing, outside, point) ? 1 : -1;
+  for (const Point2D point : PointsAlong(drawing, *inside.contour)) {
+    if (!on_outside(point)) votes += PointInContour(drawing, *outside.contour, point) ? 1 : -1;
   }
   return votes >= 0;
 }
 
 // The contours of a list that lie in no other of the list: their insides cover the list's union once.
 // Of two that run along each other the first counts.
-std::vector<std::size_t> Outermost(const Drawing& drawing, const std::vector<Contour>& contours,
+std::vector<std::size_t> Outermost(const Drawing& drawing, const std::vector<Outline>& outlines,
                                    double tolerance) {
   std::vector<std::size_t> outermost;
-  for (std::size_t i = 0; i < contours.size(); ++i) {
+  for (std::size_t i = 0; i < outlines.size(); ++i) {
     bool covered = false;
-    for (std::size_t j = 0; j < contours.size() && !covered; ++j) {
-      covered = j != i && Encloses(drawing, contours[j], contours[i], tolerance) &&
-                !(i < j && Encloses(drawing, contours[i], contours[j], tolerance));
+    for (std::size_t j = 0; j < outlines.size() && !covered; ++j) {
+      covered = j != i && Encloses(drawing, outlines[j], outlines[i], tolerance) &&
+                !(i < j && Encloses(drawing, outlines[i], outlines[j], tolerance));
     }
     if (!covered) outermost.push_back(i);
   }
@@ -192,14 +205,16 @@ AreaIntegrals SurfaceIntegrals(const Drawing& drawing, Point2D origin, double to
   const std::vector<AreaIntegrals> outer = integrate(surface.outer);
   const std::vector<AreaIntegrals> inner = integrate(surface.inner);
 
+  const std::vector<Outline> outer_outlines = Outlines(drawing, surface.outer);
+  const std::vector<Outline> inner_outlines = Outlines(drawing, surface.inner);
+  const std::vector<std::size_t> holes = Outermost(drawing, inner_outlines, tolerance);
   AreaIntegrals sum;
-  const std::vector<std::size_t> holes = Outermost(drawing, surface.inner, tolerance);
-  for (const std::size_t o : Outermost(drawing, surface.outer, tolerance)) {
+  for (const std::size_t o : Outermost(drawing, outer_outlines, tolerance)) {
     sum += outer[o];
     for (const std::size_t h : holes) {
-      if (Encloses(drawing, surface.outer[o], surface.inner[h], tolerance)) {
+      if (Encloses(drawing, outer_outlines[o], inner_outlines[h], tolerance)) {
         sum += -inner[h];
-      } else if (Encloses(drawing, surface.inner[h], surface.outer[o], tolerance)) {
+      } else if (Encloses(drawing, inner_outlines[h], outer_outlines[o], tolerance)) {
         sum += -outer[o];
       }
     }
