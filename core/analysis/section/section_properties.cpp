@@ -149,7 +149,7 @@ std::vector<Outline> Outlines(const Drawing& drawing, const std::vector<Contour>
 
 // Contours that neither cross themselves nor each other lie inside one another when any point of the one
 // off the other's line lies inside it; one that runs along the other all the way round lies inside it too.
-// Of crossing ones, which the calculations refuse, the greater part of the points decides.
+// Of crossing ones, which the calculations refuse, most of the points decide.
 bool Encloses(const Drawing& drawing, const Outline& outside, const Outline& inside, double tolerance) {
   const Box2D& a = outside.box;
   const Box2D& b = inside.box;
