@@ -24,8 +24,8 @@ CalcOutcome SegmentStiffnessByTorsion(Beam& beam, Progress& progress);
 // False until a static calculation has solved the section, and after loading or editing it.
 bool HasSolvedMesh(const Mesh& mesh);
 
-// Puts the equivalent stresses under the forces into the element values of a solved mesh and returns the
-// largest, in MPa; 0 for any other mesh.
+// Puts the equivalent stresses under the forces into the element values of a solved mesh, each triangle's
+// the largest at its corners, and returns the largest of all, in MPa; 0 for any other mesh.
 double SectionStressForLoads(Mesh& mesh, const SectionProperties& section, const Resultants& forces);
 
 }  // namespace kalvo::beam

@@ -192,7 +192,7 @@ TEST_F(PlateTest, ACentralForceGivesAUniformStress) {
   driver.Press("&Сантиметры");
   driver.Press(kOk);
   EXPECT_THAT(Report("centimetres.pdf"),
-              AllOf(ContainsRegex("50\\.000 +sq\\.cm"), ContainsRegex("104\\.156 +cm4"),
+              AllOf(ContainsRegex("50\\.000 +sq\\.cm"), ContainsRegex("104\\.167 +cm4"),
                     ContainsRegex("X= +7\\.000 Y= +4\\.500 +cm"), HasSubstr("Координаты [cm]")));
 }
 
@@ -263,6 +263,51 @@ TEST_F(PlateTest, APulledPlateStretches) {
   driver.Press(kOk);
   EXPECT_THAT(Report("plate.pdf"),
               AllOf(HasSubstr("Распределенная нагрузка"), HasSubstr("участков границы")));
+}
+
+// A channel 100 high with flanges of 50 x 4.3 and a web 3.7 thick, drawn from typed corners, and a tube 60
+// across with a wall of 1.5: edges that no grid of the box meets. The section is pulled at its centroid.
+TEST_F(PlateTest, ASectionHasTheAreaAndMomentOfItsDrawing) {
+  const auto pull = [&](Point2D at) {
+    user.Use("Данные/Нормальная сила", {at});
+    Enter(force_dialog::kValue, "1000");
+    driver.Menu("Расчёт");
+    ASSERT_EQ(driver.Message(), "");
+  };
+  ChooseTask(TaskType::kTorsionBending);
+  const std::vector<Point2D> channel = {{20, 10},      {70, 10},    {70, 14.3}, {23.7, 14.3},
+                                        {23.7, 105.7}, {70, 105.7}, {70, 110},  {20, 110}};
+  for (const Point2D corner : channel) {
+    driver.Menu("Построение/Точка/Координаты");
+    driver.Fill(coordinates_dialog::kX, Format("%g", corner.x));
+    driver.Fill(coordinates_dialog::kY, Format("%g", corner.y));
+    driver.Press(kOk);
+  }
+  driver.Menu("Построение/Отрезок/Выбрать узел");
+  for (const Point2D corner : channel) user.Click(corner);
+  user.Click(channel.front());
+  user.RightClick(channel.front());
+  user.Use("Данные/Внешний контур", {{20, 50}});
+  driver.Screenshot("channel");
+  pull({22, 50});
+  const double ix = 50 * std::pow(100, 3) / 12 - 46.3 * std::pow(91.4, 3) / 12;
+  EXPECT_NEAR(analysis.section.area / 768.18, 1, 1e-9);
+  EXPECT_NEAR(analysis.section.ix / ix, 1, 1e-9);
+  EXPECT_THAT(Report("channel.pdf"), AllOf(ContainsRegex("768\\.180 +sq\\.mm"), HasSubstr("1220628.749")));
+
+  driver.Menu("Файл/Новый");
+  ChooseTask(TaskType::kTorsionBending);
+  driver.Menu("Установки/Шаг курсора");
+  Enter(cursor_step_dialog::kStep, "0.5");
+  user.Use("Построение/Точка/Свободная", {{60, 50}});
+  user.Use("Построение/Окружность/Центр&Радиус", {{60, 50}, {90, 50}});
+  user.Use("Построение/Окружность/Центр&Радиус", {{60, 50}, {88.5, 50}});
+  user.Use("Данные/Внешний контур", {{90, 50}});
+  user.Use("Данные/Внутренний контур", {{88.5, 50}});
+  driver.Screenshot("tube");
+  pull({89, 50});
+  EXPECT_NEAR(analysis.section.area / (kPi / 4 * (60 * 60 - 57 * 57)), 1, 1e-9);
+  EXPECT_NEAR(275.675 / (kPi / 4 * (60 * 60 - 57 * 57)), 1, 1e-6);
 }
 
 TEST_F(PlateTest, AHoleConcentratesTheStress) {

@@ -26,6 +26,9 @@ class StressMap {
   // For whenever the beam or its results are replaced or a segment goes.
   void Hide();
 
+  // Null until the first map is shown.
+  ResultsWindow* window() { return window_.get(); }
+
  private:
   Window& owner_;
   std::unique_ptr<ResultsWindow> window_;  // made for the first map

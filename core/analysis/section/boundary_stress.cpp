@@ -100,7 +100,8 @@ ExtremeFibreStresses StressAtExtremeFibres(const Drawing& drawing, const Section
   CriticalPoints points(stress, section.Centroid());
   ForEachOuterEntity(drawing, [&](const Entity& entity) { points.Add(entity); });
   return {points.StressAtLowest([](double sigma) { return std::abs(sigma); }),
-          points.StressAtLowest([](double sigma) { return -sigma; })};
+          points.StressAtLowest([](double sigma) { return -sigma; }),
+          points.StressAtLowest([](double sigma) { return sigma; })};
 }
 
 }  // namespace kalvo

@@ -15,9 +15,11 @@ std::optional<ValueRange> BoundaryStressRange(const Drawing& drawing, const Sect
 struct ExtremeFibreStresses {
   double at_least_normal = 0;  // where the normal stress is nearest zero
   double at_largest_bending = 0;
+  double at_least_bending = 0;  // where the normal stress is most negative
 };
 
-// Equivalent stresses at two points of the outer contours.
+// Equivalent stresses at three points of the outer contours. Without torsion the shear is the same
+// everywhere, so the larger of the last two is the largest stress of the section.
 ExtremeFibreStresses StressAtExtremeFibres(const Drawing& drawing, const SectionProperties& section,
                                            const Resultants& forces);
 

@@ -33,8 +33,8 @@ struct SectionProperties {
   bool operator==(const SectionProperties&) const = default;
 };
 
-// Sums square cells, 100 along the shorter side of the surface's box, whose centres lie in the surface.
-// Everything is zero when there is no surface or it has no area.
+// Exact for segments, arcs and circles: the integrals over the area that the contours bound, holes taken
+// away. Everything is zero when there is no surface or it has no area.
 SectionProperties ComputeSectionProperties(const Drawing& drawing, Progress& progress);
 
 // From the six integrals to the centroidal and principal values, for an area that is not zero.

@@ -1,6 +1,8 @@
 // The checks and steps of the three tasks.
 #include "core/analysis/task/run_task.h"
 
+#include <algorithm>
+
 #include "core/analysis/section/boundary_stress.h"
 #include "core/analysis/task/mesh_tasks.h"
 #include "core/geometry/contour/contour.h"
@@ -70,8 +72,11 @@ Solved<ValueRange> SolveTorsionBending(const Drawing& drawing, Analysis& analysi
     return result->stress.range;
   }
   FreeMesh(analysis.mesh);
+  // The samples of the boundary miss the corners, where the extremes of a linear field lie.
   ValueRange range = *BoundaryStressRange(drawing, analysis.section, forces);
-  range.min = std::min(range.min, StressAtExtremeFibres(drawing, analysis.section, forces).at_least_normal);
+  const ExtremeFibreStresses fibres = StressAtExtremeFibres(drawing, analysis.section, forces);
+  range.min = std::min(range.min, fibres.at_least_normal);
+  range.max = std::max({range.max, fibres.at_largest_bending, fibres.at_least_bending});
   if (!std::isfinite(range.max - range.min)) return AnalysisFailure::kNotFinite;
   return range;
 }

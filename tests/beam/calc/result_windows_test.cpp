@@ -5,12 +5,14 @@
 #include "beam/calc/windows/result_graphs.h"
 #include "beam/calc/windows/results_dialog.h"
 #include "beam/calc/windows/stress_map.h"
+#include "core/analysis/ui/results_window.h"
 #include "platform/system/files.h"
 #include "platform/system/text.h"
 #include "platform/ui/frame.h"
 #include "resources/common/editor_strings.h"
 #include "resources/marvek/result_dialogs.h"
 #include "tests/beam/calc/sample_beams.h"
+#include "tests/core/editor/editor_user.h"
 #include "tests/support/driver.h"
 #include "tests/support/pdf_words.h"
 
@@ -162,6 +164,36 @@ TEST_F(ResultWindows, StressMapNeedsASolvedSectionAndOutlivesTheBeam) {
   driver_.Screenshot("beam-stress-map");
   driver_.Do([&] { map.Hide(); });
   EXPECT_FALSE(driver_.HasWindow("Карта напряжений"));
+}
+
+// A rectangle 20 wide and 40 high under M = 667 x 330 N mm: the map, its readout on the top fibre and
+// the printed section page give M / W, the stress at the extreme fibre.
+TEST_F(ResultWindows, TheStressMapAndTheReportGiveTheStressOfTheExtremeFibre) {
+  Calculate(SampleBeam().Segment(1000, DrawnRectangle(20, 40)).Supports({0, 1000}).Force(333, -1000),
+            kCalcStatic);
+  const double fibre = 667 * 330 / (20 * 40 * 40 / 6.0);
+  StressMap map(frame_);
+  driver_.Do([&] { ASSERT_TRUE(map.ShowSectionStressAt(330, beam_, results_.statics)); });
+  driver_.Activate("Карта напряжений");
+  driver_.Screenshot("beam-rectangle-stress-map");
+  for (const double x : {-10.0, 0.0, 10.0}) {
+    EditorUser(driver_, map.window()->area()).MoveTo({x, 20});
+    const std::string texts = driver_.Texts();
+    const std::string label = "Напряжение: ";
+    const std::string_view rest = std::string_view(texts).substr(texts.find(label) + label.size());
+    EXPECT_NEAR(ParseNumber(rest.substr(0, rest.find(' '))).value_or(NAN) / fibre, 1, 1e-3) << x;
+  }
+  EXPECT_NEAR(results_.statics[DiagramType::kStress][33] / fibre, 1, 1e-3);
+
+  Print("beam-rectangle.pdf");
+  const std::vector<PdfWord> words = PdfWords(driver_.Path("beam-rectangle.pdf"), 2);
+  const auto label = std::ranges::find(words, "опасном", &PdfWord::text);
+  ASSERT_NE(label, words.end());
+  const auto value = std::ranges::find_if(words, [&](const PdfWord& word) {
+    return std::abs(word.bottom - label->bottom) < 2 && word.left > label->right && ParseNumber(word.text);
+  });
+  ASSERT_NE(value, words.end());
+  EXPECT_NEAR(*ParseNumber(value->text) / fibre, 1, 1e-3) << value->text;
 }
 
 TEST_F(ResultWindows, StressMapCommandsWork) {

@@ -35,6 +35,20 @@ inline SegmentSection DrawnRound(double diameter) {
   return section;
 }
 
+// Centred on the origin, `height` along y.
+inline SegmentSection DrawnRectangle(double width, double height) {
+  SegmentSection section;
+  const Point2D corners[] = {
+      {-width / 2, -height / 2}, {width / 2, -height / 2}, {width / 2, height / 2}, {-width / 2, height / 2}};
+  Contour outline;
+  for (int i = 0; i < 4; ++i)
+    outline.push_back(section.drawing.Add(NewSegmentEntity({corners[i], corners[(i + 1) % 4]})));
+  section.drawing.surface.outer = {outline};
+  Progress silent;
+  section.properties = ComputeSectionProperties(section.drawing, silent);
+  return section;
+}
+
 // A drawn round with a round hole centred at x on its axis, as a file may hold it: with the stiffness of
 // the plain round.
 inline SegmentSection DrawnRoundWithHole(double diameter, double hole_x, double hole_radius) {

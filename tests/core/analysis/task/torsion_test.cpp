@@ -247,6 +247,23 @@ TEST(TorsionBendingTask, WithoutATorqueUsesTheClosedFormAndDropsTheMesh) {
   EXPECT_NEAR(analysis.parameters.yield_safety, 20, 1e-6);
 }
 
+// An eccentric normal force on a rectangle b x h: sigma = N / A (1 + 6 ex / b + 6 ey / h) at the corner
+// towards which it lies, the largest stress of the section in tension and in compression alike.
+TEST(TorsionBendingTask, WithoutATorqueTheLargestStressIsThatOfTheCorner) {
+  const Drawing plate = Rectangle(100, 50);
+  const struct {
+    double force;
+    Point2D at;
+    double largest;
+  } cases[] = {{10000, {70, 35}, 2 * (1 + 1.2 + 1.2)}, {-10000, {55, 27.5}, 2 * (1 + 0.3 + 0.3)}};
+  for (const auto& [force, at, largest] : cases) {
+    Analysis analysis{.task = TaskType::kTorsionBending};
+    analysis.loading.normal_forces = {{.point = at, .max_value = force}};
+    ASSERT_EQ(Calculate(plate, analysis), std::nullopt);
+    EXPECT_NEAR(analysis.parameters.max_result, largest, 1e-9) << force;
+  }
+}
+
 TEST(TorsionBendingTask, AFailedSolutionLeavesNoSafetyFactors) {
   const Drawing bar = Rectangle(10, 10);
   Analysis analysis = Twisted(1000);
