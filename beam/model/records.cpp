@@ -21,10 +21,14 @@ bool IsMaterialInRange(const Material& material) {
                              [&](const MaterialRange& range) { return range.Admits(material.*range.value); });
 }
 
-bool HasItemValue(const BeamItem& item) { return item.modulus != 0 && std::isfinite(item.modulus); }
+bool IsInertial(ItemKind kind) { return kind == ItemKind::kMass || kind == ItemKind::kInertia; }
+
+bool HasItemValue(const BeamItem& item) {
+  return std::isfinite(item.modulus) && (IsInertial(item.kind) ? item.modulus > 0 : item.modulus != 0);
+}
 
 bool HasSupportStiffness(const BeamSupport& support) {
-  return support.type != SupportType::kElastic || support.stiffness != 0;
+  return support.type != SupportType::kElastic || support.stiffness > 0;
 }
 
 bool HasLoadIntensity(const DistributedLoad& load) { return load.q_from != 0 || load.q_to != 0; }
