@@ -66,7 +66,7 @@ inline constexpr StringEntry kMarvekStrings[] = {
     {text::kZeroMoment, "Момент не может быть нулевым"},
     {text::kMassNotPositive, "Масса должна быть больше нуля"},
     {text::kInertiaNotPositive, "Момент инерции должен быть больше нуля"},
-    {text::kZeroLoad, "Удельная сила хотя бы на одной границе должна быть отлична от нуля"},
+    {text::kZeroLoad, "Удельная сила на обеих границах не может быть нулевой"},
     {text::kStiffnessNotPositive, "Модуль упругости опоры должен быть больше нуля"},
     {text::kLengthNotPositive, "Длина сегмента должна быть больше нуля"},
     {text::kBeamTooLong, "Длина сегмента слишком велика"},

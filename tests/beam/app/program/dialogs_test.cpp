@@ -135,7 +135,7 @@ TEST_F(MarvekTest, EveryDialogSaysWhyItKeepsAValueThatNoBeamCanHave) {
        },
        kLeftIntensity,
        {"0"},
-       "Удельная сила хотя бы на одной границе должна быть отлична от нуля"},
+       "Удельная сила на обеих границах не может быть нулевой"},
       {tool("Опора", [this] { driver.Choose(kSupportType, "Упругая опора"); }),
        kStiffness,
        {"0", "-100"},
