@@ -35,6 +35,7 @@ inline constexpr int kStrengthRange = 715;
 inline constexpr int kYoungRange = 716;
 inline constexpr int kPoissonRange = 717;
 inline constexpr int kDensityRange = 718;
+inline constexpr int kForceTooLarge = 719;
 }  // namespace text
 
 inline constexpr StringEntry kMarvekStrings[] = {
@@ -74,6 +75,7 @@ inline constexpr StringEntry kMarvekStrings[] = {
     {text::kYoungRange, "Модуль Юнга должен лежать между %g и %g МПа"},
     {text::kPoissonRange, "Коэффициент Пуассона должен лежать между %g и %g"},
     {text::kDensityRange, "Плотность материала должна лежать между %g и %g кГ/куб.м"},
+    {text::kForceTooLarge, "Модуль слишком велик"},
 };
 
 inline std::string MarvekString(int id) { return LoadString(kMarvekStrings, id); }

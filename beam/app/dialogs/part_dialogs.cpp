@@ -1,6 +1,7 @@
 // What the dialogs of items, loads and supports show, check and store.
 #include "beam/app/dialogs/part_dialogs.h"
 
+#include <cmath>
 #include <memory>
 
 #include "beam/app/dialogs/messages.h"
@@ -34,10 +35,11 @@ bool ReadPosition(Dialog& dialog, int id, const Beam& beam, double& position) {
   return true;
 }
 
-// `field` shows the value, which `refusal` says the item cannot have.
+// `field` shows the value, which `refusal` says the item cannot have. Two projections near the largest
+// number have a modulus beyond it.
 void FinishItem(Dialog& dialog, BeamItem& item, int field, std::string_view refusal) {
   if (!HasItemValue(item)) {
-    RefuseEntry(dialog, field, refusal);
+    RefuseEntry(dialog, field, std::isfinite(item.modulus) ? refusal : MarvekString(text::kForceTooLarge));
     return;
   }
   item.name = FirstCharacters(dialog.Text(kName), kMaxItemNameLength);
