@@ -14,14 +14,15 @@ constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 // cos(90 degrees) is not exactly 0, and a stray component would be drawn as an arrow.
 double WithoutNoise(double component) { return std::abs(component) < 1e-5 ? 0 : component; }
 
+// A mass or a disc only weighs: its modulus is a size, not a direction.
+bool IsInertial(ItemKind kind) { return kind == ItemKind::kMass || kind == ItemKind::kInertia; }
+
 }  // namespace
 
 bool IsMaterialInRange(const Material& material) {
   return std::ranges::all_of(kMaterialRanges,
                              [&](const MaterialRange& range) { return range.Admits(material.*range.value); });
 }
-
-bool IsInertial(ItemKind kind) { return kind == ItemKind::kMass || kind == ItemKind::kInertia; }
 
 bool HasItemValue(const BeamItem& item) {
   return std::isfinite(item.modulus) && (IsInertial(item.kind) ? item.modulus > 0 : item.modulus != 0);

@@ -61,9 +61,6 @@ struct BeamItem {
   bool operator==(const BeamItem&) const = default;
 };
 
-// A mass or a disc, which only weighs: its modulus is a size, not a direction.
-bool IsInertial(ItemKind kind);
-
 // An item acts only with a finite modulus other than 0, and a mass or a disc weighs only with one above 0:
 // a negative one would move the natural frequencies to figures that belong to no shaft. Its dialog takes
 // no other.
@@ -89,8 +86,8 @@ struct BeamSupport {
   bool operator==(const BeamSupport&) const = default;
 };
 
-// An elastic support needs a stiffness above 0, since a spring that pulls the beam away from rest only
-// drops natural frequencies from the list; the others ignore theirs.
+// An elastic support needs a stiffness above 0: a negative one would lower the natural frequencies, or
+// drop the lowest from the list, for a support that cannot be built. The others ignore theirs.
 bool HasSupportStiffness(const BeamSupport& support);
 
 enum class LoadPlane { kVertical = 0, kHorizontal = 1 };
