@@ -10,6 +10,7 @@
 #include "platform/ui/dialog.h"
 #include "resources/marvek/material_dialogs.h"
 #include "resources/marvek/program_files.h"
+#include "resources/marvek/strings.h"
 
 namespace kalvo::beam {
 namespace {
@@ -19,12 +20,19 @@ struct MaterialField {
   int control;
   MaterialRange range;
   MaterialProperty property;
+  int refusal;  // a format of the range's two ends
 };
 
-constexpr MaterialField kMaterialFields[] = {{kStrengthEdit, kStrengthRange, kUltimateStrength},
-                                             {kYoungEdit, kYoungRange, kYoung},
-                                             {kPoissonEdit, kPoissonRange, kPoisson},
-                                             {kDensityEdit, kDensityRange, kDensity}};
+constexpr MaterialField kMaterialFields[] = {
+    {kStrengthEdit, kStrengthRange, kUltimateStrength, text::kStrengthRange},
+    {kYoungEdit, kYoungRange, kYoung, text::kYoungRange},
+    {kPoissonEdit, kPoissonRange, kPoisson, text::kPoissonRange},
+    {kDensityEdit, kDensityRange, kDensity, text::kDensityRange}};
+
+void RefuseOutOfRange(Dialog& dialog, const MaterialField& field) {
+  const std::string format = MarvekString(field.refusal);
+  RefuseEntry(dialog, field.control, Format(format.c_str(), field.range.lowest, field.range.highest));
+}
 
 // The database keeps floats; a field shows, and gives, the shortest decimal that reads back as the float.
 double StoredDecimal(float value) {
@@ -54,7 +62,10 @@ void MATERIAL_DLGPROC(Dialog& dialog, MaterialDatabase& database, Material& mate
     for (const MaterialField& field : kMaterialFields) {
       const std::optional<double> value = ReadNumber(dialog, field.control);
       if (!value) return;
-      if (!field.range.Admits(*value)) return dialog.Focus(field.control);
+      if (!field.range.Admits(*value)) {
+        RefuseOutOfRange(dialog, field);
+        return;
+      }
     }
     for (const MaterialField& field : kMaterialFields)
       material.*field.range.value = dialog.Number(field.control).value();

@@ -14,6 +14,9 @@ constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 // cos(90 degrees) is not exactly 0, and a stray component would be drawn as an arrow.
 double WithoutNoise(double component) { return std::abs(component) < 1e-5 ? 0 : component; }
 
+// A mass or a disc only weighs: its modulus is a size, not a direction.
+bool IsInertial(ItemKind kind) { return kind == ItemKind::kMass || kind == ItemKind::kInertia; }
+
 }  // namespace
 
 bool IsMaterialInRange(const Material& material) {
@@ -21,10 +24,12 @@ bool IsMaterialInRange(const Material& material) {
                              [&](const MaterialRange& range) { return range.Admits(material.*range.value); });
 }
 
-bool HasItemValue(const BeamItem& item) { return item.modulus != 0 && std::isfinite(item.modulus); }
+bool HasItemValue(const BeamItem& item) {
+  return std::isfinite(item.modulus) && (IsInertial(item.kind) ? item.modulus > 0 : item.modulus != 0);
+}
 
 bool HasSupportStiffness(const BeamSupport& support) {
-  return support.type != SupportType::kElastic || support.stiffness != 0;
+  return support.type != SupportType::kElastic || support.stiffness > 0;
 }
 
 bool HasLoadIntensity(const DistributedLoad& load) { return load.q_from != 0 || load.q_to != 0; }

@@ -47,7 +47,7 @@ inline constexpr int kMaxItemNameLength = 9;
 
 // Something applied at one point of the axis. Radial forces and bending moments have a direction, with
 // vertical = modulus cos(angle) and horizontal = modulus sin(angle); the other kinds use only the
-// modulus, which may be negative.
+// modulus, whose sign gives an axial force or a torsion moment its direction.
 struct BeamItem {
   ItemKind kind = ItemKind::kRadialForce;
   double position = 0;
@@ -61,7 +61,9 @@ struct BeamItem {
   bool operator==(const BeamItem&) const = default;
 };
 
-// An item acts, or weighs, only with a finite modulus other than 0; its dialog takes no other.
+// An item acts only with a finite modulus other than 0, and a mass or a disc weighs only with one above 0:
+// a negative one would move the natural frequencies to figures that belong to no shaft. Its dialog takes
+// no other.
 bool HasItemValue(const BeamItem& item);
 
 // Sets a directed item from one of its two forms and derives the other.
@@ -84,7 +86,8 @@ struct BeamSupport {
   bool operator==(const BeamSupport&) const = default;
 };
 
-// An elastic support needs a stiffness other than 0; the others ignore theirs.
+// An elastic support needs a stiffness above 0: a negative one would lower the natural frequencies, or
+// drop the lowest from the list, for a support that cannot be built. The others ignore theirs.
 bool HasSupportStiffness(const BeamSupport& support);
 
 enum class LoadPlane { kVertical = 0, kHorizontal = 1 };

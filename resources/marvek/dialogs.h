@@ -51,6 +51,8 @@ struct ItemDialog {
   // Offered for a new item.
   const char* name;
   const char* index;
+  // The text that says why a value is refused.
+  int refusal;
 };
 
 ItemDialog ItemDialogOf(ItemKind kind);

@@ -21,6 +21,21 @@ inline constexpr int kCannotWrite = 703;
 inline constexpr int kNoFolder = 704;
 inline constexpr int kNotWritable = 705;
 inline constexpr int kUnfitDocument = 706;
+// Why a dialog keeps a value; the field with it is selected.
+inline constexpr int kZeroForce = 707;
+inline constexpr int kZeroMoment = 708;
+inline constexpr int kMassNotPositive = 709;
+inline constexpr int kInertiaNotPositive = 710;
+inline constexpr int kZeroLoad = 711;
+inline constexpr int kStiffnessNotPositive = 712;
+inline constexpr int kLengthNotPositive = 713;
+inline constexpr int kBeamTooLong = 714;
+// Formats of the lowest and the highest value.
+inline constexpr int kStrengthRange = 715;
+inline constexpr int kYoungRange = 716;
+inline constexpr int kPoissonRange = 717;
+inline constexpr int kDensityRange = 718;
+inline constexpr int kForceTooLarge = 719;
 }  // namespace text
 
 inline constexpr StringEntry kMarvekStrings[] = {
@@ -48,6 +63,19 @@ inline constexpr StringEntry kMarvekStrings[] = {
     {text::kNotWritable, "Нет права записи в папку или файл, или нет места на диске"},
     {text::kUnfitDocument,
      "В документе есть значения, которые файл не может хранить (не числа или бесконечности)"},
+    {text::kZeroForce, "Сила не может быть нулевой"},
+    {text::kZeroMoment, "Момент не может быть нулевым"},
+    {text::kMassNotPositive, "Масса должна быть больше нуля"},
+    {text::kInertiaNotPositive, "Момент инерции должен быть больше нуля"},
+    {text::kZeroLoad, "Удельная сила на обеих границах не может быть нулевой"},
+    {text::kStiffnessNotPositive, "Модуль упругости опоры должен быть больше нуля"},
+    {text::kLengthNotPositive, "Длина сегмента должна быть больше нуля"},
+    {text::kBeamTooLong, "Длина сегмента слишком велика"},
+    {text::kStrengthRange, "Предел прочности должен лежать между %g и %g МПа"},
+    {text::kYoungRange, "Модуль Юнга должен лежать между %g и %g МПа"},
+    {text::kPoissonRange, "Коэффициент Пуассона должен лежать между %g и %g"},
+    {text::kDensityRange, "Плотность материала должна лежать между %g и %g кГ/куб.м"},
+    {text::kForceTooLarge, "Модуль слишком велик"},
 };
 
 inline std::string MarvekString(int id) { return LoadString(kMarvekStrings, id); }

@@ -1,6 +1,7 @@
 // What the dialogs of items, loads and supports show, check and store.
 #include "beam/app/dialogs/part_dialogs.h"
 
+#include <cmath>
 #include <memory>
 
 #include "beam/app/dialogs/messages.h"
@@ -34,8 +35,13 @@ bool ReadPosition(Dialog& dialog, int id, const Beam& beam, double& position) {
   return true;
 }
 
-void FinishItem(Dialog& dialog, BeamItem& item) {
-  if (!HasItemValue(item)) return;
+// `field` shows the value, which `refusal` says the item cannot have. Two projections near the largest
+// number have a modulus beyond it.
+void FinishItem(Dialog& dialog, BeamItem& item, int field, std::string_view refusal) {
+  if (!HasItemValue(item)) {
+    RefuseEntry(dialog, field, std::isfinite(item.modulus) ? refusal : MarvekString(text::kForceTooLarge));
+    return;
+  }
   item.name = FirstCharacters(dialog.Text(kName), kMaxItemNameLength);
   item.index = FirstCharacters(dialog.Text(kIndex), kMaxItemNameLength);
   dialog.End(kOk);
@@ -69,7 +75,7 @@ void ShowDirection(Dialog& dialog, const BeamItem& item) {
   for (int id : {kModulus, kAngle}) dialog.Enable(id, !by_components);
 }
 
-void TWOPROECTIONSDLGPROC(Dialog& dialog, const Beam& beam, BeamItem& item) {
+void TWOPROECTIONSDLGPROC(Dialog& dialog, const Beam& beam, BeamItem& item, std::string refusal) {
   dialog.SetChecked(kByComponents);
   ShowDirection(dialog, item);
   // The form that the fields show, which a refused switch keeps.
@@ -85,20 +91,20 @@ void TWOPROECTIONSDLGPROC(Dialog& dialog, const Beam& beam, BeamItem& item) {
   };
   dialog.OnCommand(kByComponents, convert);
   dialog.OnCommand(kByModulus, convert);
-  dialog.OnCommand(kOk, [&, convert] {
+  dialog.OnCommand(kOk, [&, convert, refusal] {
     if (!ReadPosition(dialog, kPosition, beam, item.position) || !convert()) return;
-    FinishItem(dialog, item);
+    FinishItem(dialog, item, dialog.IsChecked(kByComponents) ? kVertical : kModulus, refusal);
   });
 }
 
-void ONEPROECTIONSDLGPROC(Dialog& dialog, const Beam& beam, BeamItem& item) {
+void ONEPROECTIONSDLGPROC(Dialog& dialog, const Beam& beam, BeamItem& item, std::string refusal) {
   SetDlgItemDouble(dialog, kValue, item.modulus);
-  dialog.OnCommand(kOk, [&] {
+  dialog.OnCommand(kOk, [&, refusal] {
     if (!ReadPosition(dialog, kPosition, beam, item.position)) return;
     const std::optional<double> modulus = ReadNumber(dialog, kValue);
     if (!modulus) return;
     item.modulus = *modulus;
-    FinishItem(dialog, item);
+    FinishItem(dialog, item, kValue, refusal);
   });
 }
 
@@ -113,7 +119,10 @@ void DISTRIBUTEDFORCEDLGPROC(Dialog& dialog, const Beam& beam, DistributedLoad& 
     if (!AllNumbers(dialog, {kLeftIntensity, kRightIntensity})) return;
     load.q_from = *dialog.Number(kLeftIntensity);
     load.q_to = *dialog.Number(kRightIntensity);
-    if (!HasLoadIntensity(load)) return;
+    if (!HasLoadIntensity(load)) {
+      RefuseEntry(dialog, kLeftIntensity, MarvekString(text::kZeroLoad));
+      return;
+    }
     if (!ReadPosition(dialog, kLeftBound, beam, load.x_from)) return;
     if (!ReadPosition(dialog, kRightBound, beam, load.x_to)) return;
     if (!HasLoadSpan(load)) return ShowError(dialog, MarvekString(text::kEqualBounds));
@@ -152,7 +161,11 @@ void FNBASEDLG(Dialog& dialog, const Beam& beam, BeamSupport& support) {
     const std::optional<double> stiffness = ReadNumber(dialog, kStiffness);
     if (!stiffness) return;
     support.stiffness = *stiffness;
-    if (HasSupportStiffness(support)) dialog.End(kOk);
+    if (!HasSupportStiffness(support)) {
+      RefuseEntry(dialog, kStiffness, MarvekString(text::kStiffnessNotPositive));
+      return;
+    }
+    dialog.End(kOk);
   });
 }
 
@@ -167,7 +180,8 @@ int EditPointItem(Owner owner, const Beam& beam, BeamItem& item) {
     dialog.SetText(kIndex, existing ? item.index : resource.index);
     for (int id : {kName, kIndex}) dialog.LimitText(id, kMaxItemNameLength);
     ConnectButtons(dialog, existing, resource.help_context);
-    (dialog.Has(kByComponents) ? TWOPROECTIONSDLGPROC : ONEPROECTIONSDLGPROC)(dialog, beam, item);
+    (dialog.Has(kByComponents) ? TWOPROECTIONSDLGPROC : ONEPROECTIONSDLGPROC)(dialog, beam, item,
+                                                                              MarvekString(resource.refusal));
   });
 }
 

@@ -61,7 +61,14 @@ void SET_SEGMENT_DLG_PROC(Dialog& dialog, const Beam& beam, BeamSegment& segment
     const std::optional<double> typed = ReadNumber(dialog, kLength);
     if (!typed) return;
     const double length = *typed;
-    if (length <= 0 || !std::isfinite(beam.x_right + length)) return;
+    if (length <= 0) {
+      RefuseEntry(dialog, kLength, MarvekString(text::kLengthNotPositive));
+      return;
+    }
+    if (!std::isfinite(beam.x_right + length)) {
+      RefuseEntry(dialog, kLength, MarvekString(text::kBeamTooLong));
+      return;
+    }
     segment.length = length;
     dialog.End(kOk);
   });

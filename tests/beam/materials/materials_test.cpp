@@ -9,6 +9,7 @@
 #include "platform/ui/frame.h"
 #include "resources/marvek/material_dialogs.h"
 #include "tests/support/driver.h"
+#include "tests/support/number_fields.h"
 
 namespace kalvo::beam {
 namespace {
@@ -87,14 +88,39 @@ TEST_F(Materials, TheCounterShowsTheSelectedRowAndTheCount) {
   EXPECT_EQ(driver.Text(kDbCounter), "0/0");
 }
 
-TEST_F(Materials, AValueOutOfRangeKeepsTheDialogOpen) {
+TEST_F(Materials, AValueOutOfRangeIsRefusedWithItsRangeAndTheEdgesAreTaken) {
+  const struct {
+    int field;
+    const char* below;
+    const char* above;
+    const char* message;
+  } ranges[] = {
+      {kStrengthEdit, "4.99", "2000.01", "Предел прочности должен лежать между 5 и 2000 МПа"},
+      {kYoungEdit, "999", "300001", "Модуль Юнга должен лежать между 1000 и 300000 МПа"},
+      {kPoissonEdit, "0.099", "0.51", "Коэффициент Пуассона должен лежать между 0.1 и 0.5"},
+      {kDensityEdit, "499", "12001", "Плотность материала должна лежать между 500 и 12000 кГ/куб.м"},
+  };
   OpenMaterialDialog();
-  driver.Fill(kPoissonEdit, "0.51");
+  for (const auto& range : ranges) {
+    const std::string kept = driver.Text(range.field);
+    for (const char* text : {range.below, range.above})
+      ExpectEntryRefused(driver, range.field, text, range.message);
+    driver.Fill(range.field, kept);
+  }
+  driver.Fill(kPoissonEdit, "-1");
+  driver.Fill(kDensityEdit, "-1");
   driver.Press(kOk);
-  EXPECT_EQ(driver.ModalCount(), 1);
-  driver.Fill(kPoissonEdit, "0.5");
+  EXPECT_THAT(driver.TakeMessage(), testing::HasSubstr("Коэффициент Пуассона"))
+      << "the first in the dialog's order";
+  EXPECT_TRUE(driver.HasFocus(kPoissonEdit));
+  driver.Screenshot("material-refused");
+  EXPECT_EQ(material, Material()) << "nothing is taken while a value is refused";
+
+  for (const auto& [edit, value] :
+       {std::pair{kStrengthEdit, "2000"}, {kYoungEdit, "1000"}, {kPoissonEdit, "0.5"}, {kDensityEdit, "500"}})
+    driver.Fill(edit, value);
   driver.Press(kOk);
-  EXPECT_EQ(material.poisson, 0.5);
+  EXPECT_EQ(material, (Material{.strength = 2000, .young = 1000, .density = 500, .poisson = 0.5}));
 }
 
 TEST_F(Materials, ChangesPersistAndAFailedOneIsReportedAndChangesNothing) {

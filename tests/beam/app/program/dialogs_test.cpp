@@ -28,8 +28,7 @@ TEST_F(MarvekTest, AForceKeepsItsValuesThroughItsDialog) {
 
   ClickBeam(90, MouseButton::kRight);
   driver.Press(kByModulus);
-  Confirm({{kModulus, "0"}});
-  ASSERT_EQ(driver.ModalCount(), 1);
+  ExpectEntryRefused(driver, kModulus, "0", "Сила не может быть нулевой");
   Confirm({{kModulus, "50"}, {kAngle, "90"}});
   EXPECT_THAT(BeamItems(beam()), ElementsAre(BeamItem{ItemKind::kRadialForce, 100, 50, 90, 0, 50, "F", "r"}));
 }
@@ -99,6 +98,78 @@ TEST_F(MarvekTest, EveryNumberFieldRefusesATextThatIsNoNumber) {
   EXPECT_TRUE(beam().loads.empty());
   EXPECT_TRUE(beam().segments.front().supports.empty());
   EXPECT_EQ(beam().material, material);
+}
+
+// A value of 0 acts on nothing; a mass, a disc or a spring below 0 would shift the natural frequencies to
+// figures of no shaft. Forces and moments keep their sign, which is their direction.
+TEST_F(MarvekTest, EveryDialogSaysWhyItKeepsAValueThatNoBeamCanHave) {
+  AddSegment("100", 20, 40);
+  const auto tool = [this](const char* name, std::function<void()> then = {}) {
+    return [this, name, then] {
+      driver.Menu(std::string("Задать/") + name);
+      ClickBeam(10);
+      if (then) then();
+    };
+  };
+  struct Refusal {
+    std::function<void()> open;
+    int field;
+    std::vector<const char*> texts;
+    const char* message;
+  };
+  const Refusal refusals[] = {
+      {tool("Радиальная сила"), kVertical, {"0"}, "Сила не может быть нулевой"},
+      {tool("Радиальная сила", [this] { driver.Press(kByModulus); }),
+       kModulus,
+       {"0"},
+       "Сила не может быть нулевой"},
+      {tool("Радиальная сила", [this] { driver.Fill(kHorizontal, "1.7e308"); }),
+       kVertical,
+       {"1.7e308"},
+       "Модуль слишком велик"},
+      {tool("Осевая сила"), kValue, {"0"}, "Сила не может быть нулевой"},
+      {tool("Момент изгиба"), kVertical, {"0"}, "Момент не может быть нулевым"},
+      {tool("Момент кручения"), kValue, {"0"}, "Момент не может быть нулевым"},
+      {tool("Присоединенная масса"), kValue, {"0", "-5"}, "Масса должна быть больше нуля"},
+      {tool("Момент инерции"), kValue, {"0", "-0.01"}, "Момент инерции должен быть больше нуля"},
+      {[this] {
+         driver.Menu("Задать/Распределенная нагрузка");
+         ClickBeam(10);
+         ClickBeam(30);
+       },
+       kLeftIntensity,
+       {"0"},
+       "Удельная сила на обеих границах не может быть нулевой"},
+      {tool("Опора", [this] { driver.Choose(kSupportType, "Упругая опора"); }),
+       kStiffness,
+       {"0", "-100"},
+       "Модуль упругости опоры должен быть больше нуля"},
+      {[this] {
+         driver.Menu("Задать/Сегмент");
+         ClickBeam(10, MouseButton::kRight);
+       },
+       kLength,
+       {"0", "-5"},
+       "Длина сегмента должна быть больше нуля"},
+  };
+  for (const Refusal& refusal : refusals) {
+    refusal.open();
+    for (const char* text : refusal.texts) {
+      ExpectEntryRefused(driver, refusal.field, text, refusal.message);
+      if (refusal.field == kValue) driver.Screenshot(std::string("marvek-refused-") + driver.Title());
+    }
+    driver.Press(kCancel);
+  }
+  EXPECT_TRUE(BeamItems(beam()).empty());
+  EXPECT_TRUE(beam().loads.empty());
+  EXPECT_TRUE(beam().segments.front().supports.empty());
+  EXPECT_EQ(BeamLength(beam()), 100);
+
+  Place("Осевая сила", {{kPosition, "20"}, {kValue, "-300"}});
+  Place("Момент кручения", {{kPosition, "30"}, {kValue, "-40"}});
+  EXPECT_EQ(driver.ModalCount(), 0);
+  EXPECT_THAT(BeamItems(beam()),
+              ElementsAre(testing::Field(&BeamItem::modulus, -300), testing::Field(&BeamItem::modulus, -40)));
 }
 
 TEST_F(MarvekTest, ALoadNeedsDistinctBoundsAndGetsThemInOrder) {

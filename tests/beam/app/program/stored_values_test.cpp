@@ -112,7 +112,10 @@ TEST_F(StoredValuesTest, AFileIsRefusedBeyondTheDialogsRangesAndTakenAtTheirEdge
       {"torsion moment of 0", {Put(40.25, 0)}},
       {"mass of 0", {Put(5.125, 0)}},
       {"disc inertia of 0", {Put(0.0125, 0)}},
+      {"negative mass", {Put(5.125, -5.125)}},
+      {"negative disc inertia", {Put(0.0125, -0.0125)}},
       {"elastic support of stiffness 0", {Put(2000.5, 0)}},
+      {"elastic support of negative stiffness", {Put(2000.5, -2000.5)}},
       {"load of no intensity", {Put(-1.75, 0), Put(-2.75, 0)}},
       {"load of no length", {Put(900.5, 800.5)}},
       {"strength below 5", {PutMaterial(material, kStrength, below(5))}},
@@ -146,6 +149,8 @@ TEST_F(StoredValuesTest, AFileIsRefusedBeyondTheDialogsRangesAndTakenAtTheirEdge
       {"the least mass", {Put(5.125, std::numeric_limits<double>::denorm_min())}},
       {"the least stiffness", {Put(2000.5, std::numeric_limits<double>::denorm_min())}},
       {"load with one intensity 0", {Put(-1.75, 0)}},
+      {"axial force turned round", {Put(300.25, -300.25)}},
+      {"torsion moment turned round", {Put(40.25, -40.25)}},
   };
   for (const auto& [what, changes] : taken) {
     const Bytes file = Changed(saved, changes);
