@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/analysis/section/section_stress.h"
 #include "core/analysis/task/mesh_tasks.h"
 #include "core/geometry/contour/contour_checks.h"
 
@@ -30,22 +29,6 @@ std::optional<CalcError> SolveSectionStressCase(SegmentSection& section, const M
   }
   section.torsional_stiffness = 1 / solved->compliance;
   return std::nullopt;
-}
-
-// The normal stress is linear over the section and the torsion shear constant over each triangle, so
-// sqrt(sigma^2 + 3 tau^2) is largest at a corner of a triangle: each triangle takes the largest of its
-// corners, with its own shear. The largest of them all is the section's, on the extreme fibres.
-void CornerPeakStresses(Mesh& mesh, const SectionProperties& section, const Resultants& forces) {
-  const SectionStress stress(section, forces);
-  mesh.element_values.resize(mesh.shear_x.size());
-  for (std::size_t i = 0; i < mesh.element_values.size(); ++i) {
-    const Point2D shear = Point2D{mesh.shear_x[i], mesh.shear_y[i]} * forces.mz;
-    double peak = 0;
-    for (const Point2D corner : mesh.Corners(mesh.triangles[i])) {
-      peak = std::max(peak, stress.TorsionBendingEquivalentStress(corner - section.Centroid(), shear));
-    }
-    mesh.element_values[i] = peak;
-  }
 }
 
 template <class MeshOf>
@@ -88,7 +71,7 @@ bool HasSolvedMesh(const Mesh& mesh) {
 
 double SectionStressForLoads(Mesh& mesh, const SectionProperties& section, const Resultants& forces) {
   if (!HasSolvedMesh(mesh)) return 0;
-  CornerPeakStresses(mesh, section, forces);
+  TorsionElementStresses(mesh, section, forces, forces.mz);
   return FindAbsExtremes(mesh.element_values).range.max;
 }
 

@@ -72,10 +72,12 @@ void TorsionElementStresses(Mesh& mesh, const SectionProperties& section, const 
   const SectionStress stress(section, forces);
   mesh.element_values.resize(mesh.shear_x.size());
   for (std::size_t i = 0; i < mesh.element_values.size(); ++i) {
-    const auto [a, b, c] = mesh.Corners(mesh.triangles[i]);
     const Point2D shear = Point2D{mesh.shear_x[i], mesh.shear_y[i]} * shear_factor;
-    mesh.element_values[i] =
-        stress.TorsionBendingEquivalentStress(TriangleCentroid(a, b, c) - section.Centroid(), shear);
+    double peak = 0;
+    for (const Point2D corner : mesh.Corners(mesh.triangles[i])) {
+      peak = std::max(peak, stress.TorsionBendingEquivalentStress(corner - section.Centroid(), shear));
+    }
+    mesh.element_values[i] = peak;
   }
 }
 

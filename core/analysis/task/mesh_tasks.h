@@ -26,7 +26,9 @@ Solved<TorsionResult> RunTorsionStress(const Drawing& drawing, const SectionProp
                                        SolveProgress progress);
 
 // Recomputes the element values of a mesh that has its shear arrays, those multiplied by `shear_factor`;
-// the twisting moment of `forces` is not used.
+// the twisting moment of `forces` is not used. The normal stress is linear over the section and the shear
+// constant over each triangle, so sqrt(sigma^2 + 3 tau^2) is largest at a corner: each triangle takes the
+// largest of its corners, with its own shear, and the largest of them all lies on the extreme fibres.
 void TorsionElementStresses(Mesh& mesh, const SectionProperties& section, const Resultants& forces,
                             double shear_factor = 1);
 

@@ -249,17 +249,33 @@ TEST(TorsionBendingTask, WithoutATorqueUsesTheClosedFormAndDropsTheMesh) {
 
 // An eccentric normal force on a rectangle b x h: sigma = N / A (1 + 6 ex / b + 6 ey / h) at the corner
 // towards which it lies, the largest stress of the section in tension and in compression alike.
+struct EccentricForce {
+  double force;
+  Point2D at;
+  double largest;
+};
+constexpr EccentricForce kEccentricForces[] = {{10000, {70, 35}, 2 * (1 + 1.2 + 1.2)},
+                                               {-10000, {55, 27.5}, 2 * (1 + 0.3 + 0.3)}};
+
 TEST(TorsionBendingTask, WithoutATorqueTheLargestStressIsThatOfTheCorner) {
   const Drawing plate = Rectangle(100, 50);
-  const struct {
-    double force;
-    Point2D at;
-    double largest;
-  } cases[] = {{10000, {70, 35}, 2 * (1 + 1.2 + 1.2)}, {-10000, {55, 27.5}, 2 * (1 + 0.3 + 0.3)}};
-  for (const auto& [force, at, largest] : cases) {
+  for (const auto& [force, at, largest] : kEccentricForces) {
     Analysis analysis{.task = TaskType::kTorsionBending};
     analysis.loading.normal_forces = {{.point = at, .max_value = force}};
     ASSERT_EQ(Calculate(plate, analysis), std::nullopt);
+    EXPECT_NEAR(analysis.parameters.max_result, largest, 1e-9) << force;
+  }
+}
+
+// With a torque the stresses come from the mesh, whose corners reach the extreme fibres: a twist too small to
+// count leaves the largest stress that of the corner, as without one.
+TEST(TorsionBendingTask, WithATorqueTheLargestStressIsStillThatOfTheCorner) {
+  const Drawing plate = Rectangle(100, 50);
+  for (const auto& [force, at, largest] : kEccentricForces) {
+    Analysis analysis = Twisted(1e-3);
+    analysis.loading.normal_forces = {{.point = at, .max_value = force}};
+    ASSERT_EQ(Calculate(plate, analysis), std::nullopt);
+    ASSERT_FALSE(analysis.mesh.triangles.empty());
     EXPECT_NEAR(analysis.parameters.max_result, largest, 1e-9) << force;
   }
 }
