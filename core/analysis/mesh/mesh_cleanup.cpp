@@ -95,4 +95,65 @@ void RemoveUnusedNodes(Mesh& mesh) {
   Renumber(mesh, new_index);
 }
 
+namespace {
+
+// Breadth first from `start` over the nodes not yet numbered, the neighbours of a node by rising degree.
+void NumberFrom(int start, const std::vector<std::vector<int>>& neighbours, std::vector<int>& order,
+                std::vector<bool>& numbered) {
+  std::size_t next = order.size();
+  order.push_back(start);
+  numbered[start] = true;
+  for (; next < order.size(); ++next) {
+    std::vector<int> around;
+    for (int node : neighbours[order[next]]) {
+      if (!numbered[node]) around.push_back(node);
+      numbered[node] = true;
+    }
+    std::ranges::stable_sort(around, {}, [&](int node) { return neighbours[node].size(); });
+    order.insert(order.end(), around.begin(), around.end());
+  }
+}
+
+// The last node that a search from `start` reaches, which lies at the far rim.
+int FarthestFrom(int start, const std::vector<std::vector<int>>& neighbours) {
+  std::vector<int> order;
+  std::vector<bool> numbered(neighbours.size());
+  NumberFrom(start, neighbours, order, numbered);
+  return order.back();
+}
+
+}  // namespace
+
+void NumberForNarrowBand(Mesh& mesh) {
+  const int count = std::ssize(mesh.nodes);
+  std::vector<std::vector<int>> neighbours(count);
+  for (const MeshTriangle& triangle : mesh.triangles) {
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) {
+        if (i != j) neighbours[triangle[i]].push_back(triangle[j]);
+      }
+    }
+  }
+  for (std::vector<int>& around : neighbours) {
+    std::ranges::sort(around);
+    around.erase(std::ranges::unique(around).begin(), around.end());
+  }
+  std::vector<int> order;
+  std::vector<bool> numbered(count);
+  for (int node = 0; node < count; ++node) {
+    if (!numbered[node])
+      NumberFrom(FarthestFrom(FarthestFrom(node, neighbours), neighbours), neighbours, order, numbered);
+  }
+  std::ranges::reverse(order);
+
+  Mesh renumbered = mesh;
+  std::vector<int> new_index(count);
+  for (int i = 0; i < count; ++i) {
+    new_index[order[i]] = i;
+    renumbered.nodes[i] = mesh.nodes[order[i]];
+  }
+  Renumber(renumbered, new_index);
+  if (MeshHalfBandwidth(renumbered) < MeshHalfBandwidth(mesh)) mesh = std::move(renumbered);
+}
+
 }  // namespace kalvo

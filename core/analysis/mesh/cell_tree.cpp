@@ -1,0 +1,251 @@
+// Splitting the grid cells near small features.
+#include "core/analysis/mesh/cell_tree.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/analysis/mesh/boundary_grid.h"
+#include "core/geometry/contour/contour.h"
+#include "core/geometry/entity/bounds.h"
+#include "core/geometry/entity/picking.h"
+
+namespace kalvo {
+namespace {
+
+// Near a circle or arc a cell is at most 1/24 of its radius: a drawn round keeps its torsional stiffness,
+// and the peak at a hole comes out within a few per cent.
+constexpr double kCellsPerRadius = 24;
+// A contour is at least four cells across.
+constexpr double kCellsPerContour = 4;
+// How far from its centre a cell looks for a feature, in cell sizes.
+constexpr double kReach = 1.5;
+// A wall thinner than a cell is crossed by this many levels of cells at most; they give it a few triangles
+// across, and a wedge, ever thinner towards its tip, cannot split its cells without end.
+constexpr int kThinWallLevels = 3;
+// Triangles that a split adds, and that a cell inside the surface has.
+constexpr int kTrianglesPerSplit = 6;
+constexpr int kTrianglesPerCell = 2;
+// Beyond half its diagonal a contour does not meet the cell.
+constexpr double kHalfDiagonal = 0.7072;
+
+std::int64_t Key(const TreeCell& cell) {
+  return static_cast<std::int64_t>(cell.column) << 32 | static_cast<std::uint32_t>(cell.row);
+}
+
+double SubPosition(const std::vector<double>& positions, int level, int index) {
+  const int line = index >> level;
+  if (line + 1 >= std::ssize(positions)) return positions.back();
+  const int parts = 1 << level;
+  return positions[line] + (positions[line + 1] - positions[line]) * (index & (parts - 1)) / parts;
+}
+
+bool SameEnd(const std::optional<Point2D>& a, const std::optional<Point2D>& b) { return a && b && *a == *b; }
+
+}  // namespace
+
+CellTree::CellTree(const Drawing& drawing, const std::vector<double>& xs, const std::vector<double>& ys,
+                   double step, int max_level, int max_triangles)
+    : drawing_(drawing), xs_(xs), ys_(ys), step_(step), split_(max_level + 1) {
+  const int columns = std::ssize(xs) - 1;
+  const int rows = std::ssize(ys) - 1;
+  near_.resize(static_cast<std::size_t>(std::max(columns, 0)) * std::max(rows, 0));
+  for (const auto* contours : {&drawing.surface.outer, &drawing.surface.inner}) {
+    for (const Contour& contour : *contours) {
+      const Box2D contour_box = ContourBoundingBox(drawing, contour);
+      const double size = std::max(contour_box.Width(), contour_box.Height());
+      for (EntityHandle handle : contour) {
+        const Entity* entity = drawing.Find(handle);
+        if (!entity) continue;
+        const std::optional<Circle2D> circle = GetEntityCircle(*entity);
+        entities_.push_back({entity,
+                             circle ? circle->radius : 0,
+                             size,
+                             {GetEntityEndPoint(*entity, 0), GetEntityEndPoint(*entity, 1)}});
+        // Every cell whose reach the entity's box meets.
+        const Box2D box = EntityBounds(*entity);
+        const double margin = kReach * step;
+        const auto first = [&](const std::vector<double>& lines, double low) {
+          return std::max<int>(0, std::ranges::upper_bound(lines, low - margin) - lines.begin() - 2);
+        };
+        const auto last = [&](const std::vector<double>& lines, double high, int count) {
+          return std::min<int>(count - 1, std::ranges::lower_bound(lines, high + margin) - lines.begin());
+        };
+        for (int column = first(xs, box.left); column <= last(xs, box.right, columns); ++column) {
+          for (int row = first(ys, box.bottom); row <= last(ys, box.top, rows); ++row) {
+            near_[static_cast<std::size_t>(column) * rows + row].push_back(std::ssize(entities_) - 1);
+          }
+        }
+      }
+    }
+  }
+
+  for (int column = 0; column < columns; ++column) {
+    for (int row = 0; row < rows; ++row) {
+      if (InSurface({0, column, row})) triangles_ += kTrianglesPerCell;
+    }
+  }
+  for (int level = 0; level < max_level; ++level) {
+    std::vector<TreeCell> splits;
+    for (const TreeCell& leaf : Leaves()) {
+      if (leaf.level == level && NeedsSplit(leaf)) splits.push_back(leaf);
+    }
+    const int in_surface =
+        std::ranges::count_if(splits, [&](const TreeCell& cell) { return InSurface(cell); });
+    if (splits.empty() || triangles_ + kTrianglesPerSplit * in_surface > max_triangles) break;
+    for (const TreeCell& cell : splits) Split(cell);
+    Balance();
+  }
+}
+
+std::vector<TreeCell> CellTree::Leaves() const {
+  std::vector<TreeCell> leaves;
+  const int rows = std::ssize(ys_) - 1;
+  for (int column = 0; column + 1 < std::ssize(xs_); ++column) {
+    for (int row = 0; row < rows; ++row) AddLeaves({0, column, row}, leaves);
+  }
+  return leaves;
+}
+
+void CellTree::AddLeaves(const TreeCell& cell, std::vector<TreeCell>& leaves) const {
+  if (!IsSplit(cell)) {
+    leaves.push_back(cell);
+    return;
+  }
+  for (int child = 0; child < 4; ++child) {
+    AddLeaves({cell.level + 1, 2 * cell.column + child / 2, 2 * cell.row + child % 2}, leaves);
+  }
+}
+
+bool CellTree::HasFinerNeighbour(const TreeCell& leaf, CellSide side) const {
+  TreeCell neighbour = leaf;
+  if (side == CellSide::kLeft) --neighbour.column;
+  if (side == CellSide::kRight) ++neighbour.column;
+  if (side == CellSide::kBottom) --neighbour.row;
+  if (side == CellSide::kTop) ++neighbour.row;
+  return Exists(neighbour) && IsSplit(neighbour);
+}
+
+Box2D CellTree::BoxOf(const TreeCell& cell) const {
+  return {SubPosition(xs_, cell.level, cell.column), SubPosition(ys_, cell.level, cell.row + 1),
+          SubPosition(xs_, cell.level, cell.column + 1), SubPosition(ys_, cell.level, cell.row)};
+}
+
+const std::vector<int>& CellTree::EntitiesNear(const TreeCell& cell) const {
+  const int rows = std::ssize(ys_) - 1;
+  return near_[static_cast<std::size_t>(cell.column >> cell.level) * rows + (cell.row >> cell.level)];
+}
+
+bool CellTree::Exists(const TreeCell& cell) const {
+  return cell.column >= 0 && cell.row >= 0 && (cell.column >> cell.level) + 1 < std::ssize(xs_) &&
+         (cell.row >> cell.level) + 1 < std::ssize(ys_);
+}
+
+bool CellTree::IsSplit(const TreeCell& cell) const {
+  return cell.level < std::ssize(split_) && split_[cell.level].contains(Key(cell));
+}
+
+void CellTree::Split(const TreeCell& cell) {
+  split_[cell.level].insert(Key(cell));
+  depth_ = std::max(depth_, cell.level + 1);
+  if (InSurface(cell)) triangles_ += kTrianglesPerSplit;
+}
+
+bool CellTree::NeedsSplit(const TreeCell& cell) const {
+  const Box2D box = BoxOf(cell);
+  const double size = std::max(box.Width(), box.Height());
+  for (int index : EntitiesNear(cell)) {
+    const NearEntity& near = entities_[index];
+    if (std::sqrt(DistanceToEntity(*near.entity, box.Centre()).squared) > kReach * size) continue;
+    if (near.radius > 0 && size * kCellsPerRadius > near.radius) return true;
+    if (size * kCellsPerContour > near.contour_size) return true;
+  }
+  return cell.level < kThinWallLevels && CrossesAThinWall(cell);
+}
+
+// Two entities that do not meet at an end, crossing one side of the cell: between them lies a wall, or a
+// gap, narrower than the cell.
+bool CellTree::CrossesAThinWall(const TreeCell& cell) const {
+  const Box2D box = BoxOf(cell);
+  const double size = std::max(box.Width(), box.Height());
+  std::vector<int> nearby;
+  for (int index : EntitiesNear(cell)) {
+    if (std::sqrt(DistanceToEntity(*entities_[index].entity, box.Centre()).squared) < size) {
+      nearby.push_back(index);
+    }
+  }
+  if (nearby.size() < 2) return false;
+  const struct {
+    Direction direction;
+    double position;
+    double from;
+    double to;
+  } sides[] = {{Direction::kHorizontal, box.bottom, box.left, box.right},
+               {Direction::kHorizontal, box.top, box.left, box.right},
+               {Direction::kVertical, box.left, box.bottom, box.top},
+               {Direction::kVertical, box.right, box.bottom, box.top}};
+  for (const auto& [direction, position, from, to] : sides) {
+    std::vector<int> crossing;
+    for (int index : nearby) {
+      for (Point2D point : CrossGridLine(*entities_[index].entity, direction, position)) {
+        const double along = direction == Direction::kHorizontal ? point.x : point.y;
+        if (from < along && along < to) crossing.push_back(index);
+      }
+    }
+    for (std::size_t i = 0; i < crossing.size(); ++i) {
+      for (std::size_t j = i + 1; j < crossing.size(); ++j) {
+        const NearEntity& a = entities_[crossing[i]];
+        const NearEntity& b = entities_[crossing[j]];
+        if (crossing[i] == crossing[j]) continue;
+        const bool meet = SameEnd(a.ends[0], b.ends[0]) || SameEnd(a.ends[0], b.ends[1]) ||
+                          SameEnd(a.ends[1], b.ends[0]) || SameEnd(a.ends[1], b.ends[1]);
+        if (!meet) return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool CellTree::TouchesContours(const TreeCell& cell) const {
+  const Box2D box = BoxOf(cell);
+  const double reach = kHalfDiagonal * std::max(box.Width(), box.Height());
+  return std::ranges::any_of(EntitiesNear(cell), [&](int index) {
+    return DistanceToEntity(*entities_[index].entity, box.Centre()).squared < reach * reach;
+  });
+}
+
+bool CellTree::InSurface(const TreeCell& cell) const {
+  return TouchesContours(cell) || PointInSurface(drawing_, BoxOf(cell).Centre());
+}
+
+// Splits the leaves that have a neighbour two levels finer, and those that a contour meets and that have a
+// finer neighbour, until there are none.
+void CellTree::Balance() {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const TreeCell& leaf : Leaves()) {
+      for (CellSide side : {CellSide::kLeft, CellSide::kRight, CellSide::kBottom, CellSide::kTop}) {
+        if (!HasFinerNeighbour(leaf, side)) continue;
+        TreeCell neighbour = leaf;
+        neighbour.column += side == CellSide::kRight ? 1 : side == CellSide::kLeft ? -1 : 0;
+        neighbour.row += side == CellSide::kTop ? 1 : side == CellSide::kBottom ? -1 : 0;
+        // The two children of the neighbour along the shared side.
+        const bool across_column = side == CellSide::kLeft || side == CellSide::kRight;
+        const int near_column = 2 * neighbour.column + (side == CellSide::kLeft ? 1 : 0);
+        const int near_row = 2 * neighbour.row + (side == CellSide::kBottom ? 1 : 0);
+        bool deeper = false;
+        for (int k = 0; k < 2; ++k) {
+          const TreeCell child = {leaf.level + 1, across_column ? near_column : 2 * neighbour.column + k,
+                                  across_column ? 2 * neighbour.row + k : near_row};
+          deeper = deeper || IsSplit(child);
+        }
+        if (deeper || TouchesContours(leaf)) {
+          Split(leaf);
+          changed = true;
+          break;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace kalvo
