@@ -12,13 +12,15 @@
 namespace kalvo {
 namespace {
 
-// Near a circle or arc a cell is at most 1/24 of its radius: a drawn round keeps its torsional stiffness,
-// and the peak at a hole comes out within a few per cent.
-constexpr double kCellsPerRadius = 24;
+// Near a circle or arc a cell is at most 1/8 of its radius, which brings the peak at a hole within a few
+// per cent; finer cells widen the band more than they mend the peak.
+constexpr double kCellsPerRadius = 8;
 // A contour is at least four cells across.
 constexpr double kCellsPerContour = 4;
-// How far from its centre a cell looks for a feature, in cell sizes.
+// How far from its centre a cell looks for a feature, in cell sizes. A circle or arc looks further: the
+// stress that peaks at a hole falls off over a radius or so, and coarse cells there lose the peak.
 constexpr double kReach = 1.5;
+constexpr double kArcReach = 0.25;  // in radii, beyond the cell's own reach
 // A wall thinner than a cell is crossed by this many levels of cells at most; they give it a few triangles
 // across, and a wedge, ever thinner towards its tip, cannot split its cells without end.
 constexpr int kThinWallLevels = 3;
@@ -63,7 +65,7 @@ CellTree::CellTree(const Drawing& drawing, const std::vector<double>& xs, const 
                              {GetEntityEndPoint(*entity, 0), GetEntityEndPoint(*entity, 1)}});
         // Every cell whose reach the entity's box meets.
         const Box2D box = EntityBounds(*entity);
-        const double margin = kReach * step;
+        const double margin = kReach * step + kArcReach * (circle ? circle->radius : 0);
         const auto first = [&](const std::vector<double>& lines, double low) {
           return std::max<int>(0, std::ranges::upper_bound(lines, low - margin) - lines.begin() - 2);
         };
@@ -155,8 +157,12 @@ bool CellTree::NeedsSplit(const TreeCell& cell) const {
   const double size = std::max(box.Width(), box.Height());
   for (int index : EntitiesNear(cell)) {
     const NearEntity& near = entities_[index];
-    if (std::sqrt(DistanceToEntity(*near.entity, box.Centre()).squared) > kReach * size) continue;
-    if (near.radius > 0 && size * kCellsPerRadius > near.radius) return true;
+    const double distance = std::sqrt(DistanceToEntity(*near.entity, box.Centre()).squared);
+    if (near.radius > 0 && size * kCellsPerRadius > near.radius &&
+        distance < kReach * size + kArcReach * near.radius) {
+      return true;
+    }
+    if (distance > kReach * size) continue;
     if (size * kCellsPerContour > near.contour_size) return true;
   }
   return cell.level < kThinWallLevels && CrossesAThinWall(cell);

@@ -16,14 +16,17 @@ namespace kalvo {
 namespace {
 
 // A surface holds about count / per_cell cells.
+// The limits are what an archive holds of the task's arrays: plane stress keeps 2n displacements and 3m
+// stresses behind 16-bit counts.
 struct MeshTarget {
   double count;
   double per_cell;
+  MeshLimits limits;
 };
 
-constexpr MeshTarget kTorsionTarget = {2903, 2};
-constexpr MeshTarget kPlaneStressTarget = {2103, 2};
-constexpr MeshTarget kHeatTarget = {3003, 1};
+constexpr MeshTarget kTorsionTarget = {2903, 2, {}};
+constexpr MeshTarget kPlaneStressTarget = {2103, 2, {32767 / 2, 32767 / 3}};
+constexpr MeshTarget kHeatTarget = {3003, 1, {}};
 constexpr double kMaxHoleGridCells = 2903 * 4.5;
 
 double BoxArea(const Drawing& drawing) {
@@ -35,7 +38,7 @@ double BoxArea(const Drawing& drawing) {
 double Remesh(Mesh& mesh, const Drawing& drawing, double area, MeshTarget target, Progress& progress) {
   const double box_area = BoxArea(drawing);
   const double step = std::sqrt(box_area / std::trunc(box_area / area * target.count) * target.per_cell);
-  mesh = GenerateMesh(drawing, step, progress);
+  mesh = GenerateMesh(drawing, step, progress, target.limits);
   return step;
 }
 

@@ -1,6 +1,8 @@
 // Plane stress and heat conduction against exact solutions, and the inputs that they refuse.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "tests/core/analysis/samples.h"
 
 namespace kalvo {
@@ -175,4 +177,38 @@ TEST(Tasks, RefuseAHoleOutsideTheMaterialForWhatItIs) {
 }
 
 }  // namespace
+// Cells split as often as they may are still wider than the smallest hole: it would carry no stress
+// concentration at all, the peak staying that of the plate without it.
+TEST(Tasks, RefuseAHoleThatTheMeshCannotFollow) {
+  for (double radius : {2.0, 1e-5}) {
+    const Drawing plate = WithHole(Rectangle(100, 50), {{50, 25}, radius});
+    for (Analysis analysis : {PulledAtOneEnd(plate, 100), Twisted(1e6)}) {
+      const std::optional<AnalysisFailure> failure = Calculate(plate, analysis);
+      if (radius < 1) {
+        EXPECT_EQ(failure, AnalysisFailure::kHoleTooSmall);
+        EXPECT_EQ(analysis.mesh, Mesh());
+      } else {
+        EXPECT_EQ(failure, std::nullopt);
+      }
+    }
+  }
+}
+
+// Centred holes from 1/40 to 1/4 of the width of a plate held at one end and pulled at the other: the
+// peak is Heywood's factor 2 + (1 - d/W)^3 on the stress of the net section.
+TEST(PlaneStress, ASmallHolePeaksAsHeywoodSays) {
+  std::mt19937 random(24);
+  for (int i = 0; i < 12; ++i) {
+    const double width = std::uniform_real_distribution(40.0, 120.0)(random);
+    const double length = width * std::uniform_real_distribution(2.0, 4.0)(random);
+    const double d_over_w = std::uniform_real_distribution(1 / 40.0, 1 / 4.0)(random);
+    const Drawing plate = WithHole(Rectangle(length, width), {{length / 2, width / 2}, d_over_w * width / 2});
+    Analysis analysis = PulledAtOneEnd(plate, 100);
+    ASSERT_EQ(Calculate(plate, analysis), std::nullopt);
+    const double peak = (2 + std::pow(1 - d_over_w, 3)) * 100 / (1 - d_over_w);
+    EXPECT_NEAR(analysis.parameters.max_result / peak, 1, 0.03)
+        << length << " x " << width << ", d/W " << d_over_w;
+  }
+}
+
 }  // namespace kalvo
