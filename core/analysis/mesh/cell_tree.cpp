@@ -17,12 +17,19 @@ namespace {
 constexpr double kCellsPerRadius = 8;
 // A contour is at least four cells across.
 constexpr double kCellsPerContour = 4;
-// How far from its centre a cell looks for a feature, in cell sizes. A circle or arc looks further: the
-// stress that peaks at a hole falls off over a radius or so, and coarse cells there lose the peak.
-constexpr double kReach = 1.5;
-constexpr double kArcReach = 0.25;  // in radii, beyond the cell's own reach
-// A wall thinner than a cell is crossed by this many levels of cells at most; they give it a few triangles
-// across, and a wedge, ever thinner towards its tip, cannot split its cells without end.
+// How far from its centre a cell looks for a feature, in cell sizes.
+constexpr double kReach = 2.5;
+// A circle or arc is looked for a quarter of its radius further: the stress that peaks at a hole falls
+// off over a radius or so, and coarse cells there lose the peak.
+constexpr double kArcReach = 0.25;
+// A circle or arc of less than 24 cells radius has its cells split once within a radius of it, on both
+// sides: the error of the stress function, which the curved boundary spreads over the whole section,
+// falls to a quarter, and with it that of a drawn round's torsional stiffness.
+constexpr double kCellsPerRoundRadius = 24;
+constexpr int kRoundLevels = 1;
+// A wall, or a gap, gets at least three cells across, split at most three times: constant-strain triangles
+// that bend a wall one or two across are far too stiff, and a gap narrower than a cell may be bridged.
+constexpr double kWallCells = 3;
 constexpr int kThinWallLevels = 3;
 // Triangles that a split adds, and that a cell inside the surface has.
 constexpr int kTrianglesPerSplit = 6;
@@ -65,7 +72,7 @@ CellTree::CellTree(const Drawing& drawing, const std::vector<double>& xs, const 
                              {GetEntityEndPoint(*entity, 0), GetEntityEndPoint(*entity, 1)}});
         // Every cell whose reach the entity's box meets.
         const Box2D box = EntityBounds(*entity);
-        const double margin = kReach * step + kArcReach * (circle ? circle->radius : 0);
+        const double margin = kReach * step + (circle ? circle->radius : 0);
         const auto first = [&](const std::vector<double>& lines, double low) {
           return std::max<int>(0, std::ranges::upper_bound(lines, low - margin) - lines.begin() - 2);
         };
@@ -162,50 +169,34 @@ bool CellTree::NeedsSplit(const TreeCell& cell) const {
         distance < kReach * size + kArcReach * near.radius) {
       return true;
     }
+    if (near.radius > 0 && cell.level < kRoundLevels && size * kCellsPerRoundRadius > near.radius &&
+        distance < near.radius) {
+      return true;
+    }
     if (distance > kReach * size) continue;
     if (size * kCellsPerContour > near.contour_size) return true;
   }
   return cell.level < kThinWallLevels && CrossesAThinWall(cell);
 }
 
-// Two entities that do not meet at an end, crossing one side of the cell: between them lies a wall, or a
-// gap, narrower than the cell.
+// Two entities that do not meet at an end come nearer to each other than kWallCells cells, near the cell:
+// between them lies a wall, or a gap, too narrow for the cell.
 bool CellTree::CrossesAThinWall(const TreeCell& cell) const {
   const Box2D box = BoxOf(cell);
-  const double size = std::max(box.Width(), box.Height());
-  std::vector<int> nearby;
+  const Point2D centre = box.Centre();
+  const double narrow = kWallCells * std::max(box.Width(), box.Height());
+  std::vector<std::pair<int, Point2D>> nearby;  // with the point nearest to the centre
   for (int index : EntitiesNear(cell)) {
-    if (std::sqrt(DistanceToEntity(*entities_[index].entity, box.Centre()).squared) < size) {
-      nearby.push_back(index);
-    }
+    const std::optional<Point2D> nearest = NearestPointOnEntity(*entities_[index].entity, centre);
+    if (nearest && DistanceSquared(*nearest, centre) < narrow * narrow) nearby.emplace_back(index, *nearest);
   }
-  if (nearby.size() < 2) return false;
-  const struct {
-    Direction direction;
-    double position;
-    double from;
-    double to;
-  } sides[] = {{Direction::kHorizontal, box.bottom, box.left, box.right},
-               {Direction::kHorizontal, box.top, box.left, box.right},
-               {Direction::kVertical, box.left, box.bottom, box.top},
-               {Direction::kVertical, box.right, box.bottom, box.top}};
-  for (const auto& [direction, position, from, to] : sides) {
-    std::vector<int> crossing;
-    for (int index : nearby) {
-      for (Point2D point : CrossGridLine(*entities_[index].entity, direction, position)) {
-        const double along = direction == Direction::kHorizontal ? point.x : point.y;
-        if (from < along && along < to) crossing.push_back(index);
-      }
-    }
-    for (std::size_t i = 0; i < crossing.size(); ++i) {
-      for (std::size_t j = i + 1; j < crossing.size(); ++j) {
-        const NearEntity& a = entities_[crossing[i]];
-        const NearEntity& b = entities_[crossing[j]];
-        if (crossing[i] == crossing[j]) continue;
-        const bool meet = SameEnd(a.ends[0], b.ends[0]) || SameEnd(a.ends[0], b.ends[1]) ||
-                          SameEnd(a.ends[1], b.ends[0]) || SameEnd(a.ends[1], b.ends[1]);
-        if (!meet) return true;
-      }
+  for (std::size_t i = 0; i < nearby.size(); ++i) {
+    for (std::size_t j = i + 1; j < nearby.size(); ++j) {
+      const NearEntity& a = entities_[nearby[i].first];
+      const NearEntity& b = entities_[nearby[j].first];
+      const bool meet = SameEnd(a.ends[0], b.ends[0]) || SameEnd(a.ends[0], b.ends[1]) ||
+                        SameEnd(a.ends[1], b.ends[0]) || SameEnd(a.ends[1], b.ends[1]);
+      if (!meet && DistanceSquared(nearby[i].second, nearby[j].second) < narrow * narrow) return true;
     }
   }
   return false;

@@ -70,6 +70,19 @@ TEST(PlaneStress, ACantileverBendsAsABeam) {
   EXPECT_NEAR(DisplacementAt(analysis.mesh, {200, 10}).y / -2.016, 1, 0.05);
 }
 
+// A fin of 60 x 2 on a block of 40 x 40, thinner than two of the block's cells, bends under 1 N/mm as a
+// cantilever: q L^4 / (8 E I). Triangles one or two across it would be several times too stiff.
+TEST(PlaneStress, AThinFinBendsAsACantilever) {
+  const Drawing block =
+      Polygon({{0, 0}, {40, 0}, {40, 19}, {100, 19}, {100, 21}, {40, 21}, {40, 40}, {0, 40}});
+  Analysis analysis{.task = TaskType::kPlaneStress};
+  analysis.loading.boundary_fixings = {{{Side(block, 7), FixingKind::kBoth}}};
+  analysis.loading.boundary_loads = {{{Side(block, 4), 1}}};
+  ASSERT_EQ(Calculate(block, analysis), std::nullopt);
+  const double stiffness = analysis.parameters.material.young * std::pow(2, 3) / 12;
+  EXPECT_NEAR(analysis.mesh.largest_displacement / (std::pow(60, 4) / (8 * stiffness)), 1, 0.05);
+}
+
 TEST(PlaneStress, ARingUnderPressureHasNoCracks) {
   const Drawing ring = Ring(60, 16);
   Analysis analysis{.task = TaskType::kPlaneStress};
