@@ -290,7 +290,7 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
     RemoveDegenerateTriangles(mesh, step / (1 << tree.depth()));
     progress.SetPercent(40);
     RemoveUnusedNodes(mesh);
-    if (tree.depth() > 0) NumberForNarrowBand(mesh);
+    if (tree.depth() > 0) NumberForNarrowBand(mesh, box->Width() > box->Height());
     progress.SetPercent(50);
     const bool fits =
         std::ssize(mesh.nodes) <= limits.nodes && std::ssize(mesh.triangles) <= limits.triangles;
