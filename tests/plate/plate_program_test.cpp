@@ -478,20 +478,7 @@ TEST_F(PlateTest, ASmallHoleGetsItsStressConcentration) {
   } plates[] = {{400, 100, 8}, {100, 50, 2}};
   for (const auto& [length, width, radius] : plates) {
     driver.Menu("Файл/Новый");
-    ChooseTask(TaskType::kPlaneStress);
-    user.Use("Построение/Прямоугольник/Диагональ", {{20, 20}, {20 + length, 20 + width}});
-    user.Use("Данные/Внешний контур", {{70, 20}});
-    const Point2D centre = {20 + length / 2, 20 + width / 2};
-    user.Use("Построение/Точка/Свободная", {centre});
-    user.Use("Построение/Окружность/Центр&Радиус", {centre, centre + Point2D{radius, 0}});
-    user.Use("Данные/Внутренний контур", {centre + Point2D{radius, 0}});
-    for (const auto& [menu_path, x] : {std::pair{"Данные/Закрепление участка границы", 20.0},
-                                       std::pair{"Данные/Распределенная нагрузка", 20 + length}}) {
-      user.Use(menu_path, {{x, 20}});
-      user.MoveTo({x, 30});
-      user.Click({x, 20 + width});
-    }
-    Enter(101, "100");
+    SetUpPlateWithHole(length, width, radius);
     driver.Menu("Расчёт");
     ASSERT_TRUE(program.results().IsVisible()) << length;
     const double d_over_w = 2 * radius / width;
