@@ -8,6 +8,7 @@
 #include "core/geometry/contour/contour.h"
 #include "core/geometry/entity/bounds.h"
 #include "core/geometry/entity/picking.h"
+#include "core/geometry/plane/distances.h"
 
 namespace kalvo {
 namespace {
@@ -27,13 +28,15 @@ constexpr double kArcReach = 0.25;
 // falls to a quarter, and with it that of a drawn round's torsional stiffness.
 constexpr double kCellsPerRoundRadius = 24;
 constexpr int kRoundLevels = 1;
-// A wall, or a gap, gets at least three cells across, split at most three times: constant-strain triangles
-// that bend a wall one or two across are far too stiff, and a gap narrower than a cell may be bridged.
-constexpr double kWallCells = 3;
+// A wall, or a gap, gets at least four cells across, split at most three times: constant-strain triangles
+// that bend a wall one or two across are several times too stiff, and a gap narrower than a cell may be
+// bridged.
+constexpr double kWallCells = 4;
 constexpr int kThinWallLevels = 3;
 // Triangles that a split adds, and that a cell inside the surface has.
 constexpr int kTrianglesPerSplit = 6;
 constexpr int kTrianglesPerCell = 2;
+constexpr CellSide kSides[] = {CellSide::kLeft, CellSide::kRight, CellSide::kBottom, CellSide::kTop};
 // Beyond half its diagonal a contour does not meet the cell.
 constexpr double kHalfDiagonal = 0.7072;
 
@@ -46,6 +49,14 @@ double SubPosition(const std::vector<double>& positions, int level, int index) {
   if (line + 1 >= std::ssize(positions)) return positions.back();
   const int parts = 1 << level;
   return positions[line] + (positions[line + 1] - positions[line]) * (index & (parts - 1)) / parts;
+}
+
+// On a segment, a circle or an arc of a contour.
+std::optional<Point2D> NearestContourPoint(const Entity& entity, Point2D point) {
+  if (const auto* line = entity.As<Line2D>()) return NearestPointOnSegment(*line, point);
+  if (const auto* circle = entity.As<Circle2D>()) return NearestPointOnCircle(*circle, point);
+  if (const auto* shape = entity.As<ArcShape>()) return NearestPointOnArc(shape->arc, point);
+  return std::nullopt;
 }
 
 bool SameEnd(const std::optional<Point2D>& a, const std::optional<Point2D>& b) { return a && b && *a == *b; }
@@ -126,11 +137,7 @@ void CellTree::AddLeaves(const TreeCell& cell, std::vector<TreeCell>& leaves) co
 }
 
 bool CellTree::HasFinerNeighbour(const TreeCell& leaf, CellSide side) const {
-  TreeCell neighbour = leaf;
-  if (side == CellSide::kLeft) --neighbour.column;
-  if (side == CellSide::kRight) ++neighbour.column;
-  if (side == CellSide::kBottom) --neighbour.row;
-  if (side == CellSide::kTop) ++neighbour.row;
+  const TreeCell neighbour = Beside(leaf, side);
   return Exists(neighbour) && IsSplit(neighbour);
 }
 
@@ -187,7 +194,7 @@ bool CellTree::CrossesAThinWall(const TreeCell& cell) const {
   const double narrow = kWallCells * std::max(box.Width(), box.Height());
   std::vector<std::pair<int, Point2D>> nearby;  // with the point nearest to the centre
   for (int index : EntitiesNear(cell)) {
-    const std::optional<Point2D> nearest = NearestPointOnEntity(*entities_[index].entity, centre);
+    const std::optional<Point2D> nearest = NearestContourPoint(*entities_[index].entity, centre);
     if (nearest && DistanceSquared(*nearest, centre) < narrow * narrow) nearby.emplace_back(index, *nearest);
   }
   for (std::size_t i = 0; i < nearby.size(); ++i) {
@@ -214,35 +221,50 @@ bool CellTree::InSurface(const TreeCell& cell) const {
   return TouchesContours(cell) || PointInSurface(drawing_, BoxOf(cell).Centre());
 }
 
-// Splits the leaves that have a neighbour two levels finer, and those that a contour meets and that have a
-// finer neighbour, until there are none.
 void CellTree::Balance() {
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (const TreeCell& leaf : Leaves()) {
-      for (CellSide side : {CellSide::kLeft, CellSide::kRight, CellSide::kBottom, CellSide::kTop}) {
-        if (!HasFinerNeighbour(leaf, side)) continue;
-        TreeCell neighbour = leaf;
-        neighbour.column += side == CellSide::kRight ? 1 : side == CellSide::kLeft ? -1 : 0;
-        neighbour.row += side == CellSide::kTop ? 1 : side == CellSide::kBottom ? -1 : 0;
-        // The two children of the neighbour along the shared side.
-        const bool across_column = side == CellSide::kLeft || side == CellSide::kRight;
-        const int near_column = 2 * neighbour.column + (side == CellSide::kLeft ? 1 : 0);
-        const int near_row = 2 * neighbour.row + (side == CellSide::kBottom ? 1 : 0);
-        bool deeper = false;
-        for (int k = 0; k < 2; ++k) {
-          const TreeCell child = {leaf.level + 1, across_column ? near_column : 2 * neighbour.column + k,
-                                  across_column ? 2 * neighbour.row + k : near_row};
-          deeper = deeper || IsSplit(child);
-        }
-        if (deeper || TouchesContours(leaf)) {
-          Split(leaf);
-          changed = true;
-          break;
-        }
-      }
+  std::vector<TreeCell> pending = Leaves();
+  while (!pending.empty()) {
+    const TreeCell leaf = pending.back();
+    pending.pop_back();
+    if (IsSplit(leaf) || !NeedsBalance(leaf)) continue;
+    Split(leaf);
+    for (int child = 0; child < 4; ++child) {
+      pending.push_back({leaf.level + 1, 2 * leaf.column + child / 2, 2 * leaf.row + child % 2});
+    }
+    // The coarser neighbours may now have a neighbour two levels finer.
+    for (CellSide side : kSides) {
+      TreeCell around = Beside(leaf, side);
+      while (around.level > 0 && !IsSplit(Parent(around))) around = Parent(around);
+      if (Exists(around) && !IsSplit(around)) pending.push_back(around);
     }
   }
 }
+
+bool CellTree::NeedsBalance(const TreeCell& leaf) const {
+  for (CellSide side : kSides) {
+    if (!HasFinerNeighbour(leaf, side)) continue;
+    const TreeCell neighbour = Beside(leaf, side);
+    // The two children of the neighbour along the shared side.
+    const bool across_column = side == CellSide::kLeft || side == CellSide::kRight;
+    const int near_column = 2 * neighbour.column + (side == CellSide::kLeft ? 1 : 0);
+    const int near_row = 2 * neighbour.row + (side == CellSide::kBottom ? 1 : 0);
+    for (int k = 0; k < 2; ++k) {
+      const TreeCell child = {leaf.level + 1, across_column ? near_column : 2 * neighbour.column + k,
+                              across_column ? 2 * neighbour.row + k : near_row};
+      if (IsSplit(child)) return true;
+    }
+    if (TouchesContours(leaf)) return true;
+  }
+  return false;
+}
+
+TreeCell CellTree::Beside(const TreeCell& cell, CellSide side) {
+  TreeCell neighbour = cell;
+  neighbour.column += side == CellSide::kRight ? 1 : side == CellSide::kLeft ? -1 : 0;
+  neighbour.row += side == CellSide::kTop ? 1 : side == CellSide::kBottom ? -1 : 0;
+  return neighbour;
+}
+
+TreeCell CellTree::Parent(const TreeCell& cell) { return {cell.level - 1, cell.column >> 1, cell.row >> 1}; }
 
 }  // namespace kalvo

@@ -53,7 +53,12 @@ class CellTree {
   bool CrossesAThinWall(const TreeCell& cell) const;
   bool TouchesContours(const TreeCell& cell) const;
   bool InSurface(const TreeCell& cell) const;
+  // Splits the leaves that have a neighbour two levels finer, and those that a contour meets and that have
+  // a finer neighbour, until there are none.
   void Balance();
+  bool NeedsBalance(const TreeCell& leaf) const;
+  static TreeCell Beside(const TreeCell& cell, CellSide side);
+  static TreeCell Parent(const TreeCell& cell);
   void AddLeaves(const TreeCell& cell, std::vector<TreeCell>& leaves) const;
 
   const Drawing& drawing_;
