@@ -485,6 +485,12 @@ TEST_F(PlateTest, ASmallHoleGetsItsStressConcentration) {
     const double peak = (2 + std::pow(1 - d_over_w, 3)) * 100 / (1 - d_over_w);
     EXPECT_NEAR(analysis.parameters.max_result / peak, 1, 0.03) << length;
     driver.Screenshot("small_hole");
+    // The finer mesh stays within what an archive holds.
+    const Mesh solved = analysis.mesh;
+    File("Сохранить", "hole.kxm");
+    driver.Menu("Файл/Новый");
+    File("Загрузить", "hole.kxm");
+    EXPECT_TRUE(analysis.mesh == solved) << length;
   }
 }
 

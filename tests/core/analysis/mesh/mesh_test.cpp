@@ -104,6 +104,12 @@ TEST(Mesh, SplitsItsCellsWithinTheLimits) {
     for (int hole = 0; hole < holes; ++hole) {
       EXPECT_GE(std::ranges::count(mesh.nodes, kFirstHoleMarker + hole, &MeshNode::marker), 16) << hole;
     }
+    // The nodes on a hole lie on its circle, where the lines of the finer cells cross it.
+    for (const MeshNode& node : mesh.nodes) {
+      if (node.marker < kFirstHoleMarker) continue;
+      const int hole = node.marker - kFirstHoleMarker;
+      EXPECT_NEAR(Distance(node.point, {5.0 + hole % 20 * 10, 5.0 + hole / 20 * 10}), 1.5, 1e-9);
+    }
   }
 }
 
