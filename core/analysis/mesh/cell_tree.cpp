@@ -68,7 +68,6 @@ CellTree::CellTree(const Drawing& drawing, const std::vector<double>& xs, const 
     : drawing_(drawing), xs_(xs), ys_(ys), step_(step), split_(max_level + 1) {
   const int columns = std::ssize(xs) - 1;
   const int rows = std::ssize(ys) - 1;
-  near_.resize(static_cast<std::size_t>(std::max(columns, 0)) * std::max(rows, 0));
   for (const auto* contours : {&drawing.surface.outer, &drawing.surface.inner}) {
     for (const Contour& contour : *contours) {
       const Box2D contour_box = ContourBoundingBox(drawing, contour);
@@ -81,9 +80,9 @@ CellTree::CellTree(const Drawing& drawing, const std::vector<double>& xs, const 
                              circle ? circle->radius : 0,
                              size,
                              {GetEntityEndPoint(*entity, 0), GetEntityEndPoint(*entity, 1)}});
-        // Every cell whose reach the entity's box meets.
+        // Every grid cell that a cell within it may look from: as far as a thin wall, or a circle's radius.
+        const double margin = (std::max(kReach, kWallCells) + 1) * step + (circle ? circle->radius : 0);
         const Box2D box = EntityBounds(*entity);
-        const double margin = kReach * step + (circle ? circle->radius : 0);
         const auto first = [&](const std::vector<double>& lines, double low) {
           return std::max<int>(0, std::ranges::upper_bound(lines, low - margin) - lines.begin() - 2);
         };
@@ -92,7 +91,10 @@ CellTree::CellTree(const Drawing& drawing, const std::vector<double>& xs, const 
         };
         for (int column = first(xs, box.left); column <= last(xs, box.right, columns); ++column) {
           for (int row = first(ys, box.bottom); row <= last(ys, box.top, rows); ++row) {
-            near_[static_cast<std::size_t>(column) * rows + row].push_back(std::ssize(entities_) - 1);
+            const Point2D centre = BoxOf({0, column, row}).Centre();
+            if (DistanceToEntity(*entity, centre).squared < margin * margin) {
+              near_[Key({0, column, row})].push_back(std::ssize(entities_) - 1);
+            }
           }
         }
       }
@@ -106,23 +108,59 @@ CellTree::CellTree(const Drawing& drawing, const std::vector<double>& xs, const 
   }
   for (int level = 0; level < max_level; ++level) {
     std::vector<TreeCell> splits;
-    for (const TreeCell& leaf : Leaves()) {
-      if (leaf.level == level && NeedsSplit(leaf)) splits.push_back(leaf);
+    const auto consider = [&](const TreeCell& leaf) {
+      if (!IsSplit(leaf) && NeedsSplit(leaf)) splits.push_back(leaf);
+    };
+    if (level == 0) {
+      for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row) consider({0, column, row});
+      }
+    } else {
+      for (const TreeCell& parent : SplitCells(level - 1)) {
+        for (int child = 0; child < 4; ++child) consider(Child(parent, child));
+      }
     }
     const int in_surface =
         std::ranges::count_if(splits, [&](const TreeCell& cell) { return InSurface(cell); });
     if (splits.empty() || triangles_ + kTrianglesPerSplit * in_surface > max_triangles) break;
     for (const TreeCell& cell : splits) Split(cell);
-    Balance();
+    Balance(splits);
   }
 }
 
-std::vector<TreeCell> CellTree::Leaves() const {
-  std::vector<TreeCell> leaves;
-  const int rows = std::ssize(ys_) - 1;
-  for (int column = 0; column + 1 < std::ssize(xs_); ++column) {
-    for (int row = 0; row < rows; ++row) AddLeaves({0, column, row}, leaves);
+std::vector<TreeCell> CellTree::SplitCells(int level) const {
+  std::vector<TreeCell> cells;
+  for (std::int64_t key : split_[level]) {
+    cells.push_back({level, static_cast<int>(key >> 32), static_cast<int>(static_cast<std::uint32_t>(key))});
   }
+  return cells;
+}
+
+TreeCell CellTree::Child(const TreeCell& cell, int child) {
+  return {cell.level + 1, 2 * cell.column + child / 2, 2 * cell.row + child % 2};
+}
+
+std::vector<TreeCell> CellTree::FinerLeaves() const {
+  std::vector<TreeCell> leaves;
+  for (int level = 0; level < depth_; ++level) {
+    for (const TreeCell& parent : SplitCells(level)) {
+      for (int child = 0; child < 4; ++child) {
+        if (!IsSplit(Child(parent, child))) leaves.push_back(Child(parent, child));
+      }
+    }
+  }
+  return leaves;
+}
+
+std::vector<TreeCell> CellTree::LeavesOfColumn(int column) const {
+  std::vector<TreeCell> leaves;
+  for (int row = 0; row + 1 < std::ssize(ys_); ++row) AddLeaves({0, column, row}, leaves);
+  return leaves;
+}
+
+std::vector<TreeCell> CellTree::LeavesOfRow(int row) const {
+  std::vector<TreeCell> leaves;
+  for (int column = 0; column + 1 < std::ssize(xs_); ++column) AddLeaves({0, column, row}, leaves);
   return leaves;
 }
 
@@ -131,9 +169,7 @@ void CellTree::AddLeaves(const TreeCell& cell, std::vector<TreeCell>& leaves) co
     leaves.push_back(cell);
     return;
   }
-  for (int child = 0; child < 4; ++child) {
-    AddLeaves({cell.level + 1, 2 * cell.column + child / 2, 2 * cell.row + child % 2}, leaves);
-  }
+  for (int child = 0; child < 4; ++child) AddLeaves(Child(cell, child), leaves);
 }
 
 bool CellTree::HasFinerNeighbour(const TreeCell& leaf, CellSide side) const {
@@ -147,8 +183,9 @@ Box2D CellTree::BoxOf(const TreeCell& cell) const {
 }
 
 const std::vector<int>& CellTree::EntitiesNear(const TreeCell& cell) const {
-  const int rows = std::ssize(ys_) - 1;
-  return near_[static_cast<std::size_t>(cell.column >> cell.level) * rows + (cell.row >> cell.level)];
+  static const std::vector<int> kNone;
+  const auto found = near_.find(Key({0, cell.column >> cell.level, cell.row >> cell.level}));
+  return found == near_.end() ? kNone : found->second;
 }
 
 bool CellTree::Exists(const TreeCell& cell) const {
@@ -221,22 +258,24 @@ bool CellTree::InSurface(const TreeCell& cell) const {
   return TouchesContours(cell) || PointInSurface(drawing_, BoxOf(cell).Centre());
 }
 
-void CellTree::Balance() {
-  std::vector<TreeCell> pending = Leaves();
+void CellTree::Balance(const std::vector<TreeCell>& split) {
+  std::vector<TreeCell> pending;
+  const auto add_neighbours = [&](const TreeCell& cell) {
+    for (CellSide side : kSides) {
+      TreeCell around = Beside(cell, side);
+      while (around.level > 0 && !IsSplit(Parent(around))) around = Parent(around);
+      if (Exists(around) && !IsSplit(around)) pending.push_back(around);
+    }
+  };
+  for (const TreeCell& cell : split) add_neighbours(cell);
   while (!pending.empty()) {
     const TreeCell leaf = pending.back();
     pending.pop_back();
     if (IsSplit(leaf) || !NeedsBalance(leaf)) continue;
     Split(leaf);
-    for (int child = 0; child < 4; ++child) {
-      pending.push_back({leaf.level + 1, 2 * leaf.column + child / 2, 2 * leaf.row + child % 2});
-    }
+    for (int child = 0; child < 4; ++child) pending.push_back(Child(leaf, child));
     // The coarser neighbours may now have a neighbour two levels finer.
-    for (CellSide side : kSides) {
-      TreeCell around = Beside(leaf, side);
-      while (around.level > 0 && !IsSplit(Parent(around))) around = Parent(around);
-      if (Exists(around) && !IsSplit(around)) pending.push_back(around);
-    }
+    add_neighbours(leaf);
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -31,8 +32,11 @@ class CellTree {
 
   // The level of the finest cells; 0 when no cell is split.
   int depth() const { return depth_; }
-  // The cells that are not split, in no particular order.
-  std::vector<TreeCell> Leaves() const;
+  // The cells that are not split, of one column or one row of grid cells, in no particular order.
+  std::vector<TreeCell> LeavesOfColumn(int column) const;
+  std::vector<TreeCell> LeavesOfRow(int row) const;
+  // Those of level 1 and finer.
+  std::vector<TreeCell> FinerLeaves() const;
   // Whether the neighbour of a leaf across the side is split, so that its side has a node at its middle.
   bool HasFinerNeighbour(const TreeCell& leaf, CellSide side) const;
 
@@ -55,10 +59,12 @@ class CellTree {
   bool InSurface(const TreeCell& cell) const;
   // Splits the leaves that have a neighbour two levels finer, and those that a contour meets and that have
   // a finer neighbour, until there are none.
-  void Balance();
+  void Balance(const std::vector<TreeCell>& split);
   bool NeedsBalance(const TreeCell& leaf) const;
   static TreeCell Beside(const TreeCell& cell, CellSide side);
   static TreeCell Parent(const TreeCell& cell);
+  static TreeCell Child(const TreeCell& cell, int child);
+  std::vector<TreeCell> SplitCells(int level) const;
   void AddLeaves(const TreeCell& cell, std::vector<TreeCell>& leaves) const;
 
   const Drawing& drawing_;
@@ -68,8 +74,8 @@ class CellTree {
   int depth_ = 0;
   int triangles_ = 0;  // about as many as the mesh of the leaves will have
   std::vector<NearEntity> entities_;
-  std::vector<std::vector<int>> near_;  // by grid cell, column major: the entities within reach of it
-  std::vector<std::unordered_set<std::int64_t>> split_;  // by level
+  std::unordered_map<std::int64_t, std::vector<int>> near_;  // by grid cell: the entities within reach of it
+  std::vector<std::unordered_set<std::int64_t>> split_;      // by level
 };
 
 }  // namespace kalvo

@@ -2,7 +2,8 @@
 #include "core/analysis/mesh/mesh_generator.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <limits>
+#include <map>
 
 #include "core/analysis/mesh/boundary_grid.h"
 #include "core/analysis/mesh/cell_tree.h"
@@ -78,12 +79,15 @@ class Sweep {
       : drawing_(drawing),
         tree_(tree),
         wide_(wide),
+        base_xs_(xs),
+        base_ys_(ys),
         xs_(SubdividedPositions(xs, tree.depth())),
-        ys_(SubdividedPositions(ys, tree.depth())),
-        leaves_(tree.Leaves()) {
-    // The lines of each level are crossed with the contours where cells of that level lie.
+        ys_(SubdividedPositions(ys, tree.depth())) {
+    // The lines of each level are crossed with the contours where cells of that level lie; those of the
+    // grid everywhere.
     std::vector<std::optional<Box2D>> reach(tree.depth() + 1);
-    for (const TreeCell& leaf : leaves_) {
+    reach[0] = Box2D{xs_.front(), ys_.back(), xs_.back(), ys_.front()};
+    for (const TreeCell& leaf : tree.FinerLeaves()) {
       const Box2D box = BoxOf(leaf);
       std::optional<Box2D>& level = reach[leaf.level];
       level = level ? Box2D{std::min(level->left, box.left), std::max(level->top, box.top),
@@ -98,53 +102,64 @@ class Sweep {
       grids_.emplace_back(drawing, std::move(level_xs), std::move(level_ys), step / (1 << level),
                           reach[level].value_or(Box2D{}));
     }
-    // Along the sweep, then across it; a cell's lower left corner stands for it.
-    std::ranges::sort(leaves_, {}, [&](const TreeCell& leaf) {
-      const int shift = tree.depth() - leaf.level;
-      return std::pair(wide_ ? leaf.column << shift : leaf.row << shift,
-                       wide_ ? leaf.row << shift : leaf.column << shift);
-    });
   }
 
+  // A strip of grid cells at a time, and in it along the sweep, then across it; a cell's lower left corner
+  // stands for it. Behind the strip no point is used again.
   Mesh Run(Progress& progress) && {
-    const int strips = std::ssize(wide_ ? xs_ : ys_) - 1;
-    for (const TreeCell& leaf : leaves_) {
-      const int shift = tree_.depth() - leaf.level;
-      progress.SetPercent(30 * ((wide_ ? leaf.column : leaf.row) << shift) / strips);
-      const std::array<std::pair<int, int>, 4> steps = {
-          std::pair{0, 0}, wide_ ? std::pair{1, 0} : std::pair{0, 1},
-          wide_ ? std::pair{0, 1} : std::pair{1, 0}, std::pair{1, 1}};
-      const int size = 1 << shift;
-      Cell cell;
-      for (int i = 0; i < 4; ++i) {
-        cell[i] = &PointAt((leaf.column + steps[i].first) << shift, (leaf.row + steps[i].second) << shift);
-      }
-      if (HasMiddleNodes(leaf)) {
-        AddTransitionCell(leaf, size);
-      } else {
-        AddCell(cell, leaf.level);
-      }
+    const int strips = std::ssize(wide_ ? base_xs_ : base_ys_) - 1;
+    for (int strip = 0; strip < strips; ++strip) {
+      progress.SetPercent(30 * strip / strips);
+      KeepNodesBefore((static_cast<std::int64_t>(strip) << tree_.depth()) * Across());
+      std::vector<TreeCell> leaves = wide_ ? tree_.LeavesOfColumn(strip) : tree_.LeavesOfRow(strip);
+      std::ranges::sort(leaves, {}, [&](const TreeCell& leaf) {
+        const int shift = tree_.depth() - leaf.level;
+        return std::pair(wide_ ? leaf.column << shift : leaf.row << shift,
+                         wide_ ? leaf.row << shift : leaf.column << shift);
+      });
+      for (const TreeCell& leaf : leaves) AddLeaf(leaf);
     }
+    KeepNodesBefore(std::numeric_limits<std::int64_t>::max());
 
-    std::vector<std::pair<std::int64_t, MeshNode>> nodes;
-    for (const auto& [serial, point] : points_) {
-      if (point.node) nodes.emplace_back(serial, *point.node);
-    }
-    std::ranges::sort(nodes, {}, &std::pair<std::int64_t, MeshNode>::first);
-    std::vector<std::int64_t> serials;
-    for (const auto& [serial, node] : nodes) {
-      serials.push_back(serial);
-      mesh_.nodes.push_back(node);
-    }
     for (const auto& triangle : triangles_) {
       MeshTriangle& indices = mesh_.triangles.emplace_back();
       for (int i = 0; i < 3; ++i)
-        indices[i] = std::ranges::lower_bound(serials, triangle[i]) - serials.begin();
+        indices[i] = std::ranges::lower_bound(serials_, triangle[i]) - serials_.begin();
     }
     return std::move(mesh_);
   }
 
  private:
+  // Points of the finest grid across the sweep.
+  std::int64_t Across() const { return std::ssize(wide_ ? ys_ : xs_); }
+
+  void AddLeaf(const TreeCell& leaf) {
+    const int shift = tree_.depth() - leaf.level;
+    const std::array<std::pair<int, int>, 4> steps = {
+        std::pair{0, 0}, wide_ ? std::pair{1, 0} : std::pair{0, 1}, wide_ ? std::pair{0, 1} : std::pair{1, 0},
+        std::pair{1, 1}};
+    Cell cell;
+    for (int i = 0; i < 4; ++i) {
+      cell[i] = &PointAt((leaf.column + steps[i].first) << shift, (leaf.row + steps[i].second) << shift);
+    }
+    if (HasMiddleNodes(leaf)) {
+      AddTransitionCell(leaf, 1 << shift);
+    } else {
+      AddCell(cell, leaf.level);
+    }
+  }
+
+  // The points before the serial become nodes, in their order, when a cell has settled them.
+  void KeepNodesBefore(std::int64_t serial) {
+    const auto end = points_.lower_bound(serial);
+    for (auto point = points_.begin(); point != end; ++point) {
+      if (!point->second.node) continue;
+      mesh_.nodes.push_back(*point->second.node);
+      serials_.push_back(point->first);
+    }
+    points_.erase(points_.begin(), end);
+  }
+
   Box2D BoxOf(const TreeCell& leaf) const {
     const int shift = tree_.depth() - leaf.level;
     return {xs_[leaf.column << shift], ys_[(leaf.row + 1) << shift], xs_[(leaf.column + 1) << shift],
@@ -264,11 +279,13 @@ class Sweep {
   const Drawing& drawing_;
   const CellTree& tree_;
   const bool wide_;
+  const std::vector<double>& base_xs_;  // of the grid
+  const std::vector<double>& base_ys_;
   const std::vector<double> xs_;  // of the finest grid
   const std::vector<double> ys_;
-  std::vector<TreeCell> leaves_;
-  std::vector<BoundaryGrid> grids_;  // by level
-  std::unordered_map<std::int64_t, GridPoint> points_;
+  std::vector<BoundaryGrid> grids_;           // by level
+  std::map<std::int64_t, GridPoint> points_;  // by serial, from the strip that the sweep has reached
+  std::vector<std::int64_t> serials_;         // by node, ascending
   std::vector<std::array<std::int64_t, 3>> triangles_;  // of serials
   Mesh mesh_;
 };
@@ -283,7 +300,13 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
 
   const std::vector<double> xs = GridPositions(box->left, box->right, step);
   const std::vector<double> ys = GridPositions(box->bottom, box->top, step);
-  for (int max_level = kMaxLevel;; --max_level) {
+  // The finest grid counts its lines in an int.
+  int deepest = kMaxLevel;
+  while (deepest > 0 &&
+         (std::max(std::ssize(xs), std::ssize(ys)) << deepest) > std::numeric_limits<int>::max() / 4) {
+    --deepest;
+  }
+  for (int max_level = deepest;; --max_level) {
     const CellTree tree(drawing, xs, ys, step, max_level, kTriangleShare * limits.triangles);
     Mesh mesh = Sweep(drawing, xs, ys, step, box->Width() > box->Height(), tree).Run(progress);
     WeldCoincidentNodes(mesh);
