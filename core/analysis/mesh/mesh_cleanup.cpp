@@ -173,11 +173,13 @@ void NumberForNarrowBand(Mesh& mesh, bool along_x) {
   for (int node = 0; node < count; ++node) {
     if (along(node) == first) first_line.push_back(node);
   }
+  Mesh best = mesh;
   for (const std::vector<int>& start :
        {std::vector<int>{FarthestFrom(FarthestFrom(0, neighbours), neighbours)}, first_line}) {
     Mesh renumbered = NumberedFrom(mesh, start, neighbours);
-    if (MeshHalfBandwidth(renumbered) < MeshHalfBandwidth(mesh)) mesh = std::move(renumbered);
+    if (MeshHalfBandwidth(renumbered) < MeshHalfBandwidth(best)) best = std::move(renumbered);
   }
+  mesh = std::move(best);
 }
 
 }  // namespace kalvo
