@@ -292,7 +292,9 @@ class Sweep {
 
 }  // namespace
 
-Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshLimits limits) {
+Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshLimits limits,
+                  double* finest_step) {
+  if (finest_step) *finest_step = step;
   const std::optional<Box2D> box = ContoursBoundingBox(drawing);
   if (!box) return {};
   const double cells = (box->Width() / step + 1) * (box->Height() / step + 1);
@@ -317,6 +319,7 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
     progress.SetPercent(50);
     const bool fits =
         std::ssize(mesh.nodes) <= limits.nodes && std::ssize(mesh.triangles) <= limits.triangles;
+    if (finest_step) *finest_step = step / (1 << tree.depth());
     if (fits || tree.depth() == 0) return mesh;
     max_level = tree.depth();
   }

@@ -20,7 +20,9 @@ struct MeshLimits {
 //
 // Near a circle or arc whose radius is not many cells, a contour only a few cells across, or a wall thinner
 // than a cell, cells are split 2 x 2, again and again, as far as the limits allow; the levels of neighbours
-// differ by one at most. Such a mesh is numbered for a narrow band afresh.
-Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshLimits limits = {});
+// differ by one at most. Such a mesh is numbered for a narrow band afresh. `finest_step` receives the side
+// of the smallest cells.
+Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshLimits limits = {},
+                  double* finest_step = nullptr);
 
 }  // namespace kalvo

@@ -190,6 +190,31 @@ TEST(Tasks, RefuseAHoleOutsideTheMaterialForWhatItIs) {
 }
 
 }  // namespace
+// A hole 1.5 mm from an edge, within half a grid cell of it: the pull on the edge and its fixing stay the
+// edge's own.
+TEST(PlaneStress, AHoleNearAnEdgeTakesNeitherItsLoadNorItsFixing) {
+  for (double x : {390.5, 9.5}) {
+    const Drawing plate = WithHole(Rectangle(400, 100), {{x, 50}, 8});
+    Analysis analysis = PulledAtOneEnd(plate, 100);
+    ASSERT_EQ(Calculate(plate, analysis), std::nullopt);
+    const Mesh& mesh = analysis.mesh;
+    double force = 0;
+    double area = 0;
+    for (std::size_t i = 0; i < mesh.triangles.size(); ++i) {
+      const TriangleCorners p = mesh.Corners(mesh.triangles[i]);
+      if (std::abs(TriangleCentroid(p[0], p[1], p[2]).x - 200) > 50) continue;
+      force += mesh.task_array[3 * i] * TriangleArea(p);
+      area += TriangleArea(p);
+    }
+    EXPECT_NEAR(force / area, 100, 1e-3) << x;
+    for (std::size_t node = 0; node < mesh.nodes.size(); ++node) {
+      if (mesh.nodes[node].marker == kFirstHoleMarker) {
+        EXPECT_GT(Length(mesh.displacements[node]), 0) << x;
+      }
+    }
+  }
+}
+
 // Cells split as often as they may are still wider than the smallest hole: it would carry no stress
 // concentration at all, the peak staying that of the plate without it.
 TEST(Tasks, RefuseAHoleThatTheMeshCannotFollow) {
