@@ -16,17 +16,14 @@ namespace kalvo {
 namespace {
 
 // A surface holds about count / per_cell cells.
-// The limits are what an archive holds of the task's arrays: plane stress keeps 2n displacements and 3m
-// stresses behind 16-bit counts.
 struct MeshTarget {
   double count;
   double per_cell;
-  MeshLimits limits;
 };
 
-constexpr MeshTarget kTorsionTarget = {2903, 2, {}};
-constexpr MeshTarget kPlaneStressTarget = {2103, 2, {32767 / 2, 32767 / 3}};
-constexpr MeshTarget kHeatTarget = {3003, 1, {}};
+constexpr MeshTarget kTorsionTarget = {2903, 2};
+constexpr MeshTarget kPlaneStressTarget = {2103, 2};
+constexpr MeshTarget kHeatTarget = {3003, 1};
 constexpr double kMaxHoleGridCells = 2903 * 4.5;
 
 double BoxArea(const Drawing& drawing) {
@@ -34,13 +31,17 @@ double BoxArea(const Drawing& drawing) {
   return box.Width() * box.Height();
 }
 
+// What an archive holds of a plane-stress mesh: it keeps 2n displacements and 3m stresses behind 16-bit
+// counts.
+constexpr MeshLimits kPlaneStressLimits = {32767 / 2, 32767 / 3};
+
 // Replaces the mesh and returns its step. `finest` receives that of the cells split where the geometry is
 // fine, the spacing of the boundary nodes there.
 double Remesh(Mesh& mesh, const Drawing& drawing, double area, MeshTarget target, Progress& progress,
-              double* finest = nullptr) {
+              MeshLimits limits = {}, double* finest = nullptr) {
   const double box_area = BoxArea(drawing);
   const double step = std::sqrt(box_area / std::trunc(box_area / area * target.count) * target.per_cell);
-  mesh = GenerateMesh(drawing, step, progress, target.limits, finest);
+  mesh = GenerateMesh(drawing, step, progress, limits, finest);
   return step;
 }
 
@@ -91,7 +92,7 @@ Solved<ValueRange> RunPlaneStress(const Drawing& drawing, double area, const Loa
   // Loads and fixings find their nodes within a fraction of the step: that of the finest cells, lest a
   // hole close to a loaded or held edge take its load or its fixing.
   double step = 0;
-  Remesh(mesh, drawing, area, kPlaneStressTarget, progress, &step);
+  Remesh(mesh, drawing, area, kPlaneStressTarget, progress, kPlaneStressLimits, &step);
   const Solved<PlateSolution> solution = SolvePlaneStressBanded(mesh, drawing, loading, parameters.material,
                                                                 parameters.thickness, step, progress);
   if (!solution) return Abandon(mesh, solution.failure());
@@ -112,7 +113,7 @@ Solved<ValueRange> RunPlaneStress(const Drawing& drawing, double area, const Loa
 Solved<ValueRange> RunHeatConduction(const Drawing& drawing, double area,
                                      const BoundaryLoadList& temperatures, Mesh& mesh, Progress& progress) {
   double step = 0;  // as for plane stress
-  Remesh(mesh, drawing, area, kHeatTarget, progress, &step);
+  Remesh(mesh, drawing, area, kHeatTarget, progress, {}, &step);
   const Solved<Vector> solution = SolveHeat(mesh, drawing, temperatures, step, progress);
   if (!solution) return Abandon(mesh, solution.failure());
 
