@@ -593,21 +593,29 @@ TEST_F(PlateTest, ThePlatesParametersStayOnOnePage) {
   }
 }
 
-TEST_F(PlateTest, AHoleThatTheMeshCannotFollowIsRefusedRatherThanLeftOut) {
-  // Cells of about 2 mm: a hole of radius 2 would carry no stress concentration at all, the peak staying
-  // that of the plate without it.
-  for (const TaskType task : {TaskType::kPlaneStress, TaskType::kTorsionBending}) {
+// Held at the left, pulled by 100 N/mm at the right, with a hole in its middle: the peak at the hole is
+// Heywood's factor 2 + (1 - d/W)^3 on the stress of the net section.
+TEST_F(PlateTest, ASmallHoleGetsItsStressConcentration) {
+  const struct {
+    double length;
+    double width;
+    double radius;
+  } plates[] = {{400, 100, 8}, {100, 50, 2}};
+  for (const auto& [length, width, radius] : plates) {
     driver.Menu("Файл/Новый");
-    task == TaskType::kPlaneStress ? SetUpPlaneStress() : SetUpTorsion();
-    user.Use("Построение/Точка/Свободная", {{70, 45}});
-    user.Use("Построение/Окружность/Центр&Радиус", {{70, 45}, {72, 45}});
-    user.Use("Данные/Внутренний контур", {{72, 45}});
-    if (task == TaskType::kPlaneStress) {
-      PickEdge("Данные/Закрепление участка границы", 20);
-      LoadEdge("Данные/Распределенная нагрузка", 120, "100");
-    }
-    EXPECT_EQ(CalculateError(), "Ошибка: отверстие меньше ячейки сетки конечных элементов");
-    EXPECT_TRUE(analysis.mesh == Mesh());
+    SetUpPlateWithHole(length, width, radius);
+    driver.Menu("Расчёт");
+    ASSERT_TRUE(program.results().IsVisible()) << length;
+    const double d_over_w = 2 * radius / width;
+    const double peak = (2 + std::pow(1 - d_over_w, 3)) * 100 / (1 - d_over_w);
+    EXPECT_NEAR(analysis.parameters.max_result / peak, 1, 0.03) << length;
+    driver.Screenshot("small_hole");
+    // The finer mesh stays within what an archive holds.
+    const Mesh solved = analysis.mesh;
+    File("Сохранить", "hole.kxm");
+    driver.Menu("Файл/Новый");
+    File("Загрузить", "hole.kxm");
+    EXPECT_TRUE(analysis.mesh == solved) << length;
   }
 }
 

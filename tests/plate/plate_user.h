@@ -56,6 +56,26 @@ class PlateUser {
     LoadEdge("Данные/Распределенная нагрузка", 120, "100");
   }
 
+  // A plate of length x width from (20, 20), with a central hole, held at the left and pulled at the right by
+  // 100 N/mm.
+  void SetUpPlateWithHole(double length, double width, double radius) {
+    ChooseTask(TaskType::kPlaneStress);
+    user.Use("Построение/Прямоугольник/Диагональ", {{20, 20}, {20 + length, 20 + width}});
+    user.Use("Данные/Внешний контур", {{70, 20}});
+    const Point2D centre = {20 + length / 2, 20 + width / 2};
+    user.Use("Построение/Точка/Свободная", {centre});
+    user.Use("Построение/Окружность/Центр&Радиус", {centre, centre + Point2D{radius, 0}});
+    user.Use("Данные/Внутренний контур", {centre + Point2D{radius, 0}});
+    for (const auto& [menu_path, x] : {std::pair{"Данные/Закрепление участка границы", 20.0},
+                                       std::pair{"Данные/Распределенная нагрузка", 20 + length}}) {
+      user.Use(menu_path, {{x, 20}});
+      user.MoveTo({x, 30});
+      user.Click({x, 20 + width});
+    }
+    constexpr int kLoadValue = 101;
+    Enter(kLoadValue, "100");
+  }
+
   void SetUpHeat() {
     ChooseTask(TaskType::kHeat);
     DrawPlate();

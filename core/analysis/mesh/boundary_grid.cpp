@@ -2,6 +2,7 @@
 #include "core/analysis/mesh/boundary_grid.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/geometry/plane/intersections.h"
 
@@ -9,28 +10,7 @@ namespace kalvo {
 namespace {
 
 constexpr double kSnapDistance = 1e-6;  // in steps
-
-enum class Direction { kHorizontal, kVertical };
-
-// A segment that lies on the line gives both its ends.
-Crossings CrossGridLine(const Entity& entity, Direction direction, double position) {
-  const bool horizontal = direction == Direction::kHorizontal;
-  if (const auto* line = entity.As<Line2D>()) {
-    const auto crossing =
-        horizontal ? IntersectHorizontalSegment(position, *line) : IntersectVerticalSegment(position, *line);
-    if (!crossing) return {};
-    return crossing->along ? Crossings{2, {line->p1, line->p2}} : Crossings{1, {crossing->point}};
-  }
-  if (const auto* circle = entity.As<Circle2D>()) {
-    return horizontal ? IntersectHorizontalCircle(position, *circle)
-                      : IntersectVerticalCircle(position, *circle);
-  }
-  if (const auto* shape = entity.As<ArcShape>()) {
-    return horizontal ? IntersectHorizontalArc(position, shape->arc, shape->start, shape->end)
-                      : IntersectVerticalArc(position, shape->arc);
-  }
-  return {};
-}
+constexpr double kEverywhere = std::numeric_limits<double>::infinity();
 
 struct MarkedEntity {
   const Entity* entity;
@@ -53,6 +33,36 @@ std::vector<MarkedEntity> ContourEntities(const Drawing& drawing) {
 
 }  // namespace
 
+Crossings CrossGridLine(const Entity& entity, Direction direction, double position) {
+  const bool horizontal = direction == Direction::kHorizontal;
+  if (const auto* line = entity.As<Line2D>()) {
+    const auto crossing =
+        horizontal ? IntersectHorizontalSegment(position, *line) : IntersectVerticalSegment(position, *line);
+    if (!crossing) return {};
+    return crossing->along ? Crossings{2, {line->p1, line->p2}} : Crossings{1, {crossing->point}};
+  }
+  if (const auto* circle = entity.As<Circle2D>()) {
+    return horizontal ? IntersectHorizontalCircle(position, *circle)
+                      : IntersectVerticalCircle(position, *circle);
+  }
+  if (const auto* shape = entity.As<ArcShape>()) {
+    return horizontal ? IntersectHorizontalArc(position, shape->arc, shape->start, shape->end)
+                      : IntersectVerticalArc(position, shape->arc);
+  }
+  return {};
+}
+
+std::vector<double> SubdividedPositions(const std::vector<double>& positions, int level) {
+  const int parts = 1 << level;
+  std::vector<double> subdivided;
+  for (std::size_t i = 0; i + 1 < positions.size(); ++i) {
+    const double width = positions[i + 1] - positions[i];
+    for (int part = 0; part < parts; ++part) subdivided.push_back(positions[i] + width * part / parts);
+  }
+  subdivided.push_back(positions.back());
+  return subdivided;
+}
+
 std::vector<double> GridPositions(double min, double max, double step) {
   std::vector<double> positions = {min};
   while (positions.back() < max) positions.push_back(positions.back() + step);
@@ -60,14 +70,23 @@ std::vector<double> GridPositions(double min, double max, double step) {
 }
 
 BoundaryGrid::BoundaryGrid(const Drawing& drawing, const Box2D& box, double step)
-    : step_(step),
-      columns_{GridPositions(box.left, box.right, step)},
-      rows_{GridPositions(box.bottom, box.top, step)} {
+    : BoundaryGrid(drawing, GridPositions(box.left, box.right, step),
+                   GridPositions(box.bottom, box.top, step), step,
+                   {-kEverywhere, kEverywhere, kEverywhere, -kEverywhere}) {}
+
+BoundaryGrid::BoundaryGrid(const Drawing& drawing, std::vector<double> columns, std::vector<double> rows,
+                           double step, const Box2D& active)
+    : step_(step), columns_{std::move(columns)}, rows_{std::move(rows)} {
   columns_.nodes.resize(xs().size());
   rows_.nodes.resize(ys().size());
   const std::vector<MarkedEntity> entities = ContourEntities(drawing);
   for (Direction direction : {Direction::kHorizontal, Direction::kVertical}) {
-    for (double position : direction == Direction::kHorizontal ? ys() : xs()) {
+    const bool horizontal = direction == Direction::kHorizontal;
+    for (double position : horizontal ? ys() : xs()) {
+      if (horizontal ? position < active.bottom || position > active.top
+                     : position < active.left || position > active.right) {
+        continue;
+      }
       for (const auto& [entity, marker] : entities) {
         for (Point2D point : CrossGridLine(*entity, direction, position)) Add({point, marker});
       }

@@ -6,16 +6,30 @@
 
 #include "core/analysis/mesh/mesh.h"
 #include "core/geometry/entity/drawing.h"
+#include "core/geometry/plane/intersections.h"
 
 namespace kalvo {
 
 // min, min + step, ... by repeated addition, up to the first position at or beyond max.
 std::vector<double> GridPositions(double min, double max, double step);
 
+// Every cell between two positions split into 2^level equal parts. The positions themselves stay exact, so
+// that a line of the grid has the same coordinate at every level.
+std::vector<double> SubdividedPositions(const std::vector<double>& positions, int level);
+
+enum class Direction { kHorizontal, kVertical };
+
+// Where the entity crosses the horizontal or vertical line at `position`. A segment that lies on the line
+// gives both its ends.
+Crossings CrossGridLine(const Entity& entity, Direction direction, double position);
+
 // Column i is the vertical line at xs()[i], row j the horizontal line at ys()[j].
 class BoundaryGrid {
  public:
   BoundaryGrid(const Drawing& drawing, const Box2D& box, double step);
+  // Only the lines that meet `active` are crossed with the contours.
+  BoundaryGrid(const Drawing& drawing, std::vector<double> xs, std::vector<double> ys, double step,
+               const Box2D& active);
 
   const std::vector<double>& xs() const { return columns_.positions; }
   const std::vector<double>& ys() const { return rows_.positions; }

@@ -15,4 +15,8 @@ void RemoveDegenerateTriangles(Mesh& mesh, double step);
 // The remaining nodes keep their order.
 void RemoveUnusedNodes(Mesh& mesh);
 
+// Renumbers the nodes, neighbours after neighbours (reversed) from a node at the rim or from the nodes
+// of least x (`along_x`) or y, when that narrows the band of the mesh.
+void NumberForNarrowBand(Mesh& mesh, bool along_x);
+
 }  // namespace kalvo

@@ -7,10 +7,22 @@
 
 namespace kalvo {
 
+// What an archive holds.
+struct MeshLimits {
+  int nodes = 32767;
+  int triangles = 32767;
+};
+
 // Every square cell of side `step` that touches the surface gives two triangles, or fewer where its outside
 // corners, pulled onto the boundary or onto a corner of a contour within the cell, meet. Nodes are numbered
 // across the shorter side of the surface's box, which keeps the band of the system narrow. Reports 0 to 50
 // per cent. The mesh is empty when there is no surface or the step is absurdly small for it.
-Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress);
+//
+// Near a circle or arc whose radius is not many cells, a contour only a few cells across, or a wall thinner
+// than a cell, cells are split 2 x 2, again and again, as far as the limits allow; the levels of neighbours
+// differ by one at most. Such a mesh is numbered for a narrow band afresh. `finest_step` receives the side
+// of the smallest cells.
+Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshLimits limits = {},
+                  double* finest_step = nullptr);
 
 }  // namespace kalvo

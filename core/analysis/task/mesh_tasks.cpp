@@ -30,11 +30,17 @@ double BoxArea(const Drawing& drawing) {
   return box.Width() * box.Height();
 }
 
-// Replaces the mesh and returns its step.
-double Remesh(Mesh& mesh, const Drawing& drawing, double area, MeshTarget target, Progress& progress) {
+// What an archive holds of a plane-stress mesh: it keeps 2n displacements and 3m stresses behind 16-bit
+// counts.
+constexpr MeshLimits kPlaneStressLimits = {32767 / 2, 32767 / 3};
+
+// Replaces the mesh and returns its step. `finest` receives that of the cells split where the geometry is
+// fine, the spacing of the boundary nodes there.
+double Remesh(Mesh& mesh, const Drawing& drawing, double area, MeshTarget target, Progress& progress,
+              MeshLimits limits = {}, double* finest = nullptr) {
   const double box_area = BoxArea(drawing);
   const double step = std::sqrt(box_area / std::trunc(box_area / area * target.count) * target.per_cell);
-  mesh = GenerateMesh(drawing, step, progress);
+  mesh = GenerateMesh(drawing, step, progress, limits, finest);
   return step;
 }
 
@@ -83,7 +89,10 @@ void TorsionElementStresses(Mesh& mesh, const SectionProperties& section, const 
 
 Solved<ValueRange> RunPlaneStress(const Drawing& drawing, double area, const Loading& loading,
                                   const TaskParameters& parameters, Mesh& mesh, Progress& progress) {
-  const double step = Remesh(mesh, drawing, area, kPlaneStressTarget, progress);
+  // Loads and fixings find their nodes within a fraction of the step: that of the finest cells, lest a
+  // hole close to a loaded or held edge take its load or its fixing.
+  double step = 0;
+  Remesh(mesh, drawing, area, kPlaneStressTarget, progress, kPlaneStressLimits, &step);
   const Solved<PlateSolution> solution = SolvePlaneStressBanded(mesh, drawing, loading, parameters.material,
                                                                 parameters.thickness, step, progress);
   if (!solution) return Abandon(mesh, solution.failure());
@@ -103,7 +112,8 @@ Solved<ValueRange> RunPlaneStress(const Drawing& drawing, double area, const Loa
 
 Solved<ValueRange> RunHeatConduction(const Drawing& drawing, double area,
                                      const BoundaryLoadList& temperatures, Mesh& mesh, Progress& progress) {
-  const double step = Remesh(mesh, drawing, area, kHeatTarget, progress);
+  double step = 0;  // as for plane stress
+  Remesh(mesh, drawing, area, kHeatTarget, progress, {}, &step);
   const Solved<Vector> solution = SolveHeat(mesh, drawing, temperatures, step, progress);
   if (!solution) return Abandon(mesh, solution.failure());
 

@@ -82,8 +82,8 @@ TEST_F(Calculation, RefusesWhatCannotBeCalculated) {
       {"a hole that reaches out of the section", holed(18, 5), kCalcStatic, kCrossingSection},
       {"a hole that reaches out of the section", holed(18, 5), kCalcTorsion, kCrossingSection},
       {"a hole that reaches out of the section", holed(18, 5), kCalcVerticalBending, kCrossingSection},
-      {"a hole smaller than a mesh cell", holed(0, 0.2), kCalcStatic, kHoleTooSmall},
-      {"a hole smaller than a mesh cell", holed(0, 0.2), kCalcTorsion, kHoleTooSmall},
+      {"a hole smaller than a mesh cell", holed(0, 1e-5), kCalcStatic, kHoleTooSmall},
+      {"a hole smaller than a mesh cell", holed(0, 1e-5), kCalcTorsion, kHoleTooSmall},
       {"a hole that the mesh follows", holed(0, 5), kCalcStatic | kCalcTorsion, kNone},
   };
   for (auto c : cases) {

@@ -72,7 +72,7 @@ TEST_F(ResultWindows, RefusalsAreExplained) {
   EXPECT_EQ(results_.statics, ResultDiagrams{});
   driver_.Do([&] { EXPECT_FALSE(ComputeSectionGeometry(frame_, {})); });
   EXPECT_EQ(driver_.TakeMessage(), "Не задано поперечное сечение");
-  Calculate(SteppedShaft().Segment(200, DrawnRoundWithHole(40, 0, 0.2)).Force(500, 1), kCalcStatic);
+  Calculate(SteppedShaft().Segment(200, DrawnRoundWithHole(40, 0, 1e-5)).Force(500, 1), kCalcStatic);
   driver_.Screenshot("beam-section-refused");
   EXPECT_EQ(driver_.TakeMessage(),
             "Сегмент 2 (от 1000.0 мм): отверстие сечения меньше ячейки сетки конечных элементов");

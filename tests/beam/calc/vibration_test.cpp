@@ -217,8 +217,10 @@ double ScanStart(const Beam& beam, CalcType kind) {
 }
 
 // The program's frequencies are the lowest exact ones that its scan reaches, each within the tolerance.
-void ExpectExactFrequencies(const Beam& beam, CalcType kind, double tolerance, double* worst = nullptr) {
-  const ExactModel exact(beam, kind);
+// Against exact elements of `reference`, the beam itself when there is none.
+void ExpectExactFrequencies(const Beam& beam, CalcType kind, double tolerance, double* worst = nullptr,
+                            const Beam* reference = nullptr) {
+  const ExactModel exact(reference ? *reference : beam, kind);
   const VibrationModes modes = Modes(beam, kind);
   const int below = exact.FrequenciesBelow(ScanStart(beam, kind));
   if (kind == kCalcTorsion) {
@@ -547,9 +549,33 @@ TEST(Vibration, DrawnShaftTwistsWithItsMeshedStiffness) {
   Progress silent;
   SegmentStiffnessByTorsion(beam, silent);
   const double exact = ExactRound(40).torsional_stiffness;
-  EXPECT_NEAR(beam.segments.front().section.torsional_stiffness / exact, 1 - 0.0016, 0.0001);
+  EXPECT_NEAR(beam.segments.front().section.torsional_stiffness / exact, 1, 0.0005);
   ExpectExactFrequencies(beam, kCalcTorsion, 0.001);
 }
+
+// Solid and hollow round shafts, their stiffness from the section's mesh, against exact elements with the
+// closed form G pi (D^4 - d^4) / 32.
+void ExpectClosedFormTorsion(bool hollow) {
+  std::mt19937 random(17 + hollow);
+  for (int i = 0; i < 4; ++i) {
+    const double outer = std::uniform_real_distribution(30.0, 60.0)(random);
+    const double inner = hollow ? outer * std::uniform_real_distribution(0.3, 0.7)(random) : 0;
+    Beam beam = SampleBeam()
+                    .Segment(1000, inner > 0 ? DrawnRoundWithHole(outer, 0, inner / 2) : DrawnRound(outer))
+                    .ClampLeft()
+                    .Disc(1000, 0.05);
+    Progress silent;
+    SegmentStiffnessByTorsion(beam, silent);
+    Beam exact = beam;
+    exact.segments.front().section.torsional_stiffness =
+        80000 * std::numbers::pi * (std::pow(outer, 4) - std::pow(inner, 4)) / 32;
+    SCOPED_TRACE(testing::Message() << "D " << outer << ", d " << inner);
+    ExpectExactFrequencies(beam, kCalcTorsion, 0.0005, nullptr, &exact);
+  }
+}
+
+TEST(Vibration, DrawnSolidShaftsTwistAsTheClosedFormSays) { ExpectClosedFormTorsion(false); }
+TEST(Vibration, DrawnHollowShaftsTwistAsTheClosedFormSays) { ExpectClosedFormTorsion(true); }
 
 TEST(Vibration, ModesAreSinesOnAUniformShaft) {
   const auto expect_sine = [](const VibrationModes& modes, int mode, double half_waves) {

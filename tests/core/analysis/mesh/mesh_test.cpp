@@ -27,6 +27,92 @@ TEST(Mesh, IsNumberedAcrossTheShorterSide) {
   }
 }
 
+// A few weighted sums of a mesh, enough to tell two meshes apart.
+struct MeshPrint {
+  std::size_t nodes;
+  std::size_t triangles;
+  int half_bandwidth;
+  double x;
+  double y;
+  double markers;
+  double corners;
+
+  bool operator==(const MeshPrint&) const = default;
+};
+
+MeshPrint PrintOf(const Mesh& mesh) {
+  MeshPrint print = {mesh.nodes.size(), mesh.triangles.size(), MeshHalfBandwidth(mesh), 0, 0, 0, 0};
+  for (std::size_t i = 0; i < mesh.nodes.size(); ++i) {
+    print.x += mesh.nodes[i].point.x * (i % 7 + 1);
+    print.y += mesh.nodes[i].point.y * (i % 5 + 1);
+    print.markers += mesh.nodes[i].marker * (i % 3 + 1);
+  }
+  for (std::size_t i = 0; i < mesh.triangles.size(); ++i) {
+    const auto [a, b, c] = mesh.triangles[i];
+    print.corners += (a + 2.0 * b + 3.0 * c) * (i % 11 + 1);
+  }
+  return print;
+}
+
+// Made by the mesh generator before it split cells; every feature here is several cells across.
+TEST(Mesh, WithoutSmallFeaturesKeepsTheGridsCellsNodeForNode) {
+  Drawing square_hole = Rectangle(120, 80);
+  square_hole.surface.inner.push_back(AddPolygon(square_hole, {{40, 30}, {40, 50}, {70, 50}, {70, 30}}));
+  const struct {
+    const char* name;
+    Drawing drawing;
+    double step;
+    MeshPrint print;
+  } cases[] = {
+      {"rectangle",
+       Rectangle(100, 50),
+       2.18,
+       {1128, 2116, 25, 226311.06000000008, 84769.040000000008, 276, 43208330}},
+      {"angle",
+       EqualAngle(100, 10),
+       1.3,
+       {1323, 2336, 79, 153353.40000000008, 114907.40000000005, 616, 56183003}},
+      {"triangle",
+       Polygon({{0, 0}, {100, 0}, {100, 100}}),
+       2.62,
+       {820, 1521, 40, 224916.18000000034, 83923.420000000027, 208, 22830622}},
+      {"square hole", square_hole, 2.5, {1540, 2883, 34, 371630, 184800, 457, 80566782}},
+      {"large disc", Disc(50), 1.5, {3702, 7183, 69, 186.21851843120987, 1282.1727221626184, 433, 480732327}},
+      {"slanted sides",
+       Polygon({{0, 0}, {80, 13}, {71, 60}, {-7, 41}}),
+       1.7,
+       {1412, 2657, 32, 209618.48617241881, 122479.57739621497, 332, 67777604}},
+  };
+  for (const auto& [name, drawing, step, print] : cases) {
+    const MeshPrint found = PrintOf(MeshOf(drawing, step));
+    EXPECT_EQ(found, print) << name;
+  }
+}
+
+// Cells are split around each small hole as far as what an archive holds allows.
+TEST(Mesh, SplitsItsCellsWithinTheLimits) {
+  for (int holes : {20, 300}) {
+    Drawing plate = Rectangle(200, 150);
+    for (int i = 0; i < holes; ++i)
+      plate = WithHole(std::move(plate), {{5.0 + i % 20 * 10, 5.0 + i / 20 * 10}, 1.5});
+    Progress progress;
+    const MeshLimits limits = holes > 20 ? MeshLimits{32767 / 2, 32767 / 3} : MeshLimits{};
+    const Mesh mesh = GenerateMesh(plate, 5, progress, limits);
+    EXPECT_LE(std::ssize(mesh.nodes), limits.nodes);
+    EXPECT_LE(std::ssize(mesh.triangles), limits.triangles);
+    if (holes > 20) continue;
+    for (int hole = 0; hole < holes; ++hole) {
+      EXPECT_GE(std::ranges::count(mesh.nodes, kFirstHoleMarker + hole, &MeshNode::marker), 16) << hole;
+    }
+    // The nodes on a hole lie on its circle, where the lines of the finer cells cross it.
+    for (const MeshNode& node : mesh.nodes) {
+      if (node.marker < kFirstHoleMarker) continue;
+      const int hole = node.marker - kFirstHoleMarker;
+      EXPECT_NEAR(Distance(node.point, {5.0 + hole % 20 * 10, 5.0 + hole / 20 * 10}), 1.5, 1e-9);
+    }
+  }
+}
+
 TEST(Mesh, MarksEveryOneOfManyHoles) {
   Drawing plate = Rectangle(200, 150);
   for (int i = 0; i < 300; ++i)

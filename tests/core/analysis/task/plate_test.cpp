@@ -1,6 +1,8 @@
 // Plane stress and heat conduction against exact solutions, and the inputs that they refuse.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "tests/core/analysis/samples.h"
 
 namespace kalvo {
@@ -66,6 +68,19 @@ TEST(PlaneStress, ACantileverBendsAsABeam) {
   analysis.loading.tangential_forces = {TangentialForce({200, 10}, {0, -100})};
   ASSERT_EQ(Calculate(beam, analysis), std::nullopt);
   EXPECT_NEAR(DisplacementAt(analysis.mesh, {200, 10}).y / -2.016, 1, 0.05);
+}
+
+// A fin of 60 x 2 on a block of 40 x 40, thinner than two of the block's cells, bends under 1 N/mm as a
+// cantilever: q L^4 / (8 E I). Triangles one or two across it would be several times too stiff.
+TEST(PlaneStress, AThinFinBendsAsACantilever) {
+  const Drawing block =
+      Polygon({{0, 0}, {40, 0}, {40, 19}, {100, 19}, {100, 21}, {40, 21}, {40, 40}, {0, 40}});
+  Analysis analysis{.task = TaskType::kPlaneStress};
+  analysis.loading.boundary_fixings = {{{Side(block, 7), FixingKind::kBoth}}};
+  analysis.loading.boundary_loads = {{{Side(block, 4), 1}}};
+  ASSERT_EQ(Calculate(block, analysis), std::nullopt);
+  const double stiffness = analysis.parameters.material.young * std::pow(2, 3) / 12;
+  EXPECT_NEAR(analysis.mesh.largest_displacement / (std::pow(60, 4) / (8 * stiffness)), 1, 0.05);
 }
 
 TEST(PlaneStress, ARingUnderPressureHasNoCracks) {
@@ -175,4 +190,63 @@ TEST(Tasks, RefuseAHoleOutsideTheMaterialForWhatItIs) {
 }
 
 }  // namespace
+// A hole 1.5 mm from an edge, within half a grid cell of it: the pull on the edge and its fixing stay the
+// edge's own.
+TEST(PlaneStress, AHoleNearAnEdgeTakesNeitherItsLoadNorItsFixing) {
+  for (double x : {390.5, 9.5}) {
+    const Drawing plate = WithHole(Rectangle(400, 100), {{x, 50}, 8});
+    Analysis analysis = PulledAtOneEnd(plate, 100);
+    ASSERT_EQ(Calculate(plate, analysis), std::nullopt);
+    const Mesh& mesh = analysis.mesh;
+    double force = 0;
+    double area = 0;
+    for (std::size_t i = 0; i < mesh.triangles.size(); ++i) {
+      const TriangleCorners p = mesh.Corners(mesh.triangles[i]);
+      if (std::abs(TriangleCentroid(p[0], p[1], p[2]).x - 200) > 50) continue;
+      force += mesh.task_array[3 * i] * TriangleArea(p);
+      area += TriangleArea(p);
+    }
+    EXPECT_NEAR(force / area, 100, 1e-3) << x;
+    for (std::size_t node = 0; node < mesh.nodes.size(); ++node) {
+      if (mesh.nodes[node].marker == kFirstHoleMarker) {
+        EXPECT_GT(Length(mesh.displacements[node]), 0) << x;
+      }
+    }
+  }
+}
+
+// Cells split as often as they may are still wider than the smallest hole: it would carry no stress
+// concentration at all, the peak staying that of the plate without it.
+TEST(Tasks, RefuseAHoleThatTheMeshCannotFollow) {
+  for (double radius : {2.0, 1e-5}) {
+    const Drawing plate = WithHole(Rectangle(100, 50), {{50, 25}, radius});
+    for (Analysis analysis : {PulledAtOneEnd(plate, 100), Twisted(1e6)}) {
+      const std::optional<AnalysisFailure> failure = Calculate(plate, analysis);
+      if (radius < 1) {
+        EXPECT_EQ(failure, AnalysisFailure::kHoleTooSmall);
+        EXPECT_EQ(analysis.mesh, Mesh());
+      } else {
+        EXPECT_EQ(failure, std::nullopt);
+      }
+    }
+  }
+}
+
+// Centred holes from 1/40 to 1/4 of the width of a plate held at one end and pulled at the other: the
+// peak is Heywood's factor 2 + (1 - d/W)^3 on the stress of the net section.
+TEST(PlaneStress, ASmallHolePeaksAsHeywoodSays) {
+  std::mt19937 random(24);
+  for (int i = 0; i < 12; ++i) {
+    const double width = std::uniform_real_distribution(40.0, 120.0)(random);
+    const double length = width * std::uniform_real_distribution(2.0, 4.0)(random);
+    const double d_over_w = std::uniform_real_distribution(1 / 40.0, 1 / 4.0)(random);
+    const Drawing plate = WithHole(Rectangle(length, width), {{length / 2, width / 2}, d_over_w * width / 2});
+    Analysis analysis = PulledAtOneEnd(plate, 100);
+    ASSERT_EQ(Calculate(plate, analysis), std::nullopt);
+    const double peak = (2 + std::pow(1 - d_over_w, 3)) * 100 / (1 - d_over_w);
+    EXPECT_NEAR(analysis.parameters.max_result / peak, 1, 0.03)
+        << length << " x " << width << ", d/W " << d_over_w;
+  }
+}
+
 }  // namespace kalvo

@@ -64,7 +64,8 @@ TEST(Torsion, ShearTurnsWithTheTorqueAndBalancesIt) {
         Cross2(TriangleCentroid(p[0], p[1], p[2]), {mesh.shear_x[i], mesh.shear_y[i]}) * TriangleArea(p);
   }
   EXPECT_NEAR(torque / -1e6, 1, 0.01);
-  EXPECT_NEAR(std::ssize(mesh.triangles), 2903, 300);
+  // The grid holds about 2903 triangles; the cells along both circles are split.
+  EXPECT_GT(std::ssize(mesh.triangles), 2903 - 300);
 }
 
 // What the shear of a solved mesh carries under the torque: its torque about the origin, and the torsion
