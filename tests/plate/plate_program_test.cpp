@@ -337,29 +337,39 @@ double TwistOfShear(const Mesh& mesh, double shear_modulus) {
   return curl / (2 * shear_modulus * area);
 }
 
-TEST_F(PlateTest, AThinTubeTwistsAsItsClosedFormSays) {
-  ChooseTask(TaskType::kTorsionBending);
-  driver.Menu("Установки/Шаг курсора");
-  Enter(cursor_step_dialog::kStep, "0.5");
-  // 60 across with a wall of 1.5.
-  user.Use("Построение/Точка/Свободная", {{70, 45}});
-  user.Use("Построение/Окружность/Центр&Радиус", {{70, 45}, {100, 45}});
-  user.Use("Построение/Окружность/Центр&Радиус", {{70, 45}, {98.5, 45}});
-  user.Use("Данные/Внешний контур", {{70, 75}});
-  user.Use("Данные/Внутренний контур", {{70, 73.5}});
-  user.Use("Данные/Касательная сила", {{110, 45}});
-  Enter(force_dialog::kFy, "1000");
-  driver.Menu("Расчёт");
-  ASSERT_EQ(driver.Message(), "");
-  driver.Screenshot("tube_map");
-  const Surface& surface = program.editor().drawing.surface;
-  ASSERT_EQ(surface.outer.size() + surface.inner.size(), 2u);
-  ASSERT_EQ(surface.inner.size(), 1u);
-  const double mz = analysis.parameters.resultants.mz;
-  ASSERT_NEAR(mz, 40000, 100);
-  const double constant = mz / analysis.parameters.material.ShearModulus() /
-                          TwistOfShear(analysis.mesh, analysis.parameters.material.ShearModulus());
-  EXPECT_NEAR(constant / (kPi / 32 * (std::pow(60, 4) - std::pow(57, 4))), 1, 0.015);
+// A round 40 across, and a tube 60 across with a wall of 1.5, against pi (D^4 - d^4) / 32.
+TEST_F(PlateTest, ARoundAndAThinTubeTwistAsTheirClosedFormsSay) {
+  const struct {
+    double outer;
+    double inner;
+    double tolerance;
+  } sections[] = {{40, 0, 0.0005}, {60, 57, 0.015}};
+  for (const auto& [outer, inner, tolerance] : sections) {
+    driver.Menu("Файл/Новый");
+    ChooseTask(TaskType::kTorsionBending);
+    driver.Menu("Установки/Шаг курсора");
+    Enter(cursor_step_dialog::kStep, "0.5");
+    user.Use("Построение/Точка/Свободная", {{70, 45}});
+    user.Use("Построение/Окружность/Центр&Радиус", {{70, 45}, {70 + outer / 2, 45}});
+    user.Use("Данные/Внешний контур", {{70, 45 + outer / 2}});
+    if (inner > 0) {
+      user.Use("Построение/Окружность/Центр&Радиус", {{70, 45}, {70 + inner / 2, 45}});
+      user.Use("Данные/Внутренний контур", {{70, 45 + inner / 2}});
+    }
+    user.Use("Данные/Касательная сила", {{110, 45}});
+    Enter(force_dialog::kFy, "1000");
+    driver.Menu("Расчёт");
+    ASSERT_EQ(driver.Message(), "") << outer;
+    driver.Screenshot("tube_map");
+    const Surface& surface = program.editor().drawing.surface;
+    ASSERT_EQ(surface.outer.size(), 1u);
+    ASSERT_EQ(surface.inner.size(), inner > 0 ? 1u : 0u);
+    const double mz = analysis.parameters.resultants.mz;
+    ASSERT_NEAR(mz, 40000, 100);
+    const double constant = mz / analysis.parameters.material.ShearModulus() /
+                            TwistOfShear(analysis.mesh, analysis.parameters.material.ShearModulus());
+    EXPECT_NEAR(constant / (kPi / 32 * (std::pow(outer, 4) - std::pow(inner, 4))), 1, tolerance) << outer;
+  }
 }
 
 TEST_F(PlateTest, TheExampleOpensWithItsMesh) {

@@ -23,9 +23,9 @@ constexpr double kReach = 2.5;
 // A circle or arc is looked for a quarter of its radius further: the stress that peaks at a hole falls
 // off over a radius or so, and coarse cells there lose the peak.
 constexpr double kArcReach = 0.25;
-// A circle or arc of less than 24 cells radius has its cells split once within a radius of it, on both
-// sides: the error of the stress function, which the curved boundary spreads over the whole section,
-// falls to a quarter, and with it that of a drawn round's torsional stiffness.
+// In a twisted section a circle or arc of less than 24 cells radius has its cells split once within a radius
+// of it, on both sides: the error of the stress function, which the curved boundary spreads over the whole
+// section, falls to a quarter, and with it that of a drawn round's torsional stiffness.
 constexpr double kCellsPerRoundRadius = 24;
 constexpr int kRoundLevels = 1;
 // A wall, or a gap, gets at least four cells across, split at most three times: constant-strain triangles
@@ -64,8 +64,8 @@ bool SameEnd(const std::optional<Point2D>& a, const std::optional<Point2D>& b) {
 }  // namespace
 
 CellTree::CellTree(const Drawing& drawing, const std::vector<double>& xs, const std::vector<double>& ys,
-                   double step, int max_level, int max_triangles)
-    : drawing_(drawing), xs_(xs), ys_(ys), step_(step), split_(max_level + 1) {
+                   double step, int max_level, int max_triangles, bool rounds)
+    : drawing_(drawing), xs_(xs), ys_(ys), step_(step), rounds_(rounds), split_(max_level + 1) {
   const int columns = std::ssize(xs) - 1;
   const int rows = std::ssize(ys) - 1;
   for (const auto* contours : {&drawing.surface.outer, &drawing.surface.inner}) {
@@ -213,8 +213,8 @@ bool CellTree::NeedsSplit(const TreeCell& cell) const {
         distance < kReach * size + kArcReach * near.radius) {
       return true;
     }
-    if (near.radius > 0 && cell.level < kRoundLevels && size * kCellsPerRoundRadius > near.radius &&
-        distance < near.radius) {
+    if (rounds_ && near.radius > 0 && cell.level < kRoundLevels &&
+        size * kCellsPerRoundRadius > near.radius && distance < near.radius) {
       return true;
     }
     if (distance > kReach * size) continue;

@@ -25,10 +25,11 @@ enum class CellSide { kLeft, kRight, kBottom, kTop };
 class CellTree {
  public:
   // The grid lines are xs and ys, `step` apart. Cells are split no deeper than `max_level`, and no further
-  // than keeps about `max_triangles` triangles. Neighbours across a side differ by at most one level, and
+  // than keeps about `max_triangles` triangles. With `rounds`, the cells within a radius of any circle or
+  // arc not many cells in radius are split once. Neighbours across a side differ by at most one level, and
   // a cell with finer neighbours lies wholly inside or wholly outside the surface.
   CellTree(const Drawing& drawing, const std::vector<double>& xs, const std::vector<double>& ys, double step,
-           int max_level, int max_triangles);
+           int max_level, int max_triangles, bool rounds);
 
   // The level of the finest cells; 0 when no cell is split.
   int depth() const { return depth_; }
@@ -71,6 +72,7 @@ class CellTree {
   const std::vector<double>& xs_;
   const std::vector<double>& ys_;
   double step_;
+  bool rounds_;
   int depth_ = 0;
   int triangles_ = 0;  // about as many as the mesh of the leaves will have
   std::vector<NearEntity> entities_;

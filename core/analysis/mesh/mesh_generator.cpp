@@ -293,7 +293,7 @@ class Sweep {
 }  // namespace
 
 Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshLimits limits,
-                  double* finest_step) {
+                  double* finest_step, bool rounds) {
   if (finest_step) *finest_step = step;
   const std::optional<Box2D> box = ContoursBoundingBox(drawing);
   if (!box) return {};
@@ -309,7 +309,7 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
     --deepest;
   }
   for (int max_level = deepest;; --max_level) {
-    const CellTree tree(drawing, xs, ys, step, max_level, kTriangleShare * limits.triangles);
+    const CellTree tree(drawing, xs, ys, step, max_level, kTriangleShare * limits.triangles, rounds);
     Mesh mesh = Sweep(drawing, xs, ys, step, box->Width() > box->Height(), tree).Run(progress);
     WeldCoincidentNodes(mesh);
     RemoveDegenerateTriangles(mesh, step / (1 << tree.depth()));

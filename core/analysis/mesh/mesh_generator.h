@@ -21,8 +21,10 @@ struct MeshLimits {
 // Near a circle or arc whose radius is not many cells, a contour only a few cells across, or a wall thinner
 // than a cell, cells are split 2 x 2, again and again, as far as the limits allow; the levels of neighbours
 // differ by one at most. Such a mesh is numbered for a narrow band afresh. `finest_step` receives the side
-// of the smallest cells.
+// of the smallest cells. With `rounds`, for the stress function of a twisted section, whose error a curved
+// boundary spreads over the whole section, the cells within a radius of a circle or arc less than 24 cells
+// in radius are split once too; a plate or a heated plate keeps its cells there.
 Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshLimits limits = {},
-                  double* finest_step = nullptr);
+                  double* finest_step = nullptr, bool rounds = false);
 
 }  // namespace kalvo

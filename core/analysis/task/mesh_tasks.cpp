@@ -16,12 +16,14 @@ namespace kalvo {
 namespace {
 
 // A surface holds about count / per_cell cells.
+// Only the torsion mesh follows rounds: see GenerateMesh.
 struct MeshTarget {
   double count;
   double per_cell;
+  bool rounds = false;
 };
 
-constexpr MeshTarget kTorsionTarget = {2903, 2};
+constexpr MeshTarget kTorsionTarget = {2903, 2, true};
 constexpr MeshTarget kPlaneStressTarget = {2103, 2};
 constexpr MeshTarget kHeatTarget = {3003, 1};
 
@@ -40,7 +42,7 @@ double Remesh(Mesh& mesh, const Drawing& drawing, double area, MeshTarget target
               MeshLimits limits = {}, double* finest = nullptr) {
   const double box_area = BoxArea(drawing);
   const double step = std::sqrt(box_area / std::trunc(box_area / area * target.count) * target.per_cell);
-  mesh = GenerateMesh(drawing, step, progress, limits, finest);
+  mesh = GenerateMesh(drawing, step, progress, limits, finest, target.rounds);
   return step;
 }
 

@@ -542,8 +542,8 @@ TEST(Vibration, TorsionPartsModesHoweverClose) {
   }
 }
 
-// The section mesh leaves a drawn circle's torsional stiffness 0.16 % under G pi d^4 / 32, which a disc
-// on a drawn shaft feels; the frequencies follow the meshed stiffness.
+// The section mesh gives a drawn circle's torsional stiffness within 0.05 % of G pi d^4 / 32; the frequencies
+// of a disc on a drawn shaft follow the meshed stiffness.
 TEST(Vibration, DrawnShaftTwistsWithItsMeshedStiffness) {
   Beam beam = SampleBeam().Segment(1000, DrawnRound(40)).ClampLeft().Disc(1000, 0.05);
   Progress silent;

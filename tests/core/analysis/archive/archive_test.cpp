@@ -226,6 +226,29 @@ TEST(Archive, KeepsTheResultsOfEveryTask) {
   EXPECT_EQ(Save({}).value().size(), 9 * 2 + 430u);
 }
 
+// Cells split round many small holes, towards what an archive holds: every task's mesh and results come back.
+TEST(Archive, KeepsAFinelySplitMesh) {
+  const auto plate = [](double radius) {
+    Drawing plate = Rectangle(200, 150);
+    for (int i = 0; i < 120; ++i)
+      plate = WithHole(std::move(plate), {{5.0 + i % 20 * 10, 5.0 + i / 20 * 10}, radius});
+    return plate;
+  };
+  const struct {
+    Drawing drawing;
+    Analysis analysis;
+    std::size_t triangles;  // at least: several times the unsplit mesh
+  } cases[] = {{plate(1.5), Twisted(1e6), 20000},
+               {plate(3), PulledAtOneEnd(plate(3), 100), 6000},
+               {plate(3), HeatedAtTheEnds(plate(3), 100, 20), 15000}};
+  for (auto [drawing, analysis, triangles] : cases) {
+    const int task = static_cast<int>(analysis.task);
+    ASSERT_EQ(Calculate(drawing, analysis), std::nullopt) << task;
+    EXPECT_GE(analysis.mesh.triangles.size(), triangles) << task;
+    EXPECT_EQ(Load(Save({drawing, analysis}).value(), task).value().analysis, analysis) << task;
+  }
+}
+
 TEST(Archive, HoldsAMeshBlockForATwistedSectionOrAPlate) {
   const std::size_t without_mesh = 9 * 2 + 430;
   const std::size_t empty_mesh = 5 * 2 + 8;
