@@ -20,6 +20,7 @@ enum class CalcError {
   kCrossingSection = 576,   // of one segment, as all three below
   kHoleTooSmall = 577,      // the mesh does not follow a hole of the section
   kSectionNotSolved = 578,  // the section's torsion has no solution
+  kSectionTooLarge = 579,   // its integrals are beyond every number
 };
 
 // A refusal with the segment that it names, numbered from 0 as in the report.

@@ -13,6 +13,8 @@ inline constexpr std::string_view kTemperaturePhase = "Расчёт темпер
 // Why it stops.
 inline constexpr std::string_view kNoSurface = "Не определена поверхность";
 inline constexpr std::string_view kZeroArea = "Ошибка: нулевая площадь";
+inline constexpr std::string_view kSectionTooLarge =
+    "Ошибка: сечение слишком велико, его площадь и моменты инерции не выражаются числами";
 inline constexpr std::string_view kNoForces = "Ошибка: нет внешних сил";
 inline constexpr std::string_view kNoFixings = "Ошибка: не заданы закрепления";
 inline constexpr std::string_view kNoTemperatures = "Ошибка: не задана температура на границе";

@@ -8,6 +8,7 @@
 #include "beam/app/files/unit_code.h"
 #include "core/analysis/archive/archive_header.h"
 #include "core/analysis/section/section_properties.h"
+#include "core/geometry/contour/contour.h"
 #include "tests/fuzz/drawing_picture.h"
 #include "tests/fuzz/offscreen.h"
 
@@ -27,7 +28,12 @@ void Run(std::span<const std::uint8_t> bytes) {
   if (!file->drawing.surface.exists()) return;
   Progress progress;
   const SectionProperties properties = ComputeSectionProperties(file->drawing, progress);
-  if (!std::isfinite(properties.area)) std::abort();
+  // Within the coordinates that a drawing takes in the area is a number; beyond them the editor's Ok says
+  // that the section is too large, as it does of any section whose values are not all numbers.
+  const Box2D box = ContoursBoundingBox(file->drawing).value_or(Box2D{});
+  const bool within =
+      Box2D{-kLargestCoordinate, kLargestCoordinate, kLargestCoordinate, -kLargestCoordinate}.Contains(box);
+  if (within && !std::isfinite(properties.area)) std::abort();
 }
 
 }  // namespace

@@ -38,9 +38,11 @@ std::optional<SectionProperties> ComputeSectionGeometry(Owner owner, const Drawi
   if (drawing.surface.exists()) {
     ProgressWindow progress = OpenProgressDialog(owner);
     const SectionProperties properties = ComputeSectionProperties(drawing, progress);
-    if (properties.area != 0) return properties;
+    if (properties.area != 0 && HasFiniteValues(properties)) return properties;
+    ShowError(owner, properties.area == 0 ? CalcError::kZeroArea : CalcError::kSectionTooLarge);
+    return std::nullopt;
   }
-  ShowError(owner, drawing.surface.exists() ? CalcError::kZeroArea : CalcError::kNoSection);
+  ShowError(owner, CalcError::kNoSection);
   return std::nullopt;
 }
 

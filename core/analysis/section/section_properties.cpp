@@ -237,6 +237,16 @@ void FindExtremeFibres(SectionProperties& section, const Box2D& principal_box) {
 
 }  // namespace
 
+bool HasFiniteValues(const SectionProperties& section) {
+  return std::ranges::all_of(
+      std::initializer_list<double>{section.area,    section.sy,      section.sx,    section.iyy0,
+                                    section.ixx0,    section.ixy0,    section.alpha, section.xc,
+                                    section.yc,      section.iy,      section.ix,    section.ixy,
+                                    section.iu,      section.iv,      section.iuv,   section.ip,
+                                    section.fibre_x, section.fibre_y, section.wu,    section.wv},
+      [](double value) { return std::isfinite(value); });
+}
+
 SectionProperties ComputeSectionProperties(const Drawing& drawing, Progress& progress) {
   const std::optional<Box2D> box = ContoursBoundingBox(drawing);
   if (!box || !HasArea(*box)) return {};

@@ -37,6 +37,10 @@ struct SectionProperties {
 // away. Everything is zero when there is no surface or it has no area.
 SectionProperties ComputeSectionProperties(const Drawing& drawing, Progress& progress);
 
+// Whether every value is a number: the fourth powers of the coordinates of a section some 1e77 mm across
+// are not.
+bool HasFiniteValues(const SectionProperties& section);
+
 // From the six integrals to the centroidal and principal values, for an area that is not zero.
 void DeriveSectionProperties(SectionProperties& section);
 

@@ -21,7 +21,8 @@ std::string_view FailureText(AnalysisFailure failure) {
                                          kCrossingContours,
                                          kOffSurface,
                                          kHoleTooSmall,
-                                         kHoleOutside};
+                                         kHoleOutside,
+                                         kSectionTooLarge};
   return kTexts[static_cast<int>(failure)];
 }
 

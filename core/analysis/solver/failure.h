@@ -22,6 +22,7 @@ enum class AnalysisFailure {
   kOffSurface,        // a boundary load or fixing lies on no contour that bounds material
   kHoleTooSmall,      // the mesh is too coarse to follow a hole
   kHoleOutside,       // a hole lies outside the material, where the mesh does not reach
+  kSectionTooLarge,   // its integrals are beyond every number
 };
 
 // The message for the user.

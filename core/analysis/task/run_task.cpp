@@ -114,6 +114,7 @@ std::optional<AnalysisFailure> RunTask(const Drawing& drawing, Analysis& analysi
 
   analysis.section = ComputeSectionProperties(drawing, progress);
   if (analysis.section.area == 0) return AnalysisFailure::kZeroArea;
+  if (!HasFiniteValues(analysis.section)) return AnalysisFailure::kSectionTooLarge;
 
   TaskParameters& parameters = analysis.parameters;
   if (analysis.task != TaskType::kHeat) {

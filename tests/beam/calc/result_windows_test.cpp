@@ -12,6 +12,7 @@
 #include "resources/common/editor_strings.h"
 #include "resources/marvek/result_dialogs.h"
 #include "tests/beam/calc/sample_beams.h"
+#include "tests/core/analysis/samples.h"
 #include "tests/core/editor/editor_user.h"
 #include "tests/support/driver.h"
 #include "tests/support/pdf_words.h"
@@ -72,6 +73,8 @@ TEST_F(ResultWindows, RefusalsAreExplained) {
   EXPECT_EQ(results_.statics, ResultDiagrams{});
   driver_.Do([&] { EXPECT_FALSE(ComputeSectionGeometry(frame_, {})); });
   EXPECT_EQ(driver_.TakeMessage(), "Не задано поперечное сечение");
+  driver_.Do([&] { EXPECT_FALSE(ComputeSectionGeometry(frame_, samples::Rectangle(1e80, 1e80))); });
+  EXPECT_THAT(driver_.TakeMessage(), HasSubstr("слишком велико"));
   Calculate(SteppedShaft().Segment(200, DrawnRoundWithHole(40, 0, 1e-5)).Force(500, 1), kCalcStatic);
   driver_.Screenshot("beam-section-refused");
   EXPECT_EQ(driver_.TakeMessage(),

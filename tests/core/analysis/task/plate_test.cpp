@@ -152,6 +152,8 @@ TEST(Tasks, RefuseMissingInputAndSingularSystems) {
       {two_plates, pulled, kLooselyFixed},
       {two_plates, HeatedAtTheEnds(plate, 100, 20), kTemperatureUndefined},
       {plate, PulledAtOneEnd(plate, 1e308), kNotFinite},
+      {Disc(1e156), Twisted(1), kSectionTooLarge},            // its area is beyond every number
+      {Rectangle(1e80, 1e80), Twisted(1), kSectionTooLarge},  // its second moments are
   };
   for (auto& c : cases) {
     EXPECT_EQ(Calculate(c.drawing, c.analysis), c.failure) << "case " << &c - cases;
