@@ -186,7 +186,10 @@ TEST_F(Dolgar, EveryNumberFieldRefusesATextThatIsNoNumber) {
   };
   for (const NumberDialog& dialog : dialogs) {
     dialog.open();
-    for (int field : dialog.fields) ExpectNoNumbersRefused(driver_, field, kNoNumberMessage, dialog.button);
+    for (int field : dialog.fields) {
+      ExpectNoNumbersRefused(driver_, field, kNoNumberMessage, dialog.button);
+      ExpectBeyondDoubleRefused(driver_, field, dialog.button);
+    }
     driver_.Press(kCancel);
   }
   ASSERT_EQ(model_.forces.size(), 1u) << "a force of letters is no force of 0";
