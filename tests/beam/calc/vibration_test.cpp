@@ -542,7 +542,7 @@ TEST(Vibration, TorsionPartsModesHoweverClose) {
   }
 }
 
-// The section mesh leaves a drawn circle's torsional stiffness 0.16 % under G pi d^4 / 32, which a disc
+// The section mesh leaves a drawn circle's torsional stiffness 0.04 % under G pi d^4 / 32, which a disc
 // on a drawn shaft feels; the frequencies follow the meshed stiffness.
 TEST(Vibration, DrawnShaftTwistsWithItsMeshedStiffness) {
   Beam beam = SampleBeam().Segment(1000, DrawnRound(40)).ClampLeft().Disc(1000, 0.05);
