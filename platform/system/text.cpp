@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace kalvo {
@@ -44,15 +45,39 @@ std::string Format(const char* pattern, ...) {
   return text;
 }
 
-std::optional<double> ParseNumber(std::string_view text) {
+namespace {
+
+struct ReadDigits {
+  double value = 0;
+  std::errc error = std::errc::invalid_argument;
+};
+
+// The whole text read as digits, with a decimal comma and a leading plus.
+ReadDigits ReadWhole(std::string_view text) {
   std::string digits(Trimmed(text));
   std::ranges::replace(digits, ',', '.');
   if (digits.starts_with('+') && !digits.starts_with("+-")) digits.erase(0, 1);
-  double value = 0;
+  ReadDigits read;
   const char* end = digits.data() + digits.size();
-  const auto [stop, error] = std::from_chars(digits.data(), end, value);
-  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
-  return value;
+  const auto [stop, error] = std::from_chars(digits.data(), end, read.value);
+  if (stop == end) read.error = error;
+  // from_chars leaves the value as it was beyond a double's range; strtod tells which way it went.
+  if (read.error == std::errc::result_out_of_range) read.value = std::strtod(digits.c_str(), nullptr);
+  return read;
+}
+
+}  // namespace
+
+std::optional<double> ParseNumber(std::string_view text) {
+  const ReadDigits read = ReadWhole(text);
+  if (read.error != std::errc() || !std::isfinite(read.value)) return std::nullopt;
+  return read.value;
+}
+
+int BeyondDouble(std::string_view text) {
+  const ReadDigits read = ReadWhole(text);
+  if (read.error != std::errc::result_out_of_range) return 0;
+  return std::isinf(read.value) ? 1 : -1;
 }
 
 std::optional<int> ParseInteger(std::string_view text) {

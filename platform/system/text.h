@@ -14,6 +14,9 @@ namespace kalvo {
 // The number that the whole text spells, blanks around it aside. A decimal comma reads as a point;
 // "nan", "inf" and what overflows a double are not numbers.
 std::optional<double> ParseNumber(std::string_view text);
+// Where a text that spells a number lies beyond what a double holds: 1 above it, -1 nearer to 0 than it
+// reaches (but not 0), and 0 for any other text.
+int BeyondDouble(std::string_view text);
 // As ParseNumber, for a number without a fraction that an int can hold.
 std::optional<int> ParseInteger(std::string_view text);
 

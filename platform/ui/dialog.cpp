@@ -21,6 +21,9 @@ namespace kalvo {
 namespace {
 
 constexpr std::string_view kNotANumber = "В этом поле должно быть число, например 12.5, 0,04 или 2e5.";
+constexpr std::string_view kTooLarge = "Это число слишком велико по модулю, чтобы с ним считать.";
+constexpr std::string_view kTooSmall =
+    "Это число слишком мало по модулю, чтобы с ним считать. Если нужен нуль, введите 0.";
 
 // Escape and the title bar's button only ask to cancel.
 class NativeDialog : public QDialog {
@@ -249,7 +252,9 @@ int RunAnimated(Dialog& dialog, const Animation& animation) {
 
 std::optional<double> ReadNumber(Dialog& dialog, int id) {
   const std::optional<double> number = dialog.Number(id);
-  if (!number) RefuseEntry(dialog, id, kNotANumber);
+  if (number) return number;
+  const int beyond = BeyondDouble(dialog.Text(id));
+  RefuseEntry(dialog, id, beyond > 0 ? kTooLarge : beyond < 0 ? kTooSmall : kNotANumber);
   return number;
 }
 

@@ -93,7 +93,8 @@ inline void SetDlgItemDouble(Dialog& dialog, int id, double value) { dialog.SetN
 inline std::optional<double> GetDlgItemDouble(const Dialog& dialog, int id) { return dialog.Number(id); }
 
 // The number in an edit. A text that spells none is refused as the user must hear of it: a message
-// says that a number is wanted there, the edit is selected for typing, and the result is empty.
+// says that a number is wanted there, or that the one typed is too large or too small to compute with, the
+// edit is selected for typing, and the result is empty.
 std::optional<double> ReadNumber(Dialog& dialog, int id);
 // Refuses a number that the edit does not take in the same way: `message` says what it takes. Always false,
 // so that a check can return it.

@@ -49,4 +49,8 @@ inline constexpr StringEntry kTrussStrings[] = {
     {kWriteFailed, "Не удалось записать файл"},
 };
 
+// A typed value that the file's 32-bit numbers cannot hold, with their range in the field's unit.
+inline constexpr char kBeyondTheFile[] =
+    "Такое число не сохранится в файле фермы: допустимо от %.2g до %.2g по модулю";
+
 }  // namespace kalvo::truss

@@ -752,6 +752,7 @@ TEST_F(PlateTest, EveryNumberFieldRefusesATextThatIsNoNumber) {
   const auto check = [this](const std::vector<DialogCase<int>>& dialogs) {
     CheckEachField(dialogs, [this](int field, int button) {
       ExpectNoNumbersRefused(driver, field, kNoNumberMessage, button);
+      ExpectBeyondDoubleRefused(driver, field, button);
     });
   };
   SetUpTorsion();

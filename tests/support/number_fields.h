@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/ui/dialog_template.h"
 #include "tests/support/driver.h"
@@ -38,6 +39,18 @@ inline void ExpectNoNumbersRefused(Driver& driver, const Driver::Control& field,
                                    const Driver::Control& button = kOk) {
   const std::string kept = driver.Text(field);
   for (const char* text : kNoNumbers) ExpectEntryRefused(driver, field, text, message, button);
+  driver.Fill(field, kept);
+}
+
+// Numbers that a double cannot hold are no numbers to compute with, but they are told apart from letters.
+inline constexpr std::pair<const char*, const char*> kBeyondDouble[] = {
+    {"1e400", "слишком велико"}, {"-1e400", "слишком велико"}, {"1e-400", "слишком мало"}};
+
+// ExpectEntryRefused for each of kBeyondDouble. The field then gets its text back.
+inline void ExpectBeyondDoubleRefused(Driver& driver, const Driver::Control& field,
+                                      const Driver::Control& button = kOk) {
+  const std::string kept = driver.Text(field);
+  for (const auto& [text, message] : kBeyondDouble) ExpectEntryRefused(driver, field, text, message, button);
   driver.Fill(field, kept);
 }
 

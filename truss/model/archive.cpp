@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "platform/system/bytes.h"
@@ -67,12 +68,15 @@ bool SitOnDifferentNodes(const TrussModel& model, const auto& elements) {
   });
 }
 
+// An area or a modulus as the dialogs take it: above 0, and not below the file's least full-precision number.
+bool IsTypedPositive(double value) { return value >= std::numeric_limits<float>::min(); }
+
 bool IsSound(const TrussModel& model) {
   std::set<std::pair<int, int>> joined;
   const auto is_sound_rod = [&](const TrussRod& rod) {
     return IsNode(model, rod.first) && IsNode(model, rod.second) && rod.first != rod.second &&
-           joined.insert(std::minmax(rod.first, rod.second)).second && rod.parameters.area > 0 &&
-           rod.parameters.modulus > 0;
+           joined.insert(std::minmax(rod.first, rod.second)).second && IsTypedPositive(rod.parameters.area) &&
+           IsTypedPositive(rod.parameters.modulus);
   };
   const auto has_known_kind = [](const TrussSupport& support) {
     return support.kind >= SupportKind::kFixedX && support.kind <= SupportKind::kFixedXY;

@@ -40,6 +40,11 @@ bool ShowMessageById(Owner owner, int text_id, StringId caption, MessageIcon ico
 
 void ShowHelp(Owner owner, HelpTopic topic);
 
+// The number in the edit times `factor`, which turns it into the unit that the truss keeps, when the file's
+// 32-bit numbers hold that value (0 included). Otherwise nothing, after a message that gives their range in
+// the field's unit, with the edit selected.
+std::optional<double> ReadKeptNumber(Dialog& dialog, int id, double factor = 1);
+
 // Connects the dialog's help button, and OK to a handler that tells whether the dialog may close.
 void ConnectButtons(Dialog& dialog, HelpTopic topic, std::function<bool()> accept);
 

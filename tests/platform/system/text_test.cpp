@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <utility>
 
 #include "tests/support/temp_folder.h"
 
@@ -19,6 +20,14 @@ TEST(Text, OnlyAWholeFiniteNumberIsRead) {
   }
   EXPECT_FALSE(ParseInteger("1.5"));
   EXPECT_FALSE(ParseInteger("1e10"));
+}
+
+TEST(Text, ANumberBeyondADoubleIsToldFromLetters) {
+  const std::pair<const char*, int> cases[] = {{"1e999", 1},  {" -1,5e400 ", 1}, {"+1e-400", -1},
+                                               {"1e400x", 0}, {"inf", 0},        {"abc", 0},
+                                               {"0e-999", 0}, {"1e-320", 0},     {"1e308", 0}};
+  for (const auto& [text, beyond] : cases) EXPECT_EQ(BeyondDouble(text), beyond) << text;
+  EXPECT_EQ(ParseNumber("1e-320"), 1e-320);
 }
 
 TEST(Text, NumbersKeepTheirPointUnderARussianLocale) {

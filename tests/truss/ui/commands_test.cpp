@@ -92,7 +92,8 @@ TEST_F(Dolgar, AFileWithAValueTheDialogsRefuseIsNotLoaded) {
       {"unknown support kind", 51, {0xFF, 0xFF}},         {"infinite force", 63, {0, 0, 0x80, 0xFF}},
       {"force of zero", 59, {0, 0, 0, 0, 0, 0, 0, 0}},    {"area of zero", 71, {0, 0, 0, 0}},
       {"negative area", 67, {0, 0, 0x80, 0xBF}},          {"modulus of zero", 83, {0, 0, 0, 0x80}},
-      {"negative modulus", 87, {0, 0, 0x80, 0xBF}},
+      {"negative modulus", 87, {0, 0, 0x80, 0xBF}},       {"area too small to type", 67, {0, 0, 0x40, 0}},
+      {"modulus too small to type", 87, {1, 0, 0, 0}},
   };
   ASSERT_TRUE(WriteTrussArchive(driver_.Path("sound.dgx"), Triangle()));
   const Bytes sound = ReadFile(driver_.Path("sound.dgx")).value();

@@ -186,7 +186,10 @@ TEST_F(Dolgar, EveryNumberFieldRefusesATextThatIsNoNumber) {
   };
   for (const NumberDialog& dialog : dialogs) {
     dialog.open();
-    for (int field : dialog.fields) ExpectNoNumbersRefused(driver_, field, kNoNumberMessage, dialog.button);
+    for (int field : dialog.fields) {
+      ExpectNoNumbersRefused(driver_, field, kNoNumberMessage, dialog.button);
+      ExpectBeyondDoubleRefused(driver_, field, dialog.button);
+    }
     driver_.Press(kCancel);
   }
   ASSERT_EQ(model_.forces.size(), 1u) << "a force of letters is no force of 0";
@@ -203,6 +206,58 @@ TEST_F(Dolgar, EveryNumberFieldRefusesATextThatIsNoNumber) {
   at_node("Силы")();
   ExpectSwitchRefused(driver_, kForceXEdit, kModulusRadio, kProjectionsRadio);
   driver_.Press(kCancel);
+}
+
+// The file keeps 32-bit numbers: a value beyond them, or so small that it would be kept as 0, is refused with
+// the range in the field's own unit, not changed without a word.
+TEST_F(Dolgar, EveryNumberFieldRefusesWhatTheFileCannotHold) {
+  Open(TwoRodFrame());
+  const TrussModel before = model_;
+  const double grid_step = view_.grid_step;
+  const auto at_node = [this](const char* tool) {
+    return [this, tool] {
+      Tool(tool);
+      ClickNode(2);
+    };
+  };
+  const struct {
+    std::function<void()> open;
+    int field;
+    const char* typed;
+    const char* range;  // in the field's unit: mm or m, mm², N/mm², kN
+  } cases[] = {
+      {[this] { driver_.Menu("Установки/Сетка"); }, kGridStepEdit, "1e300", "от 1.2e-41 до 3.4e+35"},
+      {at_node("Силы"), kForceXEdit, "1e300", "от 1.2e-41 до 3.4e+35"},
+      {at_node("Силы"), kForceYEdit, "-1e-300", "от 1.2e-41 до 3.4e+35"},
+      {[this, open = at_node("Силы")] {
+         open();
+         driver_.Press(kModulusRadio);
+       },
+       kForceModulusEdit, "1e-300", "от 1.2e-41 до 3.4e+35"},
+      {[this] {
+         Tool("Узлы");
+         driver_.DoubleClick(program_.Editor(), PixelOf(PositionOf(model_.nodes[1])), MouseButton::kRight);
+       },
+       kNodeXEdit, "-1e300", "от 1.2e-41 до 3.4e+35"},
+      {[this] { Tool("Одинаковые сечения"); }, kAreaEdit, "1e300", "от 1.2e-38 до 3.4e+38"},
+      {[this] { Tool("Одинаковые сечения"); }, kAreaEdit, "1e-300", "от 1.2e-38 до 3.4e+38"},
+      {[this] { Tool("Одинаковые модули упругости"); }, kModulusEdit, "1e39", "от 1.2e-38 до 3.4e+38"},
+      {at_node("Параметры стержня"), kAreaEdit, "1e-39", "от 1.2e-38 до 3.4e+38"},
+  };
+  for (const auto& [open, field, typed, range] : cases) {
+    open();
+    ExpectEntryRefused(driver_, field, typed, range);
+    driver_.Press(kCancel);
+  }
+  driver_.Screenshot("dolgar-area-beyond-the-file");
+  EXPECT_EQ(view_.grid_step, grid_step);
+  ASSERT_EQ(model_.forces.size(), 1u) << "a force too small to keep is no reason to remove it";
+  EXPECT_EQ(model_.forces[0].fy, -10000);
+  EXPECT_EQ(model_.nodes[1].x, before.nodes[1].x);
+  for (const TrussRod& rod : model_.rods) {
+    EXPECT_EQ(rod.parameters.area, before.default_rod.area);
+    EXPECT_EQ(rod.parameters.modulus, before.default_rod.modulus);
+  }
 }
 
 TEST_F(Dolgar, RodParametersReachTheRodsUnderTheCursorOnlyOnOk) {

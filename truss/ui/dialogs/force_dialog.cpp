@@ -24,13 +24,17 @@ void ShowModulusAndAngle(Dialog& dialog, Position force, int angle_decimals) {
                  FixedText(VectorAngle(force.x, force.y) / kRadiansPerDegree, angle_decimals));
 }
 
-// Nothing, after a message, while a field of the kind holds no number.
+bool IsKeptForce(Dialog& dialog, int id) {
+  return ReadKeptNumber(dialog, id, kNewtonsPerKilonewton).has_value();
+}
+
+// Nothing, after a message, while a field of the kind holds no number, or a force that the file cannot hold.
 std::optional<Position> TypedForce(Dialog& dialog, ForceInputKind kind) {
   if (kind == ForceInputKind::kProjections) {
-    if (!AllNumbers(dialog, {kForceXEdit, kForceYEdit})) return std::nullopt;
+    if (!IsKeptForce(dialog, kForceXEdit) || !IsKeptForce(dialog, kForceYEdit)) return std::nullopt;
     return Position{*dialog.Number(kForceXEdit), *dialog.Number(kForceYEdit)};
   }
-  if (!AllNumbers(dialog, {kForceModulusEdit, kForceAngleEdit})) return std::nullopt;
+  if (!IsKeptForce(dialog, kForceModulusEdit) || !ReadNumber(dialog, kForceAngleEdit)) return std::nullopt;
   const double modulus = *dialog.Number(kForceModulusEdit);
   const double angle = *dialog.Number(kForceAngleEdit) * kRadiansPerDegree;
   return Position{modulus * std::cos(angle), modulus * std::sin(angle)};

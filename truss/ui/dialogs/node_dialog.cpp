@@ -21,15 +21,14 @@ std::string ShownText(const Workspace& workspace, int node, const CoordinateFiel
 }
 
 // A coordinate left as it was shown keeps the digits that were not shown. Nothing, after a message, while a
-// field holds no number.
+// field holds no number or one that the file cannot hold.
 std::optional<Position> TypedPosition(Dialog& dialog, const Workspace& workspace, int node) {
   Position position = PositionOf(workspace.model.nodes[node]);
   for (const CoordinateField& field : kFields) {
     if (dialog.Text(field.edit) == ShownText(workspace, node, field)) continue;
-    const std::optional<double> typed = ReadNumber(dialog, field.edit);
-    if (!typed) return std::nullopt;
-    position.*field.coordinate =
-        FitToArchive(workspace.CoordinateOrigin().*field.coordinate + *typed * workspace.view.UnitFactor());
+    const std::optional<double> offset = ReadKeptNumber(dialog, field.edit, workspace.view.UnitFactor());
+    if (!offset) return std::nullopt;
+    position.*field.coordinate = FitToArchive(workspace.CoordinateOrigin().*field.coordinate + *offset);
   }
   return position;
 }

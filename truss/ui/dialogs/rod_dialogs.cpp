@@ -25,12 +25,12 @@ void ShowField(Dialog& dialog, const ParameterField& field, const RodParameters&
   dialog.SetText(field.edit, FixedText(parameters.*field.value, field.decimals));
 }
 
-// Nothing, after a message, unless the field holds a positive number: a text that spells no number is told
-// so, as in every other field, and 0 and negative values have messages of their own.
+// Nothing, after a message, unless the field holds a positive number that the file holds: a text that spells
+// no number is told so, as in every other field, and 0 and negative values have messages of their own.
 std::optional<double> ReadField(Dialog& dialog, const ParameterField& field) {
-  const std::optional<double> typed = ReadNumber(dialog, field.edit);
+  const std::optional<double> typed = ReadKeptNumber(dialog, field.edit);
   if (!typed) return std::nullopt;
-  const double value = FitToArchive(*typed);
+  const double value = *typed;
   if (value > 0) return value;
   ShowMessageById(dialog, value == 0 ? field.zero_message : field.negative_message, kWarningCaption,
                   MessageIcon::kWarning);

@@ -57,13 +57,12 @@ void GRIDWNDPROC(Dialog& dialog, TrussHost& host) {
   dialog.SetChecked(kShowGridCheck, view.grid_shown);
   dialog.Focus(kGridStepEdit);
   ConnectButtons(dialog, HelpTopic::kGrid, [&] {
-    const std::optional<double> typed = ReadNumber(dialog, kGridStepEdit);
-    if (!typed) return false;
-    const double step = FitToArchive(*typed);
-    if (!(step > 0)) return RefuseEntry(dialog, kGridStepEdit, kLengthNotPositive);
+    const std::optional<double> step = ReadKeptNumber(dialog, kGridStepEdit, view.UnitFactor());
+    if (!step) return false;
+    if (!(*step > 0)) return RefuseEntry(dialog, kGridStepEdit, kLengthNotPositive);
     view.grid_shown = dialog.IsChecked(kShowGridCheck);
-    view.grid_step = step * view.UnitFactor();
-    view.coordinate_decimals = DecimalsOf(step);
+    view.grid_step = *step;
+    view.coordinate_decimals = DecimalsOf(*dialog.Number(kGridStepEdit));
     host.Repaint();
     return true;
   });

@@ -86,7 +86,10 @@ TEST_F(MarvekTest, EveryNumberFieldRefusesATextThatIsNoNumber) {
   for (const NumberDialog& dialog : dialogs) {
     dialog.open();
     for (const auto& [id, text] : dialog.valid) driver.Fill(id, text);
-    for (const int field : dialog.fields) ExpectNoNumbersRefused(driver, field, kNoNumberMessage);
+    for (const int field : dialog.fields) {
+      ExpectNoNumbersRefused(driver, field, kNoNumberMessage);
+      ExpectBeyondDoubleRefused(driver, field);
+    }
     driver.Press(kCancel);
   }
   // Letters cannot be turned into a modulus and an angle either.
