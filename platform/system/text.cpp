@@ -1,6 +1,8 @@
 // Locale-proof number text, cp1251 and small string operations.
 #include "platform/system/text.h"
 
+#include <locale.h>
+#include <stdlib.h>
 #include <QList>
 #include <QString>
 #include <algorithm>
@@ -61,8 +63,10 @@ ReadDigits ReadWhole(std::string_view text) {
   const char* end = digits.data() + digits.size();
   const auto [stop, error] = std::from_chars(digits.data(), end, read.value);
   if (stop == end) read.error = error;
-  // from_chars leaves the value as it was beyond a double's range; strtod tells which way it went.
-  if (read.error == std::errc::result_out_of_range) read.value = std::strtod(digits.c_str(), nullptr);
+  // from_chars leaves the value as it was beyond a double's range; strtod tells which way it went, in the
+  // C locale, since under a Russian one it would stop at the point.
+  static const locale_t c_numbers = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
+  if (read.error == std::errc::result_out_of_range) read.value = strtod_l(digits.c_str(), nullptr, c_numbers);
   return read;
 }
 

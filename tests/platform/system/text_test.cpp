@@ -38,6 +38,8 @@ TEST(Text, NumbersKeepTheirPointUnderARussianLocale) {
   ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   EXPECT_EQ(Format("%g", 1.5), "1.5");
   EXPECT_EQ(ParseNumber("1.5"), 1.5);
+  EXPECT_EQ(BeyondDouble("1.5e400"), 1);
+  EXPECT_EQ(BeyondDouble("1,5e-400"), -1);
   std::setlocale(LC_ALL, "C");
 }
 
