@@ -1,7 +1,5 @@
 #include "beam/calc/section_bridge.h"
 
-#include <algorithm>
-
 #include "core/analysis/task/mesh_tasks.h"
 #include "core/geometry/contour/contour_checks.h"
 
