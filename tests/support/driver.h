@@ -116,6 +116,8 @@ class Driver {
   std::string Message() const;
   // That text, after answering with OK or Yes (or else Cancel or No).
   std::string TakeMessage(bool agree = true);
+  // That text, after pressing the box's button of that text, such as "Нет".
+  std::string AnswerMessage(std::string_view button);
   // These answer the open file, colour or print dialog.
   void ChooseFile(const std::string& path);
   // The types that the open file dialog offers, the chosen one first.

@@ -226,6 +226,13 @@ std::string Driver::TakeMessage(bool agree) {
   return text;
 }
 
+std::string Driver::AnswerMessage(std::string_view button) {
+  state_->TopAs<QMessageBox>();
+  const std::string text = Message();
+  Press(button);
+  return text;
+}
+
 void Driver::ChooseFile(const std::string& path) {
   QFileDialog& dialog = state_->TopAs<QFileDialog>();
   // The dialog's own questions and complaints would wait for a real user.
