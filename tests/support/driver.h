@@ -66,6 +66,8 @@ class Driver {
 
   // --- Menus, by a path of texts such as "Файл/Сохранить", and tool buttons, by tooltip or command.
   void Menu(std::string_view path);
+  // Chooses the command, and answers "Нет" if the program first asks whether to save the changes.
+  void MenuDroppingChanges(std::string_view path);
   bool IsMenuEnabled(std::string_view path) const;
   bool IsMenuChecked(std::string_view path) const;
   // The path of every command of the top window's menu that can be chosen now.
