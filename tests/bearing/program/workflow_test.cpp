@@ -229,7 +229,10 @@ TEST_F(Lisbrok, ReportsABadFileAndKeepsTheDocument) {
 }
 
 TEST_F(Lisbrok, RandomUseLeavesADocumentThatCanBeSavedAndLoaded) {
-  Load(KALVO_SOURCE_DIR "/examples/bearing.lbk");
+  // A copy: the user may well save over the open file.
+  ASSERT_TRUE(
+      ReplaceFile(driver.Path("example.lbk"), ReadFile(KALVO_SOURCE_DIR "/examples/bearing.lbk").value()));
+  Load(driver.Path("example.lbk"));
   for (unsigned seed = 0; seed < 800; ++seed) {
     driver.RandomAct(seed);
     if (!driver.HasWindow("Lisbroke")) {
