@@ -1,6 +1,7 @@
 // Новый, Загрузить, Выход and the close button ask before a changed beam is dropped.
 #include "tests/support/unsaved_work.h"
 
+#include "beam/app/files/section_format.h"
 #include "core/analysis/archive/archive_header.h"
 #include "tests/beam/app/program/marvek_test.h"
 
@@ -16,6 +17,16 @@ std::optional<BeamDocument> BeamInFile(const std::string& path) {
   ViewTransform view;
   if (!ReadArchiveHeader(in, kBeamMagic) || !ReadBeamArchive(in, document, view)) return std::nullopt;
   return document;
+}
+
+// Entities in the drawing of a section file; -1 when it does not load.
+int EntitiesInSectionFile(const std::string& path) {
+  const std::optional<Bytes> bytes = ReadFile(path);
+  if (!bytes) return -1;
+  ByteReader in(*bytes);
+  if (!ReadArchiveHeader(in, kBeamMagic)) return -1;
+  const std::optional<SectionFile> file = ReadSectionFile(in);
+  return file ? static_cast<int>(file->drawing.MainEntityList().size()) : -1;
 }
 
 class MarvekUnsavedWork : public MarvekTest {
@@ -57,6 +68,44 @@ TEST_F(MarvekUnsavedWork, AChangedBeamIsSavedDroppedOrKeptAsTheUserAnswers) { Ca
 TEST_F(MarvekUnsavedWork, AnUnchangedBeamGoesWithoutAQuestion) { Cases().UnchangedDocument(); }
 
 TEST_F(MarvekUnsavedWork, ASaveThatAsksForANameOrFailsKeepsWhatIsNotSaved) { Cases().SavesThatAskOrFail(); }
+
+// The section editor's Новый and Загрузить ask in the same way; its Отменить is there to drop the changes.
+TEST_F(MarvekUnsavedWork, TheSectionEditorAsksBeforeItsDrawingIsDropped) {
+  const std::string path = driver.Path("section.mvc");
+  const auto draw_point = [this](double y) {
+    driver.Menu("Построение/Точка/Свободная");
+    ClickSection({50, y});
+  };
+  OpenNewSegmentDialog();
+  driver.Press("Задать сечение");
+  driver.Menu("Файл/Новый");
+  EXPECT_EQ(driver.Message(), "") << "the drawing that the editor opened with";
+  driver.Menu("Файл/Новый");
+  EXPECT_EQ(driver.Message(), "") << "a new drawing";
+
+  draw_point(50);
+  driver.Menu("Файл/Новый");
+  EXPECT_EQ(driver.AnswerMessage("Отмена"), kSaveChangesQuestion);
+  // Да on a drawing without a name asks for one, then Загрузить goes on.
+  driver.Menu("Файл/Загрузить");
+  EXPECT_EQ(driver.AnswerMessage("Да"), kSaveChangesQuestion);
+  driver.ChooseFile(path);
+  EXPECT_EQ(EntitiesInSectionFile(path), 1);
+  driver.ChooseFile(path);
+  EXPECT_EQ(driver.Message(), "");
+
+  draw_point(60);
+  driver.Menu("Файл/Новый");
+  EXPECT_EQ(driver.AnswerMessage("Да"), kSaveChangesQuestion);
+  EXPECT_EQ(driver.Title(), "Kalvo Marvek") << "saved to the file that was loaded, without a file dialog";
+  EXPECT_EQ(EntitiesInSectionFile(path), 2);
+  draw_point(70);
+  driver.Menu("Файл/Новый");
+  EXPECT_EQ(driver.AnswerMessage("Нет"), kSaveChangesQuestion);
+  EXPECT_EQ(EntitiesInSectionFile(path), 2);
+  driver.Menu("Файл/Новый");
+  EXPECT_EQ(driver.Message(), "");
+}
 
 }  // namespace
 }  // namespace kalvo::beam
