@@ -178,8 +178,10 @@ void MainWindow::NewBeam() {
 
 void MainWindow::LoadBeam() {
   if (!MayDropDocument()) return;
-  const std::optional<std::string> path = LoadArchiveFile(frame_, kBeamArchiveType, [this](ByteReader& in) {
-    if (in.Remaining() == 0) return true;  // saved from an empty beam: there is nothing to load
+  bool empty_file = false;
+  const std::optional<std::string> path = LoadArchiveFile(frame_, kBeamArchiveType, [&](ByteReader& in) {
+    // Saved from an empty beam: there is nothing to load, and the beam that stays is not what the file holds.
+    if (in.Remaining() == 0) return empty_file = true;
     ViewTransform& view = settings_.view;
     if (!ReadBeamArchive(in, document_, view)) return false;
     stress_map_.Hide();
@@ -187,7 +189,7 @@ void MainWindow::LoadBeam() {
     editor_.Reset();
     return true;
   });
-  if (path) saved_.Remember(*path, DocumentBytes());
+  if (path) saved_.Remember(*path, empty_file ? ArchiveFileBytes([](ByteWriter&) {}) : DocumentBytes());
 }
 
 void MainWindow::Calculate() {

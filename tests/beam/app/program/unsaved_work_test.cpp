@@ -69,6 +69,18 @@ TEST_F(MarvekUnsavedWork, AnUnchangedBeamGoesWithoutAQuestion) { Cases().Unchang
 
 TEST_F(MarvekUnsavedWork, ASaveThatAsksForANameOrFailsKeepsWhatIsNotSaved) { Cases().SavesThatAskOrFail(); }
 
+// A file saved from an empty beam loads nothing: the beam that stays is not what that file holds.
+TEST_F(MarvekUnsavedWork, ABeamThatAnEmptyFileLeftIsAskedAbout) {
+  const std::uint8_t header[] = {'M', 'R', 'V', 'F', 1, 0, 3, 0};
+  ASSERT_TRUE(ReplaceFile(driver.Path("empty.mvs"), header));
+  FileCommand("Загрузить", "empty.mvs");
+  EXPECT_EQ(driver.Message(), "");
+  ASSERT_TRUE(BeamIsDefined(beam()));
+  driver.Menu("Файл/Выход");
+  EXPECT_EQ(driver.AnswerMessage("Да"), kSaveChangesQuestion);
+  EXPECT_EQ(BeamInFile(driver.Path("empty.mvs"))->beam.segments.size(), 1u);
+}
+
 // The section editor's Новый and Загрузить ask in the same way; its Отменить is there to drop the changes.
 TEST_F(MarvekUnsavedWork, TheSectionEditorAsksBeforeItsDrawingIsDropped) {
   const std::string path = driver.Path("section.mvc");
