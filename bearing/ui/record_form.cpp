@@ -19,4 +19,11 @@ bool Accepts(Dialog& dialog, const InputCheck& check) {
   return false;
 }
 
+int RunUndoingOnCancel(Dialog& dialog, Document& document) {
+  const Document before = document;
+  const int result = dialog.Run();
+  if (result != kOk) document = before;
+  return result;
+}
+
 }  // namespace kalvo::bearing

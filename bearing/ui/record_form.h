@@ -1,6 +1,7 @@
 // Between an input record and the edit controls of its dialog.
 #pragma once
 
+#include "bearing/model/document.h"
 #include "bearing/model/input_checks.h"
 #include "platform/ui/dialog.h"
 #include "resources/lisbrok/dialogs.h"
@@ -15,6 +16,10 @@ void ShowInputError(Owner owner, const InputError& error);
 
 // True when the check found nothing; otherwise tells the user and selects the edit at fault.
 bool Accepts(Dialog& dialog, const InputCheck& check);
+
+// Runs the dialog. Unless it ends with OK, the document is put back as it was, with whatever its small
+// dialogs and buttons stored before then.
+int RunUndoingOnCancel(Dialog& dialog, Document& document);
 
 // Fills the edits from the record's field `first` on.
 void ShowFields(Dialog& dialog, const auto& record, auto fields, int first = 0) {
