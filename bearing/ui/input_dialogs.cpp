@@ -21,9 +21,9 @@ void EditAdditionalValue(Owner owner, const DialogTemplate& form, const FieldRul
   ConnectHelp(dialog, topic);
   SetDlgItemDouble(dialog, kFirstEdit, value);
   dialog.OnCommand(kOk, [&] {
-    const double typed = ReadEdit(dialog, kFirstEdit);
-    if (!Accepts(dialog, CheckRange(typed, rule))) return;
-    ChangeInput(document, value, typed);
+    const std::optional<double> typed = ReadNumber(dialog, kFirstEdit);
+    if (!typed || !Accepts(dialog, CheckRange(*typed, rule))) return;
+    ChangeInput(document, value, *typed);
     dialog.End(kOk);
   });
   dialog.Run();

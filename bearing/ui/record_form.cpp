@@ -1,12 +1,8 @@
 #include "bearing/ui/record_form.h"
 
-#include <cmath>
-
 #include "platform/ui/boxes.h"
 
 namespace kalvo::bearing {
-
-double ReadEdit(const Dialog& dialog, int id) { return dialog.Number(id).value_or(NAN); }
 
 void ShowInputError(Owner owner, const InputError& error) {
   ShowMessage(owner, error.text, Text(error.caption));

@@ -8,10 +8,6 @@
 
 namespace kalvo::bearing {
 
-// The number in an edit. A text that spells none reads as NaN, which the range of every field refuses with
-// the field's own message.
-double ReadEdit(const Dialog& dialog, int id);
-
 void ShowInputError(Owner owner, const InputError& error);
 
 // True when the check found nothing; otherwise tells the user and selects the edit at fault.
@@ -28,11 +24,15 @@ void ShowFields(Dialog& dialog, const auto& record, auto fields, int first = 0) 
   }
 }
 
-// Stores the edits into the record only if they pass its checks.
+// Stores the edits into the record only if each spells a number and they pass the record's checks.
 bool AcceptFields(Dialog& dialog, auto& record) {
   auto typed = record;
   int id = kFirstEdit;
-  for (const auto& field : FieldsOf(record)) typed.*field.member = ReadEdit(dialog, id++);
+  for (const auto& field : FieldsOf(record)) {
+    const std::optional<double> number = ReadNumber(dialog, id++);
+    if (!number) return false;
+    typed.*field.member = *number;
+  }
   if (!Accepts(dialog, CheckInput(typed))) return false;
   record = typed;
   return true;

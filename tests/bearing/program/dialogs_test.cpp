@@ -16,15 +16,15 @@ TEST_F(Lisbrok, RefusedInputKeepsTheDialogOpenAtTheField) {
   Load(ThrustCase());
   driver.Menu(kConditionsMenu);
   EXPECT_THAT(driver.Texts(), HasSubstr("Макс. допустимая нагрузка, МПа"));
-  Enter({"20000", "fast"});
+  Enter({"20000", "-5"});
   EXPECT_THAT(driver.TakeMessage(), HasSubstr("Скорость вращения  должна лежать между"));
   EXPECT_TRUE(driver.HasFocus(kFirstEdit + 1));
   driver.Press(kCancel);
   EXPECT_EQ(Current().thrust.conditions.force, 10000);
 }
 
-// The message for letters is the one for a value out of range: it tells what the field takes.
-TEST_F(Lisbrok, EveryNumberFieldRefusesATextThatIsNoNumberWithItsRange) {
+// Letters get the message of the suite's number fields, a number out of range the field's own.
+TEST_F(Lisbrok, EveryNumberFieldRefusesATextThatIsNoNumber) {
   const auto check_fields = [this](int count) {
     for (int id = kFirstEdit; id < kFirstEdit + count; ++id) {
       const std::string kept = driver.Text(id);
@@ -33,7 +33,7 @@ TEST_F(Lisbrok, EveryNumberFieldRefusesATextThatIsNoNumberWithItsRange) {
       const std::string range = driver.TakeMessage();
       ASSERT_THAT(range, HasSubstr(" между ")) << id;
       driver.Fill(id, kept);
-      ExpectNoNumbersRefused(driver, id, range);
+      ExpectNoNumbersRefused(driver, id, kNoNumberMessage);
     }
   };
   const auto check_dialog = [&](const char* menu, int count, bool more) {
@@ -70,7 +70,7 @@ TEST_F(Lisbrok, EveryNumberFieldRefusesATextThatIsNoNumberWithItsRange) {
   driver.Press(kGraphButton);
   driver.Press(kGridGraph);
   for (const int id : {kGridStepXEdit, kGridStepYEdit}) {
-    ExpectNoNumbersRefused(driver, id, "Шаг сетки должен быть больше нуля.");
+    ExpectNoNumbersRefused(driver, id, kNoNumberMessage);
   }
   driver.Press(kCancel);
 }
