@@ -157,7 +157,9 @@ TEST_F(ShellTest, AFineGridShowsEverySecondLineAndKeepsItsStep) {
   for (const auto& [lines, axis] : {std::pair{columns, 0}, {rows, 1}}) {
     ASSERT_GE(lines.size(), 10u) << axis;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (i > 0) EXPECT_GE(lines[i] - lines[i - 1], 8) << axis << " " << lines[i];
+      if (i > 0) {
+        EXPECT_GE(lines[i] - lines[i - 1], 8) << axis << " " << lines[i];
+      }
       const Point2D world = area.ToWorld(axis == 0 ? Point{lines[i], 0} : Point{0, lines[i]});
       const double steps = (axis == 0 ? world.x : world.y) / step;
       EXPECT_NEAR(steps, std::round(steps), 0.25) << axis << " " << lines[i];
