@@ -73,8 +73,9 @@ void TrussProgram::New() {
   HideResults();
 }
 
-void TrussProgram::Load() {
+void TrussProgram::Load(bool drop_rod_end) {
   if (!MayDropTruss()) return;
+  if (drop_rod_end && workspace.input.PendingRodEnd()) edit_window_.DropPickedNode();
   const std::optional<std::string> path = AskOpenArchiveName(frame_);
   if (!path) return;
   if (workspace.input.PendingRodEnd()) edit_window_.DropPickedNode();

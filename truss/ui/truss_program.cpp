@@ -56,9 +56,8 @@ void TrussProgram::TrussFrameProc() {
   frame_.SetAccelerators(TrussAccelerators());
   frame_.SetMinimumClientSize(kSmallestClient);
   frame_.on_command = [this](int command) { Execute(command); };
-  // The open button starts the next rod afresh even when no file is chosen; the menu item keeps its end.
   tool_bar_.on_command = [this](int command) {
-    if (command == kLoad && workspace.input.PendingRodEnd()) edit_window_.DropPickedNode();
+    if (command == kLoad) return Load(/*drop_rod_end=*/true);
     Execute(command);
   };
   frame_.on_resize = [this] { LayoutTrussWindows(); };

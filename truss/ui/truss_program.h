@@ -48,7 +48,8 @@ class TrussProgram : public TrussHost {
   void Scrolled();
 
   // The commands, in truss_commands.cpp.
-  void Load();
+  // The open button drops a pending rod end even when no file is chosen; the menu item keeps it then.
+  void Load(bool drop_rod_end = false);
   // Asks for a name unless one is known.
   bool Save(const std::string& known_path = {});
   void Exit();
