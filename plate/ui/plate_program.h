@@ -1,10 +1,12 @@
 // The plate program: its document, and the main frame in which it hosts the editor.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/analysis/ui/results_window.h"
 #include "core/editor/windows/editor_windows.h"
+#include "plate/model/task_inputs.h"
 #include "platform/graphics/print_job.h"
 
 namespace kalvo::plate {
@@ -26,7 +28,8 @@ class PlateProgram : private EditorHost {
   std::string TaskName() const override;
   std::vector<Tool> LoadTools() override;
   void PaintLoads(Canvas& canvas, const Editor& editor) override;
-  void ClearLoads() override;
+  bool ClearLoads() override;
+  void EditorActed() override { DropStaleResults(); }
 
   void OnCommand(int id);
   void ExecuteOwnCommand(int id);
@@ -41,9 +44,12 @@ class PlateProgram : private EditorHost {
   void RunCalculation();
   void ShowTaskResults();
   void ShowResultMap();
+  // Results go, and their map closes, once the input that they came from has changed.
+  void DropStaleResults();
 
   Drawing drawing_;
   Analysis analysis_;
+  std::optional<CalculationInputs> calculated_;  // what the results came from; none without results
   ForceInputMode last_force_mode_ = ForceInputMode::kComponents;
   Printer printer_;
 

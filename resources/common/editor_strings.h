@@ -14,6 +14,8 @@ inline constexpr int kZeroSweep = 220;
 inline constexpr int kCoordinates = 237;
 inline constexpr int kPointTooFar = 238;
 inline constexpr int kCrossingContour = 239;
+inline constexpr int kContoursCleared = 240;
+inline constexpr int kContoursAndLoadsCleared = 241;
 }  // namespace editor_string
 
 inline constexpr StringEntry kEditorStrings[] = {
@@ -26,6 +28,8 @@ inline constexpr StringEntry kEditorStrings[] = {
     {editor_string::kPointTooFar,
      "Ошибка: координаты точки должны быть числами не больше 1e+100 мм по модулю"},
     {editor_string::kCrossingContour, "Ошибка: контур пересекает себя или другой контур"},
+    {editor_string::kContoursCleared, "Отметки контуров сняты"},
+    {editor_string::kContoursAndLoadsCleared, "Отметки контуров и нагрузки сняты"},
 };
 
 namespace editor_help {

@@ -81,6 +81,8 @@ void EditWindow::OnToolMove(const WorldMouseEvent& event) {
 
 void EditWindow::OnToolButton(ToolHandler Tool::*handler, bool clears_readout) {
   if (clears_readout) editor_.readout = kNoReadout;
+  // A button up ends the click that made the notice.
+  if (handler == &Tool::click || handler == &Tool::cancel) editor_.notice.clear();
   Dispatch(handler);
   FollowTool();
   area_.window().Invalidate();
