@@ -12,6 +12,7 @@
 #include "beam/calc/windows/calculate_command.h"
 #include "core/editor/drawing_commands.h"
 #include "core/editor/windows/editor_windows.h"
+#include "core/geometry/contour/contour.h"
 #include "platform/system/text.h"
 #include "platform/ui/frame.h"
 #include "resources/common/editor_strings.h"
@@ -41,6 +42,7 @@ class SectionEditor : public EditorHost {
   Frame& EditorFrame() override { return frame_; }
   void ShowHelp(const Widget& owner, int context) override { beam::ShowHelp(owner, context); }
   void ShowError(std::string_view message) override { beam::ShowError(frame_, message); }
+  void EditorActed() override;
 
  private:
   void SectionEditorFrameProc(int id);
@@ -51,6 +53,7 @@ class SectionEditor : public EditorHost {
   void SetFrameTitle(const std::string& path);
 
   SectionWorkspace& workspace_;
+  SurfaceShapes opened_;  // the section whose results may be on show
   int palette_number_;
   int fourth_layout_flag_;
   bool accepted_ = false;
@@ -61,6 +64,7 @@ class SectionEditor : public EditorHost {
 
 SectionEditor::SectionEditor(Owner owner, SectionWorkspace& workspace, const SectionEditorState& state)
     : workspace_(workspace),
+      opened_(ShapesOfSurface(workspace.drawing)),
       palette_number_(state.palette_number),
       fourth_layout_flag_(state.fourth_layout_flag),
       frame_(owner, "Cross section edit"),
@@ -147,7 +151,13 @@ void SectionEditor::NewDocument() {
   windows_->bars().CloseToolPalette();
   windows_->Refresh();
   SetFrameTitle({});
-  if (workspace_.on_new_document) workspace_.on_new_document();
+  if (workspace_.on_section_changed) workspace_.on_section_changed();
+}
+
+void SectionEditor::EditorActed() {
+  if (ShapesOfSurface(workspace_.drawing) == opened_) return;
+  opened_ = ShapesOfSurface(workspace_.drawing);
+  if (workspace_.on_section_changed) workspace_.on_section_changed();
 }
 
 void SectionEditor::Load() {
