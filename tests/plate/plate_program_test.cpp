@@ -494,6 +494,49 @@ TEST_F(PlateTest, AnOpenContourInAFileIsRefusedAndACrossedOneIsNotCalculated) {
   EXPECT_FALSE(program.results().IsVisible());
 }
 
+// A hole of radius 15 that touches the plate's lower side at (70, 20) leaves a neck of no width there.
+TEST_F(PlateTest, AHoleThatTouchesTheEdgeIsRefusedAndOneAMillimetreOffIsCalculated) {
+  constexpr char kTouching[] = "Ошибка: контур касается себя или другого контура";
+  ChooseTask(TaskType::kPlaneStress);
+  DrawPlate();
+  PickEdge("Данные/Закрепление участка границы", 20);
+  LoadEdge("Данные/Распределенная нагрузка", 120, "100");
+  const auto hole = [&](Point2D centre) {
+    user.Use("Построение/Точка/Свободная", {centre});
+    user.Use("Построение/Окружность/Центр&Радиус", {centre, centre + Point2D{15, 0}});
+    user.Use("Данные/Внутренний контур", {centre + Point2D{15, 0}});
+  };
+  hole({70, 35});
+  driver.Screenshot("touching_hole");
+  EXPECT_EQ(driver.TakeMessage(), kTouching);
+  EXPECT_TRUE(program.editor().drawing.surface.inner.empty());
+
+  // A file can bring the touching hole marked.
+  File("Сохранить", "plate.kxm");
+  LoadedArchive loaded = ReadArchiveFile(driver.Path("plate.kxm"));
+  ASSERT_EQ(loaded.status, ArchiveStatus::kLoaded);
+  ArchiveBody& body = loaded.body;
+  const EntityHandle circle = body.drawing.MainEntityList().back();
+  body.drawing.surface.inner = {{circle}};
+  ASSERT_EQ(WriteArchiveFile(driver.Path("touching.kxm"), body.drawing, body.analysis, body.view),
+            SaveStatus::kSaved);
+  File("Загрузить", "touching.kxm");
+  ASSERT_EQ(program.editor().drawing.surface.inner.size(), 1u);
+  EXPECT_EQ(CalculateError(), kTouching);
+  EXPECT_FALSE(program.results().IsVisible());
+
+  driver.Menu("Построение/Удалить всё");
+  DrawPlate();
+  hole({70, 36});
+  EXPECT_EQ(driver.Message(), "");
+  EXPECT_EQ(program.editor().drawing.surface.inner.size(), 1u);
+  PickEdge("Данные/Закрепление участка границы", 20);
+  LoadEdge("Данные/Распределенная нагрузка", 120, "100");
+  driver.Menu("Расчёт");
+  EXPECT_EQ(driver.Message(), "");
+  EXPECT_TRUE(program.results().IsVisible());
+}
+
 TEST_F(PlateTest, AMaterialThatTheDialogsWouldRefuseMakesAFileDamaged) {
   ChooseTask(TaskType::kTorsionBending);
   DrawPlate();

@@ -96,11 +96,12 @@ TEST_F(ContourTools, AnOutlineThatWouldCrossAContourIsRefused) {
   driver.Menu(kInner);
   user.RightClick({209, 50});
   EXPECT_FALSE(refused(kOuter, {170, 20}));
-  EXPECT_FALSE(refused(kInner, {149, 29}));
+  user.Use(kInner, {{149, 29}});
+  EXPECT_EQ(driver.TakeMessage(), "Ошибка: контур касается себя или другого контура");
   EXPECT_TRUE(refused(kInner, {209, 50}));
   EXPECT_TRUE(refused(kOuter, {210, 70}));
   EXPECT_EQ(drawing.surface.outer.size(), 1u);
-  EXPECT_EQ(drawing.surface.inner.size(), 1u);
+  EXPECT_EQ(drawing.surface.inner.size(), 0u);
 }
 
 }  // namespace
