@@ -1,18 +1,24 @@
 // Marking the outline under the cursor as an outer contour or as a hole; the right button unmarks it.
 // Loads and fixings stay when a hole is unmarked or becomes an outer contour: a calculation refuses those
 // that no longer lie on the surface.
+#include <cmath>
+
 #include "core/editor/editor.h"
 #include "core/editor/tools/editing_tools.h"
 #include "core/geometry/contour/contour_checks.h"
 #include "core/geometry/contour/contour_search.h"
 #include "core/geometry/entity/picking.h"
+#include "core/geometry/entity/selection.h"
 #include "resources/common/editor_strings.h"
 
 namespace kalvo {
 namespace {
 
+// Only one within the select tool's reach: a click on empty space marks nothing.
 EntityHandle EntityAtCursor(const Editor& editor) {
-  return FindNearestEntity(editor.drawing, editor.drawing.MainEntityList(), editor.input.cursor).entity;
+  const Pick pick = FindNearestEntity(editor.drawing, editor.drawing.MainEntityList(), editor.input.cursor);
+  if (!pick || !WithinPickTolerance(editor.view, std::sqrt(pick.distance_squared))) return {};
+  return pick.entity;
 }
 
 // Takes the first contour through the entity at the cursor out of the list.
@@ -42,6 +48,7 @@ bool MeetsTheSurface(const Drawing& drawing, const Contour& outline, const Conto
 // the outline would cross or touch a contour. The contour through the entity in the `other` list is to go.
 bool Mark(Editor& editor, std::vector<Contour>& contours, const std::vector<Contour>& other) {
   const EntityHandle picked = EntityAtCursor(editor);
+  if (!picked) return false;
   const auto outline = BuildContourFrom(editor.drawing, picked);
   if (!outline || FindContourWithItem(contours, picked) >= 0) return false;
   const int replaced = FindContourWithItem(other, picked);

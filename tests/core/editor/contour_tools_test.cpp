@@ -10,6 +10,24 @@ using ContourTools = EditorTest;
 constexpr char kOuter[] = "Контур/Внешний контур";
 constexpr char kInner[] = "Контур/Внутренний контур";
 
+// A click 20 mm from any entity: the tools take nothing, with either button.
+TEST_F(ContourTools, AClickOnEmptySpaceMarksNothing) {
+  user.Use("Построение/Прямоугольник/Диагональ", {{40, 20}, {160, 100}});
+  user.Use(kOuter, {{100, 20}});
+  const Surface marked = drawing.surface;
+  ASSERT_EQ(marked.outer.size(), 1u);
+  user.Use(kInner, {{100, 60}});
+  user.RightClick({100, 60});
+  driver.Menu(kOuter);
+  user.RightClick({100, 60});
+  EXPECT_EQ(drawing.surface, marked);
+  EXPECT_EQ(host.loads_cleared, 0);
+  // Within the select tool's reach it is taken.
+  user.Use(kInner, {{100, 20.5}});
+  EXPECT_TRUE(drawing.surface.outer.empty());
+  EXPECT_EQ(drawing.surface.inner.size(), 1u);
+}
+
 TEST_F(ContourTools, APlateWithAHoleIsMarkedShownAndMarkedAgainAfterItsCornersAreWorked) {
   user.Use("Построение/Прямоугольник/Диагональ", {{40, 20}, {160, 100}});
   driver.Menu("Построение/Точка/Координаты");
