@@ -40,6 +40,12 @@ EditWindow::EditWindow(Window& parent, Editor& editor)
     const bool left = event.button == MouseButton::kLeft;
     OnToolButton(left ? &Tool::release : &Tool::right_release, left);
   };
+  // Escape gives up the construction under way as the right button does; with none it is the frame's.
+  area_.window().on_key = [this](const KeyEvent& event) {
+    if (event.key != Key::kEscape || editor_.context.step == 0) return false;
+    OnToolButton(&Tool::cancel, true);
+    return true;
+  };
   area_.window().on_focus = [this](bool gained) {
     if (!gained) OnFocusLost();
   };

@@ -208,6 +208,24 @@ TEST_F(ConstructionTools, DegenerateClicksMakeNothing) {
   EXPECT_EQ(drawing.AllEntities().size(), count);
 }
 
+TEST_F(ConstructionTools, EscapeGivesUpTheConstructionAsTheRightButtonDoes) {
+  const std::size_t count = drawing.MainEntityList().size();
+  user.Use("Построение/Отрезок/Свободные концы", {{10, 50}});
+  driver.PressKey(Key::kEscape);
+  EXPECT_EQ(editor.context.step, 0);
+  user.Click({40, 90});
+  EXPECT_EQ(drawing.MainEntityList().size(), count);
+  user.Click({60, 90});
+  EXPECT_EQ(Newest().shape, NewSegmentEntity({{40, 90}, {60, 90}}).shape);
+
+  user.Use("Построение/Скругление", {{20, 20}});
+  EXPECT_EQ(editor.context.step, 1);
+  driver.PressKey(Key::kEscape);
+  EXPECT_EQ(editor.context.step, 0);
+  EXPECT_EQ(editor.state, ToolState::kFillet);
+  EXPECT_TRUE(LeavesNoTrail());
+}
+
 TEST_F(ConstructionTools, AChainKeepsItsNodeWhenTheSnapIsSwitchedOff) {
   user.Use("Построение/Отрезок/Выбрать узел", {{42, 41}});
   user.Use("Построение/Отрезок/Свободные концы", {{20, 80}});
