@@ -61,7 +61,13 @@ Point2D EndTowards(const Line2D& segment, Point2D touch, Point2D crossing) {
   return DistanceSquared(p1, crossing) <= DistanceSquared(p2, crossing) ? p1 : p2;
 }
 
-bool AreParallel(const Line2D& a, const Line2D& b) { return Cross2(a.p2 - a.p1, b.p2 - b.p1) == 0; }
+// Why two entities make no corner at all, whatever its size: nothing when they are two segments at an angle.
+std::optional<CornerFailure> WhyNoCorner(const Line2D* first, const Line2D* second, EntityHandle a,
+                                         EntityHandle b) {
+  if (!first || !second || a == b) return CornerFailure::kNotSegments;
+  if (Cross2(first->p2 - first->p1, second->p2 - second->p1) == 0) return CornerFailure::kParallel;
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -93,8 +99,7 @@ CornerFailure WhyNoFillet(const Drawing& drawing, EntityHandle a, EntityHandle b
                           Point2D corner) {
   const auto* first = drawing.ShapeOf<Line2D>(a);
   const auto* second = drawing.ShapeOf<Line2D>(b);
-  if (!first || !second || a == b) return CornerFailure::kNotSegments;
-  if (AreParallel(*first, *second)) return CornerFailure::kParallel;
+  if (const auto failure = WhyNoCorner(first, second, a, b)) return *failure;
   const auto fillet = radius > 0 ? FilletArc(*first, *second, radius, corner) : std::nullopt;
   if (!fillet || fillet->arc.start_angle == fillet->arc.end_angle) return CornerFailure::kTooLarge;
   return CornerFailure::kDependants;
@@ -104,8 +109,7 @@ CornerFailure WhyNoChamfer(const Drawing& drawing, EntityHandle a, EntityHandle 
                            double length) {
   const auto* first = drawing.ShapeOf<Line2D>(a);
   const auto* second = drawing.ShapeOf<Line2D>(b);
-  if (!first || !second || a == b) return CornerFailure::kNotSegments;
-  if (AreParallel(*first, *second)) return CornerFailure::kParallel;
+  if (const auto failure = WhyNoCorner(first, second, a, b)) return *failure;
   const Point2D ends[] = {first->p1, first->p2};
   if (std::ranges::none_of(ends, [&](Point2D end) { return end == second->p1 || end == second->p2; })) {
     return CornerFailure::kNoCommonEnd;

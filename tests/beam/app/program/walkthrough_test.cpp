@@ -26,6 +26,19 @@ class WalkthroughTest : public MarvekTest {
     Calculate({kStatic});
   }
 
+  // Whether the map shows the section at x.
+  bool ShowStressMapAt(double x) {
+    driver.Menu("Результаты/Напряжения в сечении");
+    ClickBeam(x);
+    return driver.HasWindow("Карта напряжений");
+  }
+
+  void OpenSectionEditorAt(double x) {
+    driver.Menu("Задать/Сегмент");
+    ClickBeam(x, MouseButton::kRight);
+    driver.Press("Задать сечение");
+  }
+
   void OpenAndClose(const Driver::Control& button) {
     const int modals = driver.ModalCount();
     driver.Press(button);
@@ -105,12 +118,8 @@ TEST_F(WalkthroughTest, FromADrawnSectionToReactionsDiagramsAndTheStressMap) {
   for (int button = 1200; button <= 1213; ++button) OpenAndClose(button);
   driver.CloseWindow();
 
-  driver.Menu("Результаты/Напряжения в сечении");
-  ClickBeam(200);
-  EXPECT_TRUE(driver.HasWindow("Карта напряжений"));
-  driver.Menu("Задать/Сегмент");
-  ClickBeam(200, MouseButton::kRight);
-  driver.Press("Задать сечение");
+  EXPECT_TRUE(ShowStressMapAt(200));
+  OpenSectionEditorAt(200);
   driver.Menu("Файл/Новый");
   EXPECT_FALSE(driver.HasWindow("Карта напряжений")) << "the section editor's New hides it";
   driver.Menu("Файл/Отменить");
@@ -146,13 +155,9 @@ TEST_F(WalkthroughTest, AMovedHoleTakesTheResultsOfTheOldSectionWithIt) {
   Confirm({{kLength, "1000"}});
   LoadSimpleBeam();
   ASSERT_FALSE(program->document().results == BeamResults{});
-  driver.Menu("Результаты/Напряжения в сечении");
-  ClickBeam(200);
-  ASSERT_TRUE(driver.HasWindow("Карта напряжений"));
+  ASSERT_TRUE(ShowStressMapAt(200));
 
-  driver.Menu("Задать/Сегмент");
-  ClickBeam(200, MouseButton::kRight);
-  driver.Press("Задать сечение");
+  OpenSectionEditorAt(200);
   driver.Menu("Редактирование/Выбрать");
   DragSection({62, 62}, {78, 78});
   driver.Menu("Редактирование/Переместить");
@@ -167,9 +172,7 @@ TEST_F(WalkthroughTest, AMovedHoleTakesTheResultsOfTheOldSectionWithIt) {
   driver.Menu("Файл/Ok");
   driver.Press(kOk);
   EXPECT_TRUE(program->document().results == BeamResults{});
-  driver.Menu("Результаты/Напряжения в сечении");
-  ClickBeam(200);
-  EXPECT_FALSE(driver.HasWindow("Карта напряжений"));
+  EXPECT_FALSE(ShowStressMapAt(200));
   driver.Menu("Файл/Печать");
   driver.PrintTo(driver.Path("moved.pdf"));
   std::string report;
@@ -178,9 +181,7 @@ TEST_F(WalkthroughTest, AMovedHoleTakesTheResultsOfTheOldSectionWithIt) {
 
   Calculate({kStatic});
   EXPECT_FALSE(program->document().results == BeamResults{});
-  driver.Menu("Результаты/Напряжения в сечении");
-  ClickBeam(200);
-  EXPECT_TRUE(driver.HasWindow("Карта напряжений"));
+  EXPECT_TRUE(ShowStressMapAt(200));
 }
 
 TEST_F(WalkthroughTest, TheExampleOpensWithItsResults) {
