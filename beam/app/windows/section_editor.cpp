@@ -173,6 +173,7 @@ void SectionEditor::Load() {
   SetViewState(editor_.view, UnitsIndexOf(stored.units), stored.zoom_x, stored.zoom_x, stored.origin);
   windows_->bars().CloseToolPalette();
   windows_->Refresh();
+  EditorActed();
 }
 
 void SectionEditor::Save() {
