@@ -25,6 +25,7 @@ inline constexpr std::string_view kNotFinite =
     "Ошибка: решение не найдено, проверьте нагрузки и параметры материала";
 
 inline constexpr std::string_view kCrossingContours = "Ошибка: контур пересекает себя или другой контур";
+inline constexpr std::string_view kTouchingContours = "Ошибка: контур касается себя или другого контура";
 inline constexpr std::string_view kOffSurface =
     "Ошибка: нагрузка или закрепление лежит на участке, который не ограничивает поверхность";
 

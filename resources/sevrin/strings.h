@@ -31,6 +31,7 @@ inline constexpr int kPoissonRange = 339;
 inline constexpr int kThicknessRange = 340;
 inline constexpr int kZeroForce = 341;
 inline constexpr int kForceTooLarge = 342;
+inline constexpr int kNoResults = 350;
 }  // namespace text
 
 inline constexpr StringEntry kStrings[] = {
@@ -60,6 +61,7 @@ inline constexpr StringEntry kStrings[] = {
     {text::kThicknessRange, "Толщина пластины должна быть больше нуля"},
     {text::kZeroForce, "Ошибка: сила не может быть нулевой"},
     {text::kForceTooLarge, "Ошибка: сила слишком велика"},
+    {text::kNoResults, "Нет результатов расчёта для этого чертежа: выполните Расчёт"},
 };
 
 namespace help_topic {

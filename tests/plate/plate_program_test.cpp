@@ -8,6 +8,7 @@
 
 #include "core/analysis/solver/linear_triangle.h"
 #include "plate/model/plate_archive.h"
+#include "plate/model/task_inputs.h"
 #include "platform/controls/option_dialog_templates.h"
 #include "platform/system/files.h"
 #include "platform/system/settings.h"
@@ -204,6 +205,9 @@ TEST_F(PlateTest, ALongTableRepeatsItsHeaderOnTheNextPage) {
     user.Use("Данные/Нормальная сила", {{25.0 + i % 10 * 10, 25.0 + i / 10 * 8}});
     Enter(force_dialog::kValue, std::to_string(i + 1));
   }
+  // With the map's legend above them.
+  driver.Menu("Расчёт");
+  ASSERT_EQ(driver.Message(), "");
   program.results().Hide();
   driver.Menu("Файл/Печать");
   driver.PrintTo(driver.Path("forces.pdf"));
@@ -491,6 +495,49 @@ TEST_F(PlateTest, AnOpenContourInAFileIsRefusedAndACrossedOneIsNotCalculated) {
   EXPECT_FALSE(program.results().IsVisible());
 }
 
+// A hole of radius 15 that touches the plate's lower side at (70, 20) leaves a neck of no width there.
+TEST_F(PlateTest, AHoleThatTouchesTheEdgeIsRefusedAndOneAMillimetreOffIsCalculated) {
+  constexpr char kTouching[] = "Ошибка: контур касается себя или другого контура";
+  ChooseTask(TaskType::kPlaneStress);
+  DrawPlate();
+  PickEdge("Данные/Закрепление участка границы", 20);
+  LoadEdge("Данные/Распределенная нагрузка", 120, "100");
+  const auto hole = [&](Point2D centre) {
+    user.Use("Построение/Точка/Свободная", {centre});
+    user.Use("Построение/Окружность/Центр&Радиус", {centre, centre + Point2D{15, 0}});
+    user.Use("Данные/Внутренний контур", {centre + Point2D{15, 0}});
+  };
+  hole({70, 35});
+  driver.Screenshot("touching_hole");
+  EXPECT_EQ(driver.TakeMessage(), kTouching);
+  EXPECT_TRUE(program.editor().drawing.surface.inner.empty());
+
+  // A file can bring the touching hole marked.
+  File("Сохранить", "plate.kxm");
+  LoadedArchive loaded = ReadArchiveFile(driver.Path("plate.kxm"));
+  ASSERT_EQ(loaded.status, ArchiveStatus::kLoaded);
+  ArchiveBody& body = loaded.body;
+  const EntityHandle circle = body.drawing.MainEntityList().back();
+  body.drawing.surface.inner = {{circle}};
+  ASSERT_EQ(WriteArchiveFile(driver.Path("touching.kxm"), body.drawing, body.analysis, body.view),
+            SaveStatus::kSaved);
+  File("Загрузить", "touching.kxm");
+  ASSERT_EQ(program.editor().drawing.surface.inner.size(), 1u);
+  EXPECT_EQ(CalculateError(), kTouching);
+  EXPECT_FALSE(program.results().IsVisible());
+
+  driver.Menu("Построение/Удалить всё");
+  DrawPlate();
+  hole({70, 36});
+  EXPECT_EQ(driver.Message(), "");
+  EXPECT_EQ(program.editor().drawing.surface.inner.size(), 1u);
+  PickEdge("Данные/Закрепление участка границы", 20);
+  LoadEdge("Данные/Распределенная нагрузка", 120, "100");
+  driver.Menu("Расчёт");
+  EXPECT_EQ(driver.Message(), "");
+  EXPECT_TRUE(program.results().IsVisible());
+}
+
 TEST_F(PlateTest, AMaterialThatTheDialogsWouldRefuseMakesAFileDamaged) {
   ChooseTask(TaskType::kTorsionBending);
   DrawPlate();
@@ -554,6 +601,65 @@ TEST_F(PlateTest, AnUnmarkedHoleKeepsItsLoadsAndTheCalculationRefusesThem) {
   EXPECT_EQ(analysis.loading.boundary_loads.size(), 2u);
   EXPECT_EQ(CalculateError(),
             "Ошибка: нагрузка или закрепление лежит на участке, который не ограничивает поверхность");
+}
+
+// After each of these changes the results and their map are of a part that is not drawn any more.
+TEST_F(PlateTest, ResultsGoWithTheInputThatTheyCameFrom) {
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"move the hole",
+       [&] {
+         driver.Menu("Редактирование/Выбрать");
+         user.Drag({60, 35}, {80, 55});
+         driver.Menu("Редактирование/Переместить");
+         user.Drag({70, 45}, {50, 45});
+       }},
+      {"unmark the hole",
+       [&] {
+         driver.Menu("Данные/Внутренний контур"), user.RightClick({75, 45});
+       }},
+      {"thickness",
+       [&] { driver.Menu("Данные/Параметры пластины"), Enter(parameter_dialog::kThickness, "2"); }},
+      {"delete all", [&] { driver.Menu("Построение/Удалить всё"); }},
+  };
+  for (const auto& [name, change] : changes) {
+    driver.Menu("Файл/Новый");
+    SetUpPlateWithHole(100, 50, 5);
+    driver.Menu("Расчёт");
+    ASSERT_EQ(driver.Message(), "") << name;
+    ASSERT_TRUE(program.results().IsVisible()) << name;
+    const std::string peak = Format("%10.3f", analysis.parameters.max_result);
+    ASSERT_THAT(Report("calculated.pdf"), AllOf(HasSubstr(peak), HasSubstr("Диапазон"))) << name;
+    // Drawing a line beside the part keeps them.
+    user.Use("Построение/Отрезок/Свободные концы", {{130, 20}, {130, 70}});
+    driver.Menu("Редактирование/Выбрать");
+    ASSERT_TRUE(HasResults(analysis)) << name;
+
+    change();
+    driver.Screenshot("changed");
+    EXPECT_FALSE(program.results().IsVisible()) << name;
+    EXPECT_FALSE(HasResults(analysis)) << name;
+    EXPECT_TRUE(analysis.mesh.triangles.empty()) << name;
+    driver.Menu("Результаты");
+    EXPECT_EQ(driver.TakeMessage(), "Нет результатов расчёта для этого чертежа: выполните Расчёт") << name;
+    EXPECT_THAT(Report("changed.pdf"), AllOf(Not(HasSubstr(peak)), Not(HasSubstr("Диапазон")))) << name;
+  }
+  // The move took an entity of both contours.
+  EXPECT_FALSE(program.editor().drawing.surface.exists());
+}
+
+// A move of a contour's entity takes the marks and the loads with it, and the status line says so.
+TEST_F(PlateTest, TheStatusLineSaysThatAnEditClearedTheContours) {
+  SetUpPlateWithHole(100, 50, 5);
+  driver.Menu("Редактирование/Выбрать");
+  user.Drag({60, 35}, {80, 55});
+  driver.Menu("Редактирование/Переместить");
+  user.Drag({70, 45}, {50, 45});
+  driver.Screenshot("cleared");
+  EXPECT_FALSE(program.editor().drawing.surface.exists());
+  EXPECT_TRUE(analysis.loading.boundary_loads.empty());
+  EXPECT_THAT(driver.Texts(), HasSubstr("Отметки контуров и нагрузки сняты"));
+  user.Click({90, 60});
+  EXPECT_THAT(driver.Texts(), Not(HasSubstr("Отметки контуров")));
 }
 
 TEST_F(PlateTest, NewKeepsTheOpenPalette) {
@@ -870,6 +976,12 @@ TEST_F(PlateTest, AViewToggleReadsTheSettingsFileAndAResizeDoesNot) {
 
 TEST_F(PlateTest, EveryDialogHasItsHelpTopic) {
   ChooseTask(TaskType::kTorsionBending);
+  // Results are shown once there are some.
+  DrawPlate();
+  user.Use("Данные/Нормальная сила", {{70, 45}});
+  Enter(force_dialog::kValue, "1000");
+  driver.Menu("Расчёт");
+  driver.Activate("Kalvo Kestrix");
   const std::pair<const char*, int> topics[] = {{"Задача", 1097},
                                                 {"Установки/Единицы", 1074},
                                                 {"Установки/Масштаб", 1075},
