@@ -622,7 +622,7 @@ TEST_F(PlateTest, ResultsGoWithTheInputThatTheyCameFrom) {
       {"delete all", [&] { driver.Menu("Построение/Удалить всё"); }},
   };
   for (const auto& [name, change] : changes) {
-    driver.Menu("Файл/Новый");
+    driver.MenuDroppingChanges("Файл/Новый");
     SetUpPlateWithHole(100, 50, 5);
     driver.Menu("Расчёт");
     ASSERT_EQ(driver.Message(), "") << name;
