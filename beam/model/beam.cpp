@@ -16,7 +16,7 @@ template <typename Record>
 using Carried = BeamList<Record> BeamSegment::*;
 
 // The rounding that sums and differences of abscissas leave in a position.
-double Tolerance(const Beam& beam) { return 1e-12 * (std::abs(beam.x_left) + std::abs(beam.x_right)); }
+double Tolerance(const Beam& beam) { return LeastSegmentLength(beam.x_left, beam.x_right); }
 
 bool SegmentContains(const Beam& beam, const BeamSegment& segment, double position) {
   const double start = segment.x_start - beam.x_left;
@@ -195,6 +195,39 @@ SegmentIterator NearestJoint(Beam& beam, double x) {
 bool IsOnBeam(const Beam& beam, double position) {
   return std::ranges::any_of(
       beam.segments, [&](const BeamSegment& segment) { return SegmentContains(beam, segment, position); });
+}
+
+double LeastSegmentLength(double x_left, double x_right) {
+  return 1e-12 * (std::abs(x_left) + std::abs(x_right));
+}
+
+const BeamSegment* ShortestSegment(const Beam& beam) {
+  const auto shortest = std::ranges::min_element(beam.segments, {}, &BeamSegment::length);
+  return shortest == beam.segments.end() ? nullptr : &*shortest;
+}
+
+bool KeepsSegmentLengths(const Beam& beam) {
+  const BeamSegment* shortest = ShortestSegment(beam);
+  return std::isfinite(beam.x_left) && std::isfinite(beam.x_right) &&
+         (!shortest || shortest->length > LeastSegmentLength(beam.x_left, beam.x_right));
+}
+
+double LeastSegmentLengthWith(const Beam& beam, const BeamSegment& segment, bool existing, double length) {
+  double left = beam.x_left;
+  double right = beam.x_right;
+  if (existing) {
+    right += length - segment.length;
+  } else if (!BeamIsDefined(beam)) {
+    left = segment.x_start;
+    right = segment.x_start + length;
+  } else {
+    // A new segment goes before the left end or lengthens the beam to the right.
+    left = std::max(std::abs(left), std::abs(left - length));
+    right = std::max(std::abs(right), std::abs(right + length));
+  }
+  if (!std::isfinite(left) || !std::isfinite(right)) return HUGE_VAL;
+  // Laying the chain out again sums the lengths, which may round the ends a little further out.
+  return LeastSegmentLength(left, right) * (1 + 1e-9);
 }
 
 bool ClearBeam(Beam& beam) {

@@ -50,7 +50,12 @@ bool LoadArchiveFile(Owner owner, const FileType& type, const std::function<bool
     return false;
   }
   if (read_body(in)) return true;
-  ShowFileError(owner, text::kDamagedFile, *path);
+  // Sound bytes with a value that the dialogs do not take are no damage, and the user is told which.
+  if (!in.Refusal().empty()) {
+    ShowError(owner, in.Refusal() + "\n" + *path);
+  } else {
+    ShowFileError(owner, text::kDamagedFile, *path);
+  }
   return false;
 }
 

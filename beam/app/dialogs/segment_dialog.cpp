@@ -41,8 +41,9 @@ void PaintPreview(Canvas& canvas, const Drawing& drawing) {
   }
 }
 
-void SET_SEGMENT_DLG_PROC(Dialog& dialog, const Beam& beam, BeamSegment& segment, bool existing,
-                          SectionWorkspace& workspace) {
+// `segment` is a copy of `original`, which stands on the beam when it exists.
+void SET_SEGMENT_DLG_PROC(Dialog& dialog, const Beam& beam, const BeamSegment& original, BeamSegment& segment,
+                          bool existing, SectionWorkspace& workspace) {
   SetDlgItemDouble(dialog, kLength, segment.length);
   SetDlgItemDouble(dialog, kScaleH, segment.scale_h);
   SetDlgItemDouble(dialog, kScaleV, segment.scale_v);
@@ -57,7 +58,7 @@ void SET_SEGMENT_DLG_PROC(Dialog& dialog, const Beam& beam, BeamSegment& segment
   });
   dialog.OnCommand(kSectionParameters, [&] { ShowSectionParameters(dialog, segment.section); });
   dialog.OnCommand(kDelete, [&] { dialog.End(kDelete); });
-  dialog.OnCommand(kOk, [&] {
+  dialog.OnCommand(kOk, [&, existing] {
     const std::optional<double> typed = ReadNumber(dialog, kLength);
     if (!typed) return;
     const double length = *typed;
@@ -65,7 +66,18 @@ void SET_SEGMENT_DLG_PROC(Dialog& dialog, const Beam& beam, BeamSegment& segment
       RefuseEntry(dialog, kLength, MarvekString(text::kLengthNotPositive));
       return;
     }
-    if (!std::isfinite(beam.x_right + length)) {
+    const double least = LeastSegmentLengthWith(beam, segment, existing, length);
+    if (!(length > least)) {
+      const std::string format = MarvekString(text::kSegmentTooShort);
+      RefuseEntry(dialog, kLength,
+                  std::isinf(least) ? MarvekString(text::kBeamTooLong) : Format(format.c_str(), least));
+      return;
+    }
+    // A longer beam may lose one of its other segments in the rounding.
+    const bool keeps_others = std::ranges::all_of(beam.segments, [&](const BeamSegment& other) {
+      return (existing && &other == &original) || other.length > least;
+    });
+    if (!keeps_others) {
       RefuseEntry(dialog, kLength, MarvekString(text::kBeamTooLong));
       return;
     }
@@ -79,7 +91,7 @@ void SET_SEGMENT_DLG_PROC(Dialog& dialog, const Beam& beam, BeamSegment& segment
 bool EditSegment(Owner owner, Beam& beam, BeamSegment& segment, bool existing, SectionWorkspace& workspace) {
   BeamSegment edited = segment;
   const int answer = RunDialog(owner, SegmentDialog(), [&](Dialog& dialog) {
-    SET_SEGMENT_DLG_PROC(dialog, beam, edited, existing, workspace);
+    SET_SEGMENT_DLG_PROC(dialog, beam, segment, edited, existing, workspace);
   });
   if (answer == kDelete) DeleteSegment(beam, segment);
   if (answer != kOk) return answer == kDelete;
