@@ -106,7 +106,10 @@ std::string FromCp1251(std::string_view cp1251) {
   return text.toStdString();
 }
 
-std::string ExactDecimal(double value) {
+namespace {
+
+template <class Number>
+std::string ShortestText(Number value) {
   // Without an exponent where that reads best: 300000 and not "3e+05".
   const double size = std::abs(value);
   const bool plain = size == 0 || (size >= 1e-4 && size < 1e16);
@@ -115,6 +118,11 @@ std::string ExactDecimal(double value) {
                                           plain ? std::chars_format::fixed : std::chars_format::scientific);
   return std::string(text, end);
 }
+
+}  // namespace
+
+std::string ExactDecimal(double value) { return ShortestText(value); }
+std::string ExactDecimal(float value) { return ShortestText(value); }
 
 std::string ToLower(std::string_view text) { return QString::fromUtf8(text).toLower().toStdString(); }
 
