@@ -32,10 +32,15 @@ void SaveBearingArchive(Owner owner, const Document& document) {
 void LoadBearingArchive(Owner owner, Document& document) {
   const auto path = AskFileToOpen(owner, kArchiveType, Text(Str::kOpenTitle));
   if (!path) return;
-  const ReadStatus status = ReadBearingArchive(ReadFile(*path).value_or(Bytes{}), document);
+  std::string refusal;
+  const ReadStatus status = ReadBearingArchive(ReadFile(*path).value_or(Bytes{}), document, &refusal);
   if (status == ReadStatus::kRead) return;
-  Warn(owner, *path + Text(status == ReadStatus::kForeign ? Str::kNotOurFile : Str::kDamagedFile),
-       Str::kLoadErrorCaption);
+  if (status == ReadStatus::kRefused) {
+    Warn(owner, refusal + "\n" + *path, Str::kLoadErrorCaption);
+  } else {
+    Warn(owner, *path + Text(status == ReadStatus::kForeign ? Str::kNotOurFile : Str::kDamagedFile),
+         Str::kLoadErrorCaption);
+  }
   Beep();
 }
 
