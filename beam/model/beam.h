@@ -55,6 +55,16 @@ bool KeepsSegmentLengths(const Beam& beam);
 // The least length of the beam once `segment`, one of its own or a new one (which starts at its x_start on an
 // empty beam), has `length`, wherever it is put; infinity when an end would lie beyond the largest number.
 double LeastSegmentLengthWith(const Beam& beam, const BeamSegment& segment, bool existing, double length);
+
+// What the load dialog asks of a load's ends on this beam: that they lie further apart than the least length
+// of a segment, so that no later shift of the abscissas rounds them together.
+bool HasLoadSpanOn(const Beam& beam, const DistributedLoad& load);
+
+// What the segment dialog makes of a length for `segment`, as above: taken, or why not. Too long is also a
+// length that would leave another segment, or the span of a load, below the new least length.
+enum class SegmentLengthFault { kNone, kNotPositive, kTooShort, kTooLong };
+SegmentLengthFault CheckSegmentLength(const Beam& beam, const BeamSegment& segment, bool existing,
+                                      double length);
 // The shortest of the segments, null when there are none.
 const BeamSegment* ShortestSegment(const Beam& beam);
 

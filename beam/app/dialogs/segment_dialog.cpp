@@ -62,27 +62,25 @@ void SET_SEGMENT_DLG_PROC(Dialog& dialog, const Beam& beam, const BeamSegment& o
     const std::optional<double> typed = ReadNumber(dialog, kLength);
     if (!typed) return;
     const double length = *typed;
-    if (length <= 0) {
-      RefuseEntry(dialog, kLength, MarvekString(text::kLengthNotPositive));
-      return;
+    const BeamSegment& checked = existing ? original : segment;
+    switch (CheckSegmentLength(beam, checked, existing, length)) {
+      case SegmentLengthFault::kNone:
+        segment.length = length;
+        dialog.End(kOk);
+        return;
+      case SegmentLengthFault::kNotPositive:
+        RefuseEntry(dialog, kLength, MarvekString(text::kLengthNotPositive));
+        return;
+      case SegmentLengthFault::kTooShort: {
+        const std::string format = MarvekString(text::kSegmentTooShort);
+        RefuseEntry(dialog, kLength,
+                    Format(format.c_str(), LeastSegmentLengthWith(beam, checked, existing, length)));
+        return;
+      }
+      case SegmentLengthFault::kTooLong:
+        RefuseEntry(dialog, kLength, MarvekString(text::kBeamTooLong));
+        return;
     }
-    const double least = LeastSegmentLengthWith(beam, segment, existing, length);
-    if (!(length > least)) {
-      const std::string format = MarvekString(text::kSegmentTooShort);
-      RefuseEntry(dialog, kLength,
-                  std::isinf(least) ? MarvekString(text::kBeamTooLong) : Format(format.c_str(), least));
-      return;
-    }
-    // A longer beam may lose one of its other segments in the rounding.
-    const bool keeps_others = std::ranges::all_of(beam.segments, [&](const BeamSegment& other) {
-      return (existing && &other == &original) || other.length > least;
-    });
-    if (!keeps_others) {
-      RefuseEntry(dialog, kLength, MarvekString(text::kBeamTooLong));
-      return;
-    }
-    segment.length = length;
-    dialog.End(kOk);
   });
 }
 
