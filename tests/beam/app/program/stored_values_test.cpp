@@ -222,6 +222,7 @@ TEST_F(StoredValuesTest, ASegmentLengthLostInTheRoundingIsRefusedByTheDialogAndI
   // As the earlier build saved it.
   FileCommand("Загрузить", "saved.mvs");
   Load(Changed(saved, {Put(123.25, 1e-300)}));
+  driver.Screenshot("marvek-file-value-refused");
   EXPECT_EQ(driver.Message(),
             "В файле: длина сегмента 1e-300 мм на балке от 30 до 30 мм; допустимы значения "
             "больше 6e-11 мм\n" +
