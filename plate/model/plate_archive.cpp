@@ -5,12 +5,19 @@
 
 namespace kalvo::plate {
 
-SaveStatus WriteArchiveFile(const std::string& path, const Drawing& drawing, const Analysis& analysis,
-                            const StoredView& view) {
+std::optional<Bytes> ArchiveFileBytes(const Drawing& drawing, const Analysis& analysis,
+                                      const StoredView& view) {
   ByteWriter out;
   WriteArchiveHeader(out, kPlateMagic, static_cast<int>(analysis.task));
-  if (!WriteArchiveBody(out, drawing, analysis, view)) return SaveStatus::kUnfit;
-  return ReplaceFile(path, out.Data()) ? SaveStatus::kSaved : SaveStatus::kNotWritten;
+  if (!WriteArchiveBody(out, drawing, analysis, view)) return std::nullopt;
+  return out.Data();
+}
+
+SaveStatus WriteArchiveFile(const std::string& path, const Drawing& drawing, const Analysis& analysis,
+                            const StoredView& view) {
+  const std::optional<Bytes> bytes = ArchiveFileBytes(drawing, analysis, view);
+  if (!bytes) return SaveStatus::kUnfit;
+  return ReplaceFile(path, *bytes) ? SaveStatus::kSaved : SaveStatus::kNotWritten;
 }
 
 LoadedArchive ReadArchiveFile(const std::string& path) {

@@ -1,6 +1,7 @@
 // The plate program's archive file: its header around the body that the analysis writes and reads.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/analysis/archive/archive_body.h"
@@ -8,6 +9,10 @@
 namespace kalvo::plate {
 
 enum class SaveStatus { kSaved, kUnfit, kNotWritten };
+
+// The whole file as a save would write it; nothing when the document does not fit the format.
+std::optional<Bytes> ArchiveFileBytes(const Drawing& drawing, const Analysis& analysis,
+                                      const StoredView& view);
 
 // kUnfit when the document does not fit the format, kNotWritten when the file cannot be written; an old
 // file then stays.

@@ -6,6 +6,7 @@
 #include "core/analysis/ui/results_window.h"
 #include "core/editor/windows/editor_windows.h"
 #include "platform/graphics/print_job.h"
+#include "platform/ui/saved_document.h"
 
 namespace kalvo::plate {
 
@@ -32,9 +33,13 @@ class PlateProgram : private EditorHost {
   void ExecuteOwnCommand(int id);
   void SetFrameTitle(const std::string& path);
 
+  // The archive as Сохранить would write it now.
+  std::optional<Bytes> DocumentBytes() const;
+  // Asks to save a changed document first; true when it may be dropped.
+  bool MayDropDocument();
   void NewDocument();
   void Load();
-  void Save();
+  bool Save(const std::string& known_path = {});
   void Print();
   void Exit();
   void ChooseTaskType();
@@ -46,6 +51,7 @@ class PlateProgram : private EditorHost {
   Analysis analysis_;
   ForceInputMode last_force_mode_ = ForceInputMode::kComponents;
   Printer printer_;
+  SavedDocument saved_;
 
   Frame frame_;
   Editor editor_;

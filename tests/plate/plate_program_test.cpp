@@ -8,13 +8,13 @@
 
 #include "core/analysis/solver/linear_triangle.h"
 #include "plate/model/plate_archive.h"
+#include "platform/controls/option_dialog_templates.h"
 #include "platform/system/files.h"
 #include "platform/system/settings.h"
 #include "platform/system/text.h"
 #include "resources/common/analysis_windows.h"
 #include "resources/common/coordinates_dialog.h"
 #include "resources/common/corner_dialogs.h"
-#include "resources/common/option_dialogs.h"
 #include "resources/sevrin/menus.h"
 #include "tests/plate/plate_user.h"
 #include "tests/support/number_fields.h"
@@ -127,7 +127,7 @@ class PlateTest : public testing::Test, protected PlateUser {
   }
 
   void File(std::string_view item, std::string_view name) {
-    driver.Menu("Файл/" + std::string(item));
+    driver.MenuDroppingChanges("Файл/" + std::string(item));
     driver.ChooseFile(driver.Path(name));
   }
 
@@ -296,6 +296,7 @@ TEST_F(PlateTest, ASectionHasTheAreaAndMomentOfItsDrawing) {
   EXPECT_THAT(Report("channel.pdf"), AllOf(ContainsRegex("768\\.180 +sq\\.mm"), HasSubstr("1220628.749")));
 
   driver.Menu("Файл/Новый");
+  driver.AnswerMessage("Нет");
   ChooseTask(TaskType::kTorsionBending);
   driver.Menu("Установки/Шаг курсора");
   Enter(cursor_step_dialog::kStep, "0.5");
@@ -345,7 +346,7 @@ TEST_F(PlateTest, ARoundAndAThinTubeTwistAsTheirClosedFormsSay) {
     double tolerance;
   } sections[] = {{40, 0, 0.0005}, {60, 57, 0.015}};
   for (const auto& [outer, inner, tolerance] : sections) {
-    driver.Menu("Файл/Новый");
+    driver.MenuDroppingChanges("Файл/Новый");
     ChooseTask(TaskType::kTorsionBending);
     driver.Menu("Установки/Шаг курсора");
     Enter(cursor_step_dialog::kStep, "0.5");
@@ -604,7 +605,7 @@ TEST_F(PlateTest, ThePlatesParametersStayOnOnePage) {
   ChooseTask(TaskType::kPlaneStress);
   // The taller the plate, the lower the summary ends: one of these ends it just above the foot of the page.
   for (double height = 30; height <= 70; height += 5) {
-    driver.Menu("Файл/Новый");
+    driver.MenuDroppingChanges("Файл/Новый");
     user.Use("Построение/Прямоугольник/Диагональ", {{20, 20}, {120, 20 + height}});
     user.Use("Данные/Внешний контур", {{70, 20}});
     for (const std::string& page : ReadPdfPages((Report("plate.pdf"), driver.Path("plate.pdf")))) {
@@ -623,7 +624,7 @@ TEST_F(PlateTest, ASmallHoleGetsItsStressConcentration) {
     double radius;
   } plates[] = {{400, 100, 8}, {100, 50, 2}};
   for (const auto& [length, width, radius] : plates) {
-    driver.Menu("Файл/Новый");
+    driver.MenuDroppingChanges("Файл/Новый");
     SetUpPlateWithHole(length, width, radius);
     driver.Menu("Расчёт");
     ASSERT_TRUE(program.results().IsVisible()) << length;

@@ -133,10 +133,16 @@ bool CheckDiskForSave(const std::string& path, const TrussModel& model) {
   return GetFreeDiskSpace(path) > size;
 }
 
-bool WriteTrussArchive(const std::string& path, const TrussModel& model) {
+std::optional<Bytes> TrussArchiveBytes(const TrussModel& model) {
   ByteWriter writer;
   TrussFields(writer, model);
-  return writer.Ok() && ReplaceFile(path, writer.Data());
+  if (!writer.Ok()) return std::nullopt;
+  return writer.Data();
+}
+
+bool WriteTrussArchive(const std::string& path, const TrussModel& model) {
+  const std::optional<Bytes> bytes = TrussArchiveBytes(model);
+  return bytes && ReplaceFile(path, *bytes);
 }
 
 }  // namespace kalvo::truss

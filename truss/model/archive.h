@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 
+#include "platform/system/bytes.h"
 #include "truss/model/truss_model.h"
 
 namespace kalvo::truss {
@@ -28,6 +29,9 @@ std::optional<TrussModel> ParseTrussArchive(std::span<const std::uint8_t> bytes,
 
 // Whether the disk that would hold the file has room for it.
 bool CheckDiskForSave(const std::string& path, const TrussModel& model);
+
+// The file as WriteTrussArchive writes it; nothing when the model does not fit the format.
+std::optional<Bytes> TrussArchiveBytes(const TrussModel& model);
 
 // A failure leaves an existing file as it was.
 [[nodiscard]] bool WriteTrussArchive(const std::string& path, const TrussModel& model);

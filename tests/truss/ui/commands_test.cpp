@@ -150,6 +150,15 @@ TEST_F(Dolgar, OnlyTheOpenButtonDropsAPendingRodEndWhenCancelled) {
   driver_.Press("Загрузить");
   driver_.CloseModals();
   EXPECT_FALSE(program_.workspace.input.PendingRodEnd());
+
+  // Отмена of the question whether to save a changed truss leaves the end too.
+  Tool("Одинаковые сечения");
+  Confirm({{kAreaEdit, "50"}});
+  Tool("Стержни");
+  ClickNode(0);
+  driver_.Press("Загрузить");
+  EXPECT_EQ(driver_.AnswerMessage("Отмена"), "Сохранить изменения?");
+  EXPECT_EQ(program_.workspace.input.PendingRodEnd(), 0);
 }
 
 TEST_F(Dolgar, DisplayModeDecidesWhatACalculationOpens) {

@@ -220,7 +220,8 @@ TEST_F(StoredValuesTest, ASegmentLengthLostInTheRoundingIsRefusedByTheDialogAndI
   EXPECT_EQ(BeamLength(beam()), 123.251);
 
   // As the earlier build saved it.
-  FileCommand("Загрузить", "saved.mvs");
+  driver.MenuDroppingChanges("Файл/Загрузить");
+  driver.ChooseFile(driver.Path("saved.mvs"));
   Load(Changed(saved, {Put(123.25, 1e-300)}));
   driver.Screenshot("marvek-file-value-refused");
   EXPECT_EQ(driver.Message(),

@@ -120,6 +120,7 @@ TEST_F(WalkthroughTest, FromADrawnSectionToReactionsDiagramsAndTheStressMap) {
   ClickBeam(200);
   EXPECT_TRUE(driver.HasWindow("Карта напряжений"));
   driver.Menu("Файл/Новый");
+  driver.AnswerMessage("Нет");
   EXPECT_FALSE(driver.HasWindow("Карта напряжений"));
   EXPECT_TRUE(program->document().results == BeamResults{});
 }
@@ -267,7 +268,8 @@ TEST_F(WalkthroughTest, ADamagedArchiveThatLoadsCanBeDrawnAndCalculated) {
   ForEachCorruption(Bytes(whole.begin(), results), 20, [&](Bytes damaged) {
     damaged.insert(damaged.end(), results, whole.end());
     ASSERT_TRUE(ReplaceFile(driver.Path("damaged.mvs"), damaged));
-    FileCommand("Загрузить", "damaged.mvs");
+    driver.MenuDroppingChanges("Файл/Загрузить");
+    driver.ChooseFile(driver.Path("damaged.mvs"));
     if (driver.ModalCount() == 0) Calculate({kStatic});
     driver.CloseModals();
     driver.Capture(program->area().window());
