@@ -136,6 +136,7 @@ constexpr StringEntry kStrings[] = {
     Entry(kOilTitle, "Параметры масла"),
     Entry(kNoData, "Данные не заданы"),
     Entry(kChooseKind, "Выберите тип (Ctrl+B)"),
+    Entry(kInFile, "В файле: "),
 
     Entry(kCurveMustFall, "Вязкость должна убывать с температурой."),
     Entry(kViscosityNearZero, "Вязкость слишком близка к нулю."),

@@ -141,6 +141,9 @@ enum class Str {
   kNoData = 734,
   kChooseKind = 735,
 
+  // Why a file that is not damaged is not loaded; the value as the file holds it and the rule follow.
+  kInFile = 736,
+
   // Viscosity graph
   kCurveMustFall = 550,
   kViscosityNearZero = 551,
