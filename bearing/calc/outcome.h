@@ -13,6 +13,7 @@ enum class Finding {
   kFilmTooThin,
   kAxialForceTooLarge,
   kNoFiniteResult,
+  kOutsideDesignTables,  // the figures are extrapolated
 };
 
 template <class Results>

@@ -61,6 +61,7 @@ constexpr FindingMessage kFindingMessages[] = {
     {Finding::kFilmTooThin, Str::kFilmTooThin},
     {Finding::kAxialForceTooLarge, Str::kAxialForceTooLarge, Str::kCannotWorkCaption, MessageIcon::kNone},
     {Finding::kNoFiniteResult, Str::kNoFiniteResult, Str::kCannotWorkCaption, MessageIcon::kError},
+    {Finding::kOutsideDesignTables, Str::kOutsideDesignTables},
 };
 
 std::vector<Finding> CalculateWithProgress(Owner owner, Document& document, RandomSequence& random) {

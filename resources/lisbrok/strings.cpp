@@ -121,6 +121,8 @@ constexpr StringEntry kStrings[] = {
     Entry(kCannotWorkCaption, "Невозможность работы."),
     Entry(kAxialForceTooLarge, "Осевая сила слишком велика для данного подшипника."),
     Entry(kNoFiniteResult, "При заданных параметрах расчет невозможен."),
+    Entry(kOutsideDesignTables,
+          "Отношение длины к диаметру лежит вне пределов 0.5 - 1.5, результаты экстраполированы."),
 
     Entry(kRadialBearing, "Радиальный подшипник"),
     Entry(kOfFluidFriction, "жидкостного трения"),
