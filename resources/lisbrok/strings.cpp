@@ -124,6 +124,8 @@ constexpr StringEntry kStrings[] = {
     Entry(kThrustHeatUnbalanced,
           "Тепловой баланс не найден: масло не успевает уносить тепло трения, и его температура растет без "
           "предела. Результаты не получены."),
+    Entry(kOutsideDesignTables,
+          "Отношение длины к диаметру лежит вне пределов 0.5 - 1.5, результаты экстраполированы."),
 
     Entry(kRadialBearing, "Радиальный подшипник"),
     Entry(kOfFluidFriction, "жидкостного трения"),

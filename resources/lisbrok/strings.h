@@ -126,6 +126,7 @@ enum class Str {
   kAxialForceTooLarge = 725,
   kNoFiniteResult = 726,
   kThrustHeatUnbalanced = 729,
+  kOutsideDesignTables = 727,
 
   // Kinds of bearing
   kRadialBearing = 540,

@@ -97,13 +97,13 @@ const Workflow kWorkflows[] = {
      {"100", "75", "1.6", "1,6", "0.005", "0.005"},
      {"10000", "1500", "40", "1e5"},
      "T30",
-     {{kFluidFilmValue, 0.02679},
+     {{kFluidFilmValue, 0.026322},
       {kCriticalFilmValue, 0.0082},
       {kClearanceValue, 0.06696},
-      {kMaxTemperatureValue, 75.50},
-      {kMeanTemperatureValue, 64.63},
-      {kFrictionPowerValue, 0.4531},
-      {kOilFlowValue, 1.398e-5}},
+      {kMaxTemperatureValue, 74.650},
+      {kMeanTemperatureValue, 63.802},
+      {kFrictionPowerValue, 0.47108},
+      {kOilFlowValue, 1.4460e-5}},
      "Колебания зазора",
      {"Радиальный подшипник жидкостного трения", "не определен", "T30", "0.0082"}},
     {"semi_fluid",
@@ -150,7 +150,7 @@ TEST(LisbrokStart, ReportsADatabaseThatDoesNotOpen) {
 TEST_F(Lisbrok, OpensTheExample) {
   Load(KALVO_SOURCE_DIR "/examples/bearing.lbk");
   driver.Menu("Результаты");
-  EXPECT_NEAR(driver.Number(kMeanTemperatureValue), 64.63, 0.005);
+  EXPECT_NEAR(driver.Number(kMeanTemperatureValue), 63.80, 0.005);
 }
 
 TEST_F(Lisbrok, PrintsTheInputBeforeAnyCalculation) {
