@@ -43,6 +43,7 @@ inline constexpr int kFileItemValue = 721;
 inline constexpr int kFileStiffness = 722;
 inline constexpr int kFileSegmentLength = 723;
 inline constexpr int kFileMaterial = 724;
+inline constexpr int kFileLoadSpan = 727;
 inline constexpr int kAboveZero = 725;
 inline constexpr int kOtherThanZero = 726;
 inline constexpr int kItemNames = 730;      // plus an item kind, 1..6
@@ -93,6 +94,9 @@ inline constexpr StringEntry kMarvekStrings[] = {
      "В файле: модуль упругости опоры %s Н/мм в точке %s мм; допустимы значения больше 0"},
     {text::kFileSegmentLength,
      "В файле: длина сегмента %s мм на балке от %s до %s мм; допустимы значения больше %g мм"},
+    {text::kFileLoadSpan,
+     "В файле: распределенная нагрузка от %s до %s мм на балке от %s до %s мм; допустимы нагрузки длиннее %s "
+     "мм"},
     {text::kFileMaterial, "В файле: %s %s; допустимы значения от %s до %s"},
     {text::kAboveZero, "допустимы значения больше 0"},
     {text::kOtherThanZero, "допустимы значения, отличные от 0"},

@@ -220,6 +220,13 @@ bool ReadBeamArchive(ByteReader& in, BeamDocument& document, ViewTransform& view
   for (std::string name = ReadTag(in); in.Ok() && name != tag::kEnd; name = ReadTag(in)) {
     ReadRecord(in, name, loaded, loaded_view);
   }
+  // Checked once the beam stands whole, since a segment read later moves the least span.
+  for (const DistributedLoad& load : loaded.beam.loads) {
+    in.Admit(HasLoadSpanOn(loaded.beam, load), [&] {
+      return Refusal(text::kFileLoadSpan, load.x_from, load.x_to, loaded.beam.x_left, loaded.beam.x_right,
+                     Format("%g", LeastSegmentLength(loaded.beam.x_left, loaded.beam.x_right)));
+    });
+  }
   if (!in.Ok()) return false;
   if (!BeamIsDefined(loaded.beam)) ClearBeam(loaded.beam);  // loads and clamps need a beam
   document = std::move(loaded);

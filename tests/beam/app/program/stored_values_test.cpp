@@ -134,6 +134,12 @@ TEST_F(StoredValuesTest, AFileIsRefusedBeyondTheDialogsRangesAndTakenAtTheirEdge
        "В файле: модуль упругости опоры -2000.5 Н/мм в точке 700 мм" + above_0},
       {"load of no intensity", {Put(-1.75, 0), Put(-2.75, 0)}},
       {"load of no length", {Put(900.5, 800.5)}},
+      // An earlier build took any two ends that differ; a shift of the abscissas could then round them
+      // together.
+      {"load shorter than its dialog takes",
+       {Put(900.5, 800.5000000001)},
+       "В файле: распределенная нагрузка от 800.5 до 800.5000000001 мм на балке от 30 до 1030 мм; допустимы "
+       "нагрузки длиннее 1.06e-09 мм"},
       {"strength below 5",
        {PutMaterial(material, kStrength, below(5))},
        "В файле: предел прочности 4.999999999999999; допустимы значения от 5 до 2000"},
@@ -184,6 +190,7 @@ TEST_F(StoredValuesTest, AFileIsRefusedBeyondTheDialogsRangesAndTakenAtTheirEdge
       {"the least mass", {Put(5.125, std::numeric_limits<double>::denorm_min())}},
       {"the least stiffness", {Put(2000.5, std::numeric_limits<double>::denorm_min())}},
       {"load with one intensity 0", {Put(-1.75, 0)}},
+      {"load a little longer than the least length", {Put(900.5, 800.500000002)}},
       {"axial force turned round", {Put(300.25, -300.25)}},
       {"torsion moment turned round", {Put(40.25, -40.25)}},
   };
