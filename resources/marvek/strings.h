@@ -37,6 +37,7 @@ inline constexpr int kPoissonRange = 717;
 inline constexpr int kDensityRange = 718;
 inline constexpr int kForceTooLarge = 719;
 inline constexpr int kSegmentTooShort = 720;  // a format of the least length
+inline constexpr int kLoadTooShort = 728;     // the same for the span of a load
 // Why a file that is not damaged is not loaded: formats of texts that give the value as the file holds it,
 // and what is allowed.
 inline constexpr int kFileItemValue = 721;
@@ -89,6 +90,7 @@ inline constexpr StringEntry kMarvekStrings[] = {
     {text::kDensityRange, "Плотность материала должна лежать между %g и %g кГ/куб.м"},
     {text::kForceTooLarge, "Модуль слишком велик"},
     {text::kSegmentTooShort, "Длина сегмента должна быть больше %g мм"},
+    {text::kLoadTooShort, "Распределенная сила должна быть длиннее %g мм"},
     {text::kFileItemValue, "В файле: %s %s в точке %s мм; %s"},
     {text::kFileStiffness,
      "В файле: модуль упругости опоры %s Н/мм в точке %s мм; допустимы значения больше 0"},

@@ -145,7 +145,11 @@ void DISTRIBUTEDFORCEDLGPROC(Dialog& dialog, const Beam& beam, DistributedLoad& 
     }
     if (!ReadPosition(dialog, kLeftBound, beam, load.x_from)) return;
     if (!ReadPosition(dialog, kRightBound, beam, load.x_to)) return;
-    if (!HasLoadSpanOn(beam, load)) return ShowError(dialog, MarvekString(text::kEqualBounds));
+    if (!HasLoadSpanOn(beam, load)) {
+      if (!HasLoadSpan(load)) return ShowError(dialog, MarvekString(text::kEqualBounds));
+      const std::string format = MarvekString(text::kLoadTooShort);
+      return ShowError(dialog, Format(format.c_str(), LeastSegmentLength(beam.x_left, beam.x_right)));
+    }
     load.plane = dialog.IsChecked(kVerticalPlane) ? LoadPlane::kVertical : LoadPlane::kHorizontal;
     load = WithOrderedEnds(load);
     dialog.End(kOk);
