@@ -6,6 +6,7 @@
 
 #include "bearing/model/input_checks.h"
 #include "platform/system/statistics.h"
+#include "platform/system/text.h"
 
 namespace kalvo::bearing {
 namespace {
@@ -161,8 +162,10 @@ ReadStatus ReadBearingArchive(std::span<const std::uint8_t> data, Document& docu
   if (!io.Ok()) return ReadStatus::kDamaged;
   // The program writes only what its dialogs accept, and results only beside the whole input they came from.
   if (const InputCheck error = CheckDocumentInput(loaded)) {
-    if (refusal)
-      *refusal = Text(Str::kInFile) + (error->value.empty() ? "" : error->value + "; ") + error->text;
+    if (refusal) {
+      *refusal = Text(Str::kInFile) +
+                 (error->value.empty() ? LowerFirst(error->text) : error->value + "\n" + error->text);
+    }
     return ReadStatus::kRefused;
   }
   if (loaded.has.results && !loaded.CanCalculate()) return ReadStatus::kDamaged;

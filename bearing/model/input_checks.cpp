@@ -39,7 +39,7 @@ InputCheck CheckRange(double value, const FieldRule& rule, int field) {
   if (above_min && value < rule.max && counts) return std::nullopt;
   return InputError{.text = RangeErrorText(rule),
                     .field = field,
-                    .value = std::string(Trimmed(Text(rule.name))) + " " + ExactDecimal(value)};
+                    .value = LowerFirst(Trimmed(Text(rule.name))) + " " + ExactDecimal(value)};
 }
 
 InputCheck CheckConsistency(const ThrustGeometry& geometry) {

@@ -126,6 +126,11 @@ std::string ExactDecimal(float value) { return ShortestText(value); }
 
 std::string ToLower(std::string_view text) { return QString::fromUtf8(text).toLower().toStdString(); }
 
+std::string LowerFirst(std::string_view text) {
+  const std::string first = FirstCharacters(text, 1);
+  return ToLower(first) + std::string(text.substr(first.size()));
+}
+
 std::string_view Trimmed(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r\n";
   const std::size_t first = text.find_first_not_of(kBlanks);

@@ -31,6 +31,8 @@ std::string ToCp1251(std::string_view utf8);
 std::string FromCp1251(std::string_view cp1251);
 
 std::string ToLower(std::string_view text);
+// The first character in lower case, as a sentence's first word reads inside another sentence.
+std::string LowerFirst(std::string_view text);
 std::string_view Trimmed(std::string_view text);
 // Counted in characters, not bytes.
 std::string FirstCharacters(std::string_view text, std::size_t count);

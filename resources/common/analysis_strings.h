@@ -51,7 +51,7 @@ inline constexpr char kYoungRange[] = "Модуль упругости долж�
 inline constexpr char kPoissonRange[] = "Коэффициент Пуассона должен быть больше %g и меньше %g";
 inline constexpr char kThicknessRange[] = "Толщина пластины должна быть больше нуля";
 // A file's value that a dialog does not take: its name, the value as the file holds it, what is allowed.
-inline constexpr char kValueInFile[] = "В файле: %s %s; %s";
+inline constexpr char kValueInFile[] = "В файле: %s %s\n%s";
 
 // The results window.
 inline constexpr std::string_view kStressMap = "Карта напряжений";

@@ -557,27 +557,28 @@ TEST_F(PlateTest, AMaterialThatTheDialogsWouldRefuseIsNamedAndTheFileIsNotLoaded
     File("Загрузить", "changed.kxm");
   };
   constexpr int kYield = 80, kUltimate = 88, kThickness = 176, kPoisson = 184, kYoung = 192;
-  const std::string poisson_range = "; Коэффициент Пуассона должен быть больше 0 и меньше 0.5";
+  const std::string poisson_range = "\nКоэффициент Пуассона должен быть больше 0 и меньше 0.5";
   const struct {
     int offset;
     double value;
     std::string message;
   } refused[] = {
-      {kYoung, -200000, "В файле: модуль упругости -200000; Модуль упругости должен быть больше нуля"},
-      {kYoung, 0, "В файле: модуль упругости 0; Модуль упругости должен быть больше нуля"},
+      {kYoung, -200000, "В файле: модуль упругости -200000\nМодуль упругости должен быть больше нуля"},
+      {kYoung, 0, "В файле: модуль упругости 0\nМодуль упругости должен быть больше нуля"},
       {kPoisson, 0.5, "В файле: коэффициент Пуассона 0.5" + poisson_range},
       {kPoisson, 0, "В файле: коэффициент Пуассона 0" + poisson_range},
       {kPoisson, -0.1, "В файле: коэффициент Пуассона -0.1" + poisson_range},
-      {kThickness, 0, "В файле: толщина пластины 0; Толщина пластины должна быть больше нуля"},
-      {kYield, 0, "В файле: предел текучести 0; Предел текучести должен быть больше нуля"},
-      {kYield, -1e-9, "В файле: предел текучести -1e-09; Предел текучести должен быть больше нуля"},
-      {kUltimate, 0, "В файле: предел прочности 0; Предел прочности должен быть больше нуля"},
-      {kUltimate, -400, "В файле: предел прочности -400; Предел прочности должен быть больше нуля"},
+      {kThickness, 0, "В файле: толщина пластины 0\nТолщина пластины должна быть больше нуля"},
+      {kYield, 0, "В файле: предел текучести 0\nПредел текучести должен быть больше нуля"},
+      {kYield, -1e-9, "В файле: предел текучести -1e-09\nПредел текучести должен быть больше нуля"},
+      {kUltimate, 0, "В файле: предел прочности 0\nПредел прочности должен быть больше нуля"},
+      {kUltimate, -400, "В файле: предел прочности -400\nПредел прочности должен быть больше нуля"},
       {kThickness, NAN, driver.Path("changed.kxm") + " is not a valid Kestrix archive file"},
   };
   for (const auto& [offset, value, message] : refused) {
     load_with(offset, value);
     const bool damaged = std::isnan(value);
+    if (offset == kPoisson && value == 0) driver.Screenshot("sevrin-file-value-refused");
     EXPECT_EQ(driver.TakeMessage(), damaged ? message : message + "\n" + driver.Path("changed.kxm"))
         << offset << " " << value;
     EXPECT_TRUE(analysis == before);

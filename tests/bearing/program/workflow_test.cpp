@@ -189,9 +189,10 @@ TEST_F(Lisbrok, RefusesAFileWithAValueThatTheDialogsRefuse) {
   ASSERT_TRUE(ReplaceFile(path, long_one));
   Load(ThrustCase());
   Load(path);
+  driver.Screenshot("lisbrok-file-value-refused");
   const std::string message = driver.TakeMessage();
   EXPECT_THAT(message,
-              testing::StartsWith("В файле: Длина контактной зоны 100000000; Длина контактной зоны"));
+              testing::StartsWith("В файле: длина контактной зоны 100000000\nДлина контактной зоны"));
   EXPECT_THAT(message, testing::EndsWith("1e+08  \n" + path));
   EXPECT_EQ(WriteBearingArchive(Current()), WriteBearingArchive(ThrustCase()));
   EXPECT_FALSE(driver.IsMenuEnabled("Результаты"));

@@ -63,5 +63,13 @@ TEST(Text, Cp1251GoesBothWays) {
   EXPECT_EQ(ToCp1251(FromCp1251(all)), all);
 }
 
+// Only the first character: the rest may hold a name or a letter of a drawing.
+TEST(Text, LowerFirstLowersOnlyTheFirstCharacter) {
+  EXPECT_EQ(LowerFirst("Модуль Юнга"), "модуль Юнга");
+  EXPECT_EQ(LowerFirst("Не-перпендикулярность к A"), "не-перпендикулярность к A");
+  EXPECT_EQ(LowerFirst("Ёмкость"), "ёмкость");
+  EXPECT_EQ(LowerFirst(""), "");
+}
+
 }  // namespace
 }  // namespace kalvo

@@ -120,6 +120,7 @@ TEST_F(Dolgar, AFileWithAValueTheDialogsRefuseIsNotLoaded) {
     ASSERT_TRUE(ReplaceFile(driver_.Path("damaged.dgx"), bytes));
     Load(driver_.Path("damaged.dgx"));
     ASSERT_EQ(driver_.Message(), message) << name;
+    if (offset == 67 && patch[2] == 0x40) driver_.Screenshot("dolgar-file-value-refused");
     driver_.TakeMessage();
     EXPECT_EQ(driver_.Title(), title) << name;
     ASSERT_EQ(model_.NodeCount(), 3) << name;

@@ -209,6 +209,10 @@ TEST_F(StoredValuesTest, AFileIsRefusedBeyondTheDialogsRangesAndTakenAtTheirEdge
 TEST_F(StoredValuesTest, ASegmentLengthLostInTheRoundingIsRefusedByTheDialogAndInAFile) {
   OpenNewSegmentDialog();
   DrawRectangleSection(20, 40);
+  driver.Fill(kLength, "1e-300");
+  driver.Press(kOk);
+  driver.Screenshot("marvek-segment-length-refused");
+  driver.TakeMessage();
   ExpectEntryRefused(driver, kLength, "1e-300", "Длина сегмента должна быть больше 6e-11 мм");
   Confirm({{kLength, "123.25"}});
   ASSERT_EQ(driver.ModalCount(), 0);
