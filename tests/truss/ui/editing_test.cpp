@@ -260,6 +260,37 @@ TEST_F(Dolgar, EveryNumberFieldRefusesWhatTheFileCannotHold) {
   }
 }
 
+// The fields show an area with one decimal and a modulus with none: Ok on a field left as it was shown keeps
+// the value that it stands for, where reading the shown text back would round it (0.04 would even become 0).
+TEST_F(Dolgar, RodParametersLeftAsShownKeepTheirValues) {
+  TrussModel truss = Triangle();
+  truss.default_rod = {.area = 0.04, .modulus = 70000.6};
+  for (TrussRod& rod : truss.rods) rod.parameters = truss.default_rod;
+  Open(truss);
+  const RodParameters kept = model_.rods[2].parameters;
+  Tool("Параметры стержня");
+  ClickNode(2);
+  EXPECT_EQ(driver_.Text(kAreaEdit), "0.0");
+  EXPECT_EQ(driver_.Text(kModulusEdit), "70001");
+  driver_.Press(kOk);
+  EXPECT_EQ(driver_.Message(), "");
+  EXPECT_EQ(model_.rods[2].parameters.area, kept.area);
+  EXPECT_EQ(model_.rods[2].parameters.modulus, kept.modulus);
+
+  // The same for the value that the tools for all rods show and give to every rod.
+  program_.workspace.model.default_rod = {.area = 12.34, .modulus = 70000.6};
+  Tool("Одинаковые сечения");
+  EXPECT_EQ(driver_.Text(kAreaEdit), "12.3");
+  driver_.Press(kOk);
+  Tool("Одинаковые модули упругости");
+  driver_.Press(kOk);
+  EXPECT_EQ(driver_.ModalCount(), 0);
+  for (const TrussRod& rod : model_.rods) {
+    EXPECT_EQ(rod.parameters.area, 12.34);
+    EXPECT_EQ(rod.parameters.modulus, 70000.6);
+  }
+}
+
 TEST_F(Dolgar, RodParametersReachTheRodsUnderTheCursorOnlyOnOk) {
   TrussModel truss = Triangle();
   truss.rods[2].parameters.area = 300;

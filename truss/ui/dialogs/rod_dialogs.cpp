@@ -26,8 +26,10 @@ void ShowField(Dialog& dialog, const ParameterField& field, const RodParameters&
 }
 
 // Nothing, after a message, unless the field holds a positive number that the file holds: a text that spells
-// no number is told so, as in every other field, and 0 and negative values have messages of their own.
-std::optional<double> ReadField(Dialog& dialog, const ParameterField& field) {
+// no number is told so, as in every other field, and 0 and negative values have messages of their own. A
+// field left as ShowField wrote it gives the value that it shows rounded.
+std::optional<double> ReadField(Dialog& dialog, const ParameterField& field, const RodParameters& shown) {
+  if (dialog.Text(field.edit) == FixedText(shown.*field.value, field.decimals)) return shown.*field.value;
   const std::optional<double> typed = ReadKeptNumber(dialog, field.edit);
   if (!typed) return std::nullopt;
   const double value = *typed;
@@ -47,7 +49,7 @@ void ConnectValueForAllRods(Dialog& dialog, TrussHost& host, const ParameterFiel
   ShowField(dialog, field, model.default_rod);
   dialog.Focus(field.edit);
   const auto apply = [&] {
-    const std::optional<double> value = ReadField(dialog, field);
+    const std::optional<double> value = ReadField(dialog, field, model.default_rod);
     if (!value) return false;
     model.default_rod.*field.value = *value;
     for (TrussRod& rod : model.rods) SetParameter(host, rod, field, *value);
@@ -60,14 +62,14 @@ void ConnectValueForAllRods(Dialog& dialog, TrussHost& host, const ParameterFiel
 }  // namespace
 
 void PIVOTPARAMWNDPROC(Dialog& dialog, TrussHost& host, const std::vector<int>& rods) {
-  const RodParameters& shown = host.workspace.model.rods[rods.front()].parameters;
+  const RodParameters shown = host.workspace.model.rods[rods.front()].parameters;
   ShowField(dialog, kArea, shown);
   ShowField(dialog, kModulus, shown);
   dialog.Focus(kAreaEdit);
-  ConnectButtons(dialog, HelpTopic::kRodParameters, [&dialog, &host, rods] {
-    const std::optional<double> modulus = ReadField(dialog, kModulus);
+  ConnectButtons(dialog, HelpTopic::kRodParameters, [&dialog, &host, rods, shown] {
+    const std::optional<double> modulus = ReadField(dialog, kModulus, shown);
     if (!modulus) return false;
-    const std::optional<double> area = ReadField(dialog, kArea);
+    const std::optional<double> area = ReadField(dialog, kArea, shown);
     if (!area) return false;
     for (int index : rods) {
       TrussRod& rod = host.workspace.model.rods[index];
