@@ -149,6 +149,37 @@ TEST_F(Dolgar, ForceIsEnteredEitherWayAndZeroRemovesIt) {
   EXPECT_TRUE(model_.forces.empty());
 }
 
+// The fields show kN with three decimals: Ok or a switch of the form with the fields left as shown keeps the
+// force that they stand for, where reading them back would round it (0.4 N would even remove the force).
+TEST_F(Dolgar, AForceLeftAsShownKeepsItsValue) {
+  TrussModel truss = Triangle();
+  truss.forces = {{2, 0.4, -1234.5678}};
+  Open(truss);
+  const TrussForce kept = model_.forces.at(0);
+  Tool("Силы");
+  ClickNode(2);
+  EXPECT_EQ(driver_.Text(kForceXEdit), "0.000");
+  EXPECT_EQ(driver_.Text(kForceYEdit), "-1.235");
+  driver_.Press(kOk);
+  ASSERT_EQ(model_.forces.size(), 1u);
+  EXPECT_EQ(model_.forces[0].fx, kept.fx);
+  EXPECT_EQ(model_.forces[0].fy, kept.fy);
+
+  ClickNode(2);
+  driver_.Press(kModulusRadio);
+  driver_.Press(kProjectionsRadio);
+  driver_.Press(kModulusRadio);
+  driver_.Press(kOk);
+  ASSERT_EQ(model_.forces.size(), 1u);
+  EXPECT_EQ(model_.forces[0].fx, kept.fx);
+  EXPECT_EQ(model_.forces[0].fy, kept.fy);
+
+  // A typed value is taken as typed.
+  ClickNode(2);
+  Confirm({{kForceModulusEdit, "2"}});
+  EXPECT_NEAR(std::hypot(model_.forces.at(0).fx, model_.forces[0].fy), 2000, 1e-3);
+}
+
 TEST_F(Dolgar, EveryNumberFieldRefusesATextThatIsNoNumber) {
   Open(TwoRodFrame());
   const TrussModel before = model_;
