@@ -20,8 +20,10 @@ class BeamEdits {
   explicit BeamEdits(double seed) : values_(seed) {}
 
   bool EditAtRandom(Beam& beam) {
-    const int edit = BeamIsDefined(beam) ? values_.Index(7) : 0;
+    const int edit = BeamIsDefined(beam) ? values_.Index(8) : 0;
     switch (edit) {
+      case 7:
+        return DeleteSegment(beam);
       case 0:
       case 1:
         return AddSegment(beam);
@@ -54,6 +56,12 @@ class BeamEdits {
     const double length = values_.Value(1e-3, 500, {0, 1e-300});
     if (CheckSegmentLength(beam, *segment, true, length) != SegmentLengthFault::kNone) return false;
     SetSegmentLength(beam, *segment, length);
+    return true;
+  }
+
+  bool DeleteSegment(Beam& beam) {
+    const auto segment = std::next(beam.segments.begin(), values_.Index(beam.segments.size()));
+    beam::DeleteSegment(beam, *segment);
     return true;
   }
 
