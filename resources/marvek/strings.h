@@ -49,6 +49,7 @@ inline constexpr int kAboveZero = 725;
 inline constexpr int kOtherThanZero = 726;
 inline constexpr int kItemNames = 730;      // plus an item kind, 1..6
 inline constexpr int kMaterialNames = 740;  // plus the place of a range among the material's ranges
+inline constexpr int kMaterialUnits = 745;  // the same, each after a space, or empty
 }  // namespace text
 
 inline constexpr StringEntry kMarvekStrings[] = {
@@ -99,7 +100,7 @@ inline constexpr StringEntry kMarvekStrings[] = {
     {text::kFileLoadSpan,
      "В файле: распределенная нагрузка от %s до %s мм на балке от %s до %s мм; допустимы нагрузки длиннее %s "
      "мм"},
-    {text::kFileMaterial, "В файле: %s %s; допустимы значения от %s до %s"},
+    {text::kFileMaterial, "В файле: %s %s%s; допустимы значения от %s до %s%s"},
     {text::kAboveZero, "допустимы значения больше 0"},
     {text::kOtherThanZero, "допустимы значения, отличные от 0"},
     {text::kItemNames + 1, "радиальная сила"},
@@ -112,6 +113,10 @@ inline constexpr StringEntry kMarvekStrings[] = {
     {text::kMaterialNames + 1, "модуль Юнга"},
     {text::kMaterialNames + 2, "коэффициент Пуассона"},
     {text::kMaterialNames + 3, "плотность материала"},
+    {text::kMaterialUnits + 0, " МПа"},
+    {text::kMaterialUnits + 1, " МПа"},
+    {text::kMaterialUnits + 2, ""},
+    {text::kMaterialUnits + 3, " кГ/куб.м"},
 };
 
 inline std::string MarvekString(int id) { return LoadString(kMarvekStrings, id); }

@@ -83,8 +83,9 @@ void MaterialFields(auto& io, auto& m) {
   for (auto* value : {&m.strength, &m.young, &m.density, &m.poisson}) io.FiniteF64(*value);
   for (int place = 0; const MaterialRange& range : kMaterialRanges) {
     io.Admit(range.Admits(m.*range.value), [&] {
-      return Refusal(text::kFileMaterial, MarvekString(text::kMaterialNames + place), m.*range.value,
-                     range.lowest, range.highest);
+      const std::string unit = MarvekString(text::kMaterialUnits + place);
+      return Refusal(text::kFileMaterial, MarvekString(text::kMaterialNames + place), m.*range.value, unit,
+                     range.lowest, range.highest, unit);
     });
     ++place;
   }
