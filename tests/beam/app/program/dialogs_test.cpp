@@ -184,6 +184,7 @@ TEST_F(MarvekTest, ALoadNeedsDistinctBoundsAndGetsThemInOrder) {
   EXPECT_EQ(driver.TakeMessage(), "Границы распределенной силы не должны совпадать");
   // Bounds that differ by less than the rounding of the beam's abscissas, 1e-12 of 30 + 130.
   Confirm({{kLeftBound, "30.00000000001"}});
+  driver.Screenshot("marvek-load-too-short");
   EXPECT_EQ(driver.TakeMessage(), "Распределенная сила должна быть длиннее 1.6e-10 мм");
   Confirm({{kLeftBound, "80"}});
   EXPECT_THAT(beam().loads, ElementsAre(DistributedLoad{30, 80, 2, 1}));

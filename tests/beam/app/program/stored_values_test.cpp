@@ -138,8 +138,8 @@ TEST_F(StoredValuesTest, AFileIsRefusedBeyondTheDialogsRangesAndTakenAtTheirEdge
       // together.
       {"load shorter than its dialog takes",
        {Put(900.5, 800.5000000001)},
-       "В файле: распределенная нагрузка от 800.5 до 800.5000000001 мм на балке от 30 до 1030 мм; допустимы "
-       "нагрузки длиннее 1.06e-09 мм"},
+       "В файле: распределенная сила от 800.5 до 800.5000000001 мм на балке от 30 до 1030 мм;\nдопустима "
+       "длина больше 1.06e-09 мм"},
       {"strength below 5",
        {PutMaterial(material, kStrength, below(5))},
        "В файле: предел прочности 4.999999999999999 МПа; допустимы значения от 5 до 2000 МПа"},
@@ -171,6 +171,7 @@ TEST_F(StoredValuesTest, AFileIsRefusedBeyondTheDialogsRangesAndTakenAtTheirEdge
   };
   for (const auto& [what, changes, message] : refused) {
     Load(Changed(saved, changes));
+    if (std::string_view(what).starts_with("load shorter")) driver.Screenshot("marvek-file-load-refused");
     const std::string expected = message.empty()
                                      ? MarvekString(text::kDamagedFile) + "\n" + driver.Path("changed.mvs")
                                      : message + "\n" + driver.Path("changed.mvs");
