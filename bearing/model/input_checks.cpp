@@ -13,6 +13,14 @@ std::string RangeErrorText(const FieldRule& rule) {
          Text(Str::kAnd) + Format(" %g  ", rule.max);
 }
 
+// The unit of a field's label (", мм..."), as it follows a value: " мм"; empty for a number without one.
+std::string UnitAfterValue(const FieldRule& rule) {
+  const std::string label = PlainLabel(Text(rule.unit));
+  std::string_view unit = Trimmed(label);
+  if (unit.starts_with(',')) unit = Trimmed(unit.substr(1));
+  return unit.empty() ? "" : " " + std::string(unit);
+}
+
 InputError FieldError(Str text, const auto& record, auto member) {
   int position = 0;
   while (FieldsOf(record)[position].member != member) ++position;
@@ -37,9 +45,10 @@ InputCheck CheckRange(double value, const FieldRule& rule, int field) {
   const bool above_min = rule.includes_min ? value >= rule.min : value > rule.min;
   const bool counts = !rule.whole || value == std::floor(value);
   if (above_min && value < rule.max && counts) return std::nullopt;
-  return InputError{.text = RangeErrorText(rule),
-                    .field = field,
-                    .value = LowerFirst(Trimmed(Text(rule.name))) + " " + ExactDecimal(value)};
+  return InputError{
+      .text = RangeErrorText(rule),
+      .field = field,
+      .value = LowerFirst(Trimmed(Text(rule.name))) + " " + ExactDecimal(value) + UnitAfterValue(rule)};
 }
 
 InputCheck CheckConsistency(const ThrustGeometry& geometry) {

@@ -1,6 +1,7 @@
 // The layout of the archive, its round trip, and damaged files.
 #include "bearing/model/archive.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -171,6 +172,33 @@ TEST(BearingArchive, RefusesEveryValueThatItsDialogRefuses) {
       EXPECT_EQ(ReadBearingArchive(data, document), ReadStatus::kRefused) << c.field << " " << value;
       EXPECT_EQ(WriteBearingArchive(document), WriteBearingArchive(ThrustCase())) << c.field;
     }
+  }
+}
+
+// The words name the value as the file holds it, in its field's unit, then give the field's rule; a value
+// that only its neighbour makes wrong gets the rule alone.
+TEST(BearingArchive, ARefusalNamesTheValueInItsUnit) {
+  const Document fluid = FluidCase();
+  const Document semi_fluid = SemiFluidCase();
+  const Document thrust = ThrustCase();
+  const struct {
+    const Document& document;
+    size_t offset;
+    double value;
+    std::string words;
+  } cases[] = {
+      {fluid, 46, 321, "В файле: чистота поверхности отверстия 321 мкм\nЧистота поверхности отверстия "},
+      {semi_fluid, 46, 1000, "В файле: площадь корпуса 1000 кв.м\nПлощадь корпуса "},
+      {thrust, 78, 7.5, "В файле: число плоскостей 7.5\nЧисло плоскостей "},
+      {thrust, 14, 100, "В файле: внешний диаметр должен быть больше внутреннего."},
+  };
+  for (const auto& c : cases) {
+    Bytes data = WriteBearingArchive(c.document);
+    SetDoubleAt(data, c.offset, c.value);
+    Document document = ThrustCase();
+    std::string refusal;
+    EXPECT_EQ(ReadBearingArchive(data, document, &refusal), ReadStatus::kRefused) << c.words;
+    EXPECT_THAT(refusal, testing::StartsWith(c.words));
   }
 }
 

@@ -192,7 +192,7 @@ TEST_F(Lisbrok, RefusesAFileWithAValueThatTheDialogsRefuse) {
   driver.Screenshot("lisbrok-file-value-refused");
   const std::string message = driver.TakeMessage();
   EXPECT_THAT(message,
-              testing::StartsWith("В файле: длина контактной зоны 100000000\nДлина контактной зоны"));
+              testing::StartsWith("В файле: длина контактной зоны 100000000 мм\nДлина контактной зоны"));
   EXPECT_THAT(message, testing::EndsWith("1e+08  \n" + path));
   EXPECT_EQ(WriteBearingArchive(Current()), WriteBearingArchive(ThrustCase()));
   EXPECT_FALSE(driver.IsMenuEnabled("Результаты"));
