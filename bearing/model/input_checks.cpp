@@ -21,10 +21,23 @@ std::string UnitAfterValue(const FieldRule& rule) {
   return unit.empty() ? "" : " " + std::string(unit);
 }
 
-InputError FieldError(Str text, const auto& record, auto member) {
+// A field's name and value as a file's refusal gives them: "внутренний диаметер 100 мм".
+std::string NamedValue(double value, const FieldRule& rule) {
+  return LowerFirst(Trimmed(Text(rule.name))) + " " + ExactDecimal(value) + UnitAfterValue(rule);
+}
+
+// The fault of `member` against `other`: the dialog points at `member`, a file's refusal names both.
+InputError FieldError(Str text, const auto& record, auto member, auto other) {
+  const auto fields = FieldsOf(record);
+  const auto named = [&](auto wanted) {
+    for (const auto& field : fields) {
+      if (field.member == wanted) return NamedValue(record.*wanted, field.rule);
+    }
+    return std::string();
+  };
   int position = 0;
-  while (FieldsOf(record)[position].member != member) ++position;
-  return {Text(text), position};
+  while (fields[position].member != member) ++position;
+  return {.text = Text(text), .field = position, .value = named(other) + ", " + named(member)};
 }
 
 // The conditions that have dialogs of their own.
@@ -45,15 +58,13 @@ InputCheck CheckRange(double value, const FieldRule& rule, int field) {
   const bool above_min = rule.includes_min ? value >= rule.min : value > rule.min;
   const bool counts = !rule.whole || value == std::floor(value);
   if (above_min && value < rule.max && counts) return std::nullopt;
-  return InputError{
-      .text = RangeErrorText(rule),
-      .field = field,
-      .value = LowerFirst(Trimmed(Text(rule.name))) + " " + ExactDecimal(value) + UnitAfterValue(rule)};
+  return InputError{.text = RangeErrorText(rule), .field = field, .value = NamedValue(value, rule)};
 }
 
 InputCheck CheckConsistency(const ThrustGeometry& geometry) {
   if (geometry.outer_diameter > geometry.inner_diameter) return std::nullopt;
-  return FieldError(Str::kOuterNotAboveInner, geometry, &ThrustGeometry::inner_diameter);
+  return FieldError(Str::kOuterNotAboveInner, geometry, &ThrustGeometry::inner_diameter,
+                    &ThrustGeometry::outer_diameter);
 }
 
 InputCheck CheckConsistency(const OilData& oil) {
@@ -62,9 +73,9 @@ InputCheck CheckConsistency(const OilData& oil) {
     return InputError{.text = Text(Str::kNoBrand), .caption = Str::kMissingParameterCaption};
   }
   if (oil.viscosity_2 >= oil.viscosity_1)
-    return FieldError(Str::kViscosityMustFall, oil, &OilData::viscosity_2);
+    return FieldError(Str::kViscosityMustFall, oil, &OilData::viscosity_2, &OilData::viscosity_1);
   if (oil.temperature_2 <= oil.temperature_1)
-    return FieldError(Str::kTemperatureMustRise, oil, &OilData::temperature_2);
+    return FieldError(Str::kTemperatureMustRise, oil, &OilData::temperature_2, &OilData::temperature_1);
   return std::nullopt;
 }
 

@@ -176,11 +176,12 @@ TEST(BearingArchive, RefusesEveryValueThatItsDialogRefuses) {
 }
 
 // The words name the value as the file holds it, in its field's unit, then give the field's rule; a value
-// that only its neighbour makes wrong gets the rule alone.
+// that its neighbour makes wrong is named with the neighbour.
 TEST(BearingArchive, ARefusalNamesTheValueInItsUnit) {
   const Document fluid = FluidCase();
   const Document semi_fluid = SemiFluidCase();
   const Document thrust = ThrustCase();
+  const Document two_point_oil = Solved(WithTwoPointOil(FluidCase()));
   const struct {
     const Document& document;
     size_t offset;
@@ -190,7 +191,12 @@ TEST(BearingArchive, ARefusalNamesTheValueInItsUnit) {
       {fluid, 46, 321, "В файле: чистота поверхности отверстия 321 мкм\nЧистота поверхности отверстия "},
       {semi_fluid, 46, 1000, "В файле: площадь корпуса 1000 кв.м\nПлощадь корпуса "},
       {thrust, 78, 7.5, "В файле: число плоскостей 7.5\nЧисло плоскостей "},
-      {thrust, 14, 100, "В файле: внешний диаметр должен быть больше внутреннего."},
+      {two_point_oil, 160, 0.05,
+       "В файле: вязкость масла при температуре 1 0.05 Па*с, вязкость масла при температуре 2 0.05 Па*с\n"
+       "Вязкость 1 должна быть выше вязкости 2."},
+      {thrust, 14, 100,
+       "В файле: внешний диаметер 100 мм, внутренний диаметер 100 мм\nВнешний диаметр должен быть больше "
+       "внутреннего."},
   };
   for (const auto& c : cases) {
     Bytes data = WriteBearingArchive(c.document);
