@@ -45,13 +45,18 @@ inline constexpr char kUltimateStrengthName[] = "предел прочности
 inline constexpr char kYoungName[] = "модуль упругости";
 inline constexpr char kPoissonName[] = "коэффициент Пуассона";
 inline constexpr char kThicknessName[] = "толщина пластины";
+// Their units as they follow a value, as the dialogs' labels give them.
+inline constexpr char kStressUnit[] = " МПа";
+inline constexpr char kModulusUnit[] = " Н/кв.мм";
+inline constexpr char kThicknessUnit[] = " мм";
 inline constexpr char kYieldStrengthRange[] = "Предел текучести должен быть больше нуля";
 inline constexpr char kUltimateStrengthRange[] = "Предел прочности должен быть больше нуля";
 inline constexpr char kYoungRange[] = "Модуль упругости должен быть больше нуля";
 inline constexpr char kPoissonRange[] = "Коэффициент Пуассона должен быть больше %g и меньше %g";
 inline constexpr char kThicknessRange[] = "Толщина пластины должна быть больше нуля";
-// A file's value that a dialog does not take: its name, the value as the file holds it, what is allowed.
-inline constexpr char kValueInFile[] = "В файле: %s %s\n%s";
+// A file's value that a dialog does not take: its name, the value as the file holds it, its unit, what is
+// allowed.
+inline constexpr char kValueInFile[] = "В файле: %s %s%s\n%s";
 
 // The results window.
 inline constexpr std::string_view kStressMap = "Карта напряжений";

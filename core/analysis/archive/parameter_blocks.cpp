@@ -6,7 +6,7 @@
 namespace kalvo {
 
 std::string ParameterRefusal(const ParameterRule& rule, double value) {
-  return Format(analysis_text::kValueInFile, rule.name, ExactDecimal(value).c_str(),
+  return Format(analysis_text::kValueInFile, rule.name, ExactDecimal(value).c_str(), rule.unit,
                 rule.RangeText().c_str());
 }
 

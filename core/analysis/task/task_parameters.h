@@ -45,6 +45,7 @@ struct ParameterRule {
   double below = HUGE_VAL;
   const char* name = "";
   const char* range = "";  // a format of `above` and `below`
+  const char* unit = "";   // after a value, with its space
 
   template <class Task>
   auto& In(Task& task) const {
@@ -56,20 +57,24 @@ struct ParameterRule {
 
 inline constexpr ParameterRule kYieldStrengthRule{.direct = &TaskParameters::yield_strength,
                                                   .name = analysis_text::kYieldStrengthName,
-                                                  .range = analysis_text::kYieldStrengthRange};
+                                                  .range = analysis_text::kYieldStrengthRange,
+                                                  .unit = analysis_text::kStressUnit};
 inline constexpr ParameterRule kUltimateStrengthRule{.direct = &TaskParameters::ultimate_strength,
                                                      .name = analysis_text::kUltimateStrengthName,
-                                                     .range = analysis_text::kUltimateStrengthRange};
+                                                     .range = analysis_text::kUltimateStrengthRange,
+                                                     .unit = analysis_text::kStressUnit};
 inline constexpr ParameterRule kYoungRule{.of_material = &ElasticConstants::young,
                                           .name = analysis_text::kYoungName,
-                                          .range = analysis_text::kYoungRange};
+                                          .range = analysis_text::kYoungRange,
+                                          .unit = analysis_text::kModulusUnit};
 inline constexpr ParameterRule kPoissonRule{.of_material = &ElasticConstants::poisson,
                                             .below = kPoissonLimit,
                                             .name = analysis_text::kPoissonName,
                                             .range = analysis_text::kPoissonRange};
 inline constexpr ParameterRule kThicknessRule{.direct = &TaskParameters::thickness,
                                               .name = analysis_text::kThicknessName,
-                                              .range = analysis_text::kThicknessRange};
+                                              .range = analysis_text::kThicknessRange,
+                                              .unit = analysis_text::kThicknessUnit};
 inline constexpr ParameterRule kParameterRules[] = {kYieldStrengthRule, kUltimateStrengthRule, kYoungRule,
                                                     kPoissonRule, kThicknessRule};
 

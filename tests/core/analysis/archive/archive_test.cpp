@@ -220,11 +220,11 @@ TEST(Archive, HoldsTheTaskParametersToTheRulesOfTheirDialogs) {
       {kPoisson, 0.5, "В файле: коэффициент Пуассона 0.5" + poisson},
       {kPoisson, std::nextafter(0.5, 0), "taken"},
       {kPoisson, 1e-300, "taken"},
-      {kYield, 0, "В файле: предел текучести 0\nПредел текучести должен быть больше нуля"},
-      {kUltimate, 0, "В файле: предел прочности 0\nПредел прочности должен быть больше нуля"},
+      {kYield, 0, "В файле: предел текучести 0 МПа\nПредел текучести должен быть больше нуля"},
+      {kUltimate, 0, "В файле: предел прочности 0 МПа\nПредел прочности должен быть больше нуля"},
       {kUltimate, 1e-300, "taken"},
-      {kYoung, -1, "В файле: модуль упругости -1\nМодуль упругости должен быть больше нуля"},
-      {kThickness, 0, "В файле: толщина пластины 0\nТолщина пластины должна быть больше нуля"},
+      {kYoung, -1, "В файле: модуль упругости -1 Н/кв.мм\nМодуль упругости должен быть больше нуля"},
+      {kThickness, 0, "В файле: толщина пластины 0 мм\nТолщина пластины должна быть больше нуля"},
       {kThickness, NAN, ""},  // no number: damage, without words
   };
   for (const auto& [offset, value, expected] : cases) EXPECT_EQ(read_with(offset, value), expected) << offset;
