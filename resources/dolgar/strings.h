@@ -23,10 +23,12 @@ enum StringId {
   kSolverFailed = 632,
   kWriteFailed = 633,
   // Why a truss file that is not damaged is not loaded: the name of the value, the rod, the value as the file
-  // holds it and the range that is allowed.
+  // holds it and the range that is allowed, each in the value's unit.
   kValueInFile = 634,
   kAreaInFile = 635,
   kModulusInFile = 636,
+  kAreaUnit = 637,
+  kModulusUnit = 638,
 };
 
 inline constexpr StringEntry kTrussStrings[] = {
@@ -52,9 +54,11 @@ inline constexpr StringEntry kTrussStrings[] = {
     {kWarningCaption, "Калво Dolgar предупреждение"},
     {kSolverFailed, "Ошибка в вычислениях.\nПроверьте правильность конструкции"},
     {kWriteFailed, "Не удалось записать файл"},
-    {kValueInFile, "В файле: %s стержня %d: %s; допустимы значения от %.2g до %.2g"},
+    {kValueInFile, "В файле: %s стержня %d: %s %s; допустимы значения от %.2g до %.2g %s"},
     {kAreaInFile, "поперечное сечение"},
     {kModulusInFile, "модуль упругости"},
+    {kAreaUnit, "кв.мм"},
+    {kModulusUnit, "Н/кв.мм"},
 };
 
 // A typed value that the file's 32-bit numbers cannot hold, with their range in the field's unit.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <tuple>
 
 #include "platform/system/bytes.h"
 #include "platform/system/files.h"
@@ -91,15 +92,18 @@ bool IsTypedPositive(double value) { return value > 0 && IsKeptNumber(value); }
 
 // Why the first rod whose area or modulus no dialog takes is refused; empty when there is none.
 std::string ParameterRefusal(const TrussModel& model) {
-  const std::pair<double RodParameters::*, StringId> parameters[] = {
-      {&RodParameters::area, kAreaInFile}, {&RodParameters::modulus, kModulusInFile}};
-  for (const auto& [value, name] : parameters) {
+  const std::tuple<double RodParameters::*, StringId, StringId> parameters[] = {
+      {&RodParameters::area, kAreaInFile, kAreaUnit},
+      {&RodParameters::modulus, kModulusInFile, kModulusUnit}};
+  for (const auto& [value, name, unit_id] : parameters) {
     for (int i = 0; i < model.RodCount(); ++i) {
       const double stored = model.rods[i].parameters.*value;
       if (IsTypedPositive(stored)) continue;
       const std::string format = LoadString(kTrussStrings, kValueInFile);
+      const std::string unit = LoadString(kTrussStrings, unit_id);
       return Format(format.c_str(), LoadString(kTrussStrings, name).c_str(), i,
-                    ExactDecimal(static_cast<float>(stored)).c_str(), kLeastKept, kMostKept);
+                    ExactDecimal(static_cast<float>(stored)).c_str(), unit.c_str(), kLeastKept, kMostKept,
+                    unit.c_str());
     }
   }
   return {};

@@ -84,7 +84,8 @@ TEST_F(Dolgar, FailedLoadOrSaveKeepsTheTrussAndItsTitle) {
 // bytes are told so; an area or a modulus that the earlier build took, such as one below the least full
 // float of 1.2e-38, gets its value, as the file holds it, and the range.
 TEST_F(Dolgar, AFileWithAValueTheDialogsRefuseIsNotLoaded) {
-  const std::string range = "; допустимы значения от 1.2e-38 до 3.4e+38";
+  const std::string area = " кв.мм; допустимы значения от 1.2e-38 до 3.4e+38 кв.мм";
+  const std::string modulus = " Н/кв.мм; допустимы значения от 1.2e-38 до 3.4e+38 Н/кв.мм";
   const struct {
     const char* name;
     int offset;  // into the archive of Triangle()
@@ -99,15 +100,15 @@ TEST_F(Dolgar, AFileWithAValueTheDialogsRefuseIsNotLoaded) {
       {"infinite force", 63, {0, 0, 0x80, 0xFF}},
       {"force of zero", 59, {0, 0, 0, 0, 0, 0, 0, 0}},
       {"infinite area", 67, {0, 0, 0x80, 0x7F}},
-      {"area of zero", 71, {0, 0, 0, 0}, "В файле: поперечное сечение стержня 1: 0" + range},
-      {"negative area", 67, {0, 0, 0x80, 0xBF}, "В файле: поперечное сечение стержня 0: -1" + range},
-      {"modulus of zero", 83, {0, 0, 0, 0x80}, "В файле: модуль упругости стержня 1: -0" + range},
-      {"negative modulus", 87, {0, 0, 0x80, 0xBF}, "В файле: модуль упругости стержня 2: -1" + range},
+      {"area of zero", 71, {0, 0, 0, 0}, "В файле: поперечное сечение стержня 1: 0" + area},
+      {"negative area", 67, {0, 0, 0x80, 0xBF}, "В файле: поперечное сечение стержня 0: -1" + area},
+      {"modulus of zero", 83, {0, 0, 0, 0x80}, "В файле: модуль упругости стержня 1: -0" + modulus},
+      {"negative modulus", 87, {0, 0, 0x80, 0xBF}, "В файле: модуль упругости стержня 2: -1" + modulus},
       {"area too small to type",
        67,
        {0, 0, 0x40, 0},
-       "В файле: поперечное сечение стержня 0: 5.877472e-39" + range},
-      {"modulus too small to type", 87, {1, 0, 0, 0}, "В файле: модуль упругости стержня 2: 1e-45" + range},
+       "В файле: поперечное сечение стержня 0: 5.877472e-39" + area},
+      {"modulus too small to type", 87, {1, 0, 0, 0}, "В файле: модуль упругости стержня 2: 1e-45" + modulus},
   };
   ASSERT_TRUE(WriteTrussArchive(driver_.Path("sound.dgx"), Triangle()));
   const Bytes sound = ReadFile(driver_.Path("sound.dgx")).value();
