@@ -169,10 +169,12 @@ std::optional<double> Dialog::Number(int id) const {
   return ParseNumber(text);
 }
 
-void Dialog::SetNumber(int id, double value) {
-  const std::string text = Format("%g", value);
+void Dialog::SetNumber(int id, double value) { SetNumber(id, value, Format("%g", value)); }
+
+void Dialog::SetNumber(int id, double value, std::string_view text) {
   SetText(id, text);
-  state_->numbers[id] = {text, value};
+  // As the edit shows it, cut to its length.
+  state_->numbers[id] = {Text(id), value};
 }
 
 void Dialog::LimitText(int id, int characters) { state_->Get<QLineEdit>(id).setMaxLength(characters); }

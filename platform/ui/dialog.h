@@ -49,6 +49,8 @@ class Dialog : public Widget {
   std::optional<double> Number(int id) const;
   // Shows the number as "%g".
   void SetNumber(int id, double value);
+  // Shows the number as `text`, such as the number rounded to the decimals of its field.
+  void SetNumber(int id, double value, std::string_view text);
   void LimitText(int id, int characters);
 
   void SetChecked(int id, bool checked = true);

@@ -66,6 +66,33 @@ TEST_F(Ui, ADialogTakesEnterAndEscapeAndWaitsForItsMessage) {
   EXPECT_THAT(results, ElementsAre(kOk, kCancel));
 }
 
+// An edit left as shown gives the number behind its text, even where the text is rounded or cut to the
+// edit's length; a typed text is read as typed.
+TEST_F(Ui, AShownNumberComesBackWithTheDigitsItsTextLeavesOut) {
+  using namespace layout;
+  const DialogTemplate fields{"Поля", Column{Edit{5}, Edit{6}, Buttons{Button{kOk, "O&k"}}}};
+  std::vector<std::optional<double>> read;
+  frame.on_command = [&](int) {
+    RunDialog(frame, fields, [&](Dialog& dialog) {
+      dialog.SetNumber(5, 0.04, "0.0");
+      dialog.LimitText(6, 4);
+      dialog.SetNumber(6, 70000.6, "70001");
+      dialog.OnCommand(kOk, [&] {
+        read = {dialog.Number(5), dialog.Number(6)};
+        dialog.End(kOk);
+      });
+    });
+  };
+  driver.Menu("Файл/Сетка");
+  EXPECT_EQ(driver.Text(6), "7000");
+  driver.Press("Ok");
+  EXPECT_THAT(read, ElementsAre(0.04, 70000.6));
+  driver.Menu("Файл/Сетка");
+  driver.Fill(5, "0.5");
+  driver.Press("Ok");
+  EXPECT_THAT(read, ElementsAre(0.5, 70000.6));
+}
+
 TEST_F(Ui, AnAboutBoxKeepsTheSizeOfItsAnimation) {
   using namespace layout;
   constexpr int kPicture = 7;

@@ -16,8 +16,8 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
 constexpr int kForceEdits[] = {kForceXEdit, kForceYEdit, kForceModulusEdit, kForceAngleEdit};
 
-// The force in N that the fields stand for, and their texts as the dialog wrote them: while the fields of a
-// kind keep those texts, the force is this one and not their rounded reading.
+// The force in N that the fields stand for, and their texts as the dialog wrote them: while both fields of a
+// kind keep those texts, the force is this one, and not one that goes through its modulus and angle.
 struct ShownForce {
   Position newtons;
   std::string texts[std::size(kForceEdits)];
@@ -33,16 +33,19 @@ struct ShownForce {
   }
 };
 
-// Forces in the dialog are in kN.
+// Forces in the dialog are in kN. A field left as shown gives back the number behind its rounded text.
+void ShowNumber(Dialog& dialog, int id, double value, int decimals) {
+  dialog.SetNumber(id, value, FixedText(value, decimals));
+}
+
 void ShowProjections(Dialog& dialog, Position force) {
-  dialog.SetText(kForceXEdit, FixedText(force.x / kNewtonsPerKilonewton, 3));
-  dialog.SetText(kForceYEdit, FixedText(force.y / kNewtonsPerKilonewton, 3));
+  ShowNumber(dialog, kForceXEdit, force.x / kNewtonsPerKilonewton, 3);
+  ShowNumber(dialog, kForceYEdit, force.y / kNewtonsPerKilonewton, 3);
 }
 
 void ShowModulusAndAngle(Dialog& dialog, Position force, int angle_decimals) {
-  dialog.SetText(kForceModulusEdit, FixedText(std::hypot(force.x, force.y) / kNewtonsPerKilonewton, 3));
-  dialog.SetText(kForceAngleEdit,
-                 FixedText(VectorAngle(force.x, force.y) / kRadiansPerDegree, angle_decimals));
+  ShowNumber(dialog, kForceModulusEdit, std::hypot(force.x, force.y) / kNewtonsPerKilonewton, 3);
+  ShowNumber(dialog, kForceAngleEdit, VectorAngle(force.x, force.y) / kRadiansPerDegree, angle_decimals);
 }
 
 bool IsKeptForce(Dialog& dialog, int id) {

@@ -22,14 +22,13 @@ constexpr ParameterField kModulus{&RodParameters::modulus, kModulusEdit, 0, 15, 
 
 void ShowField(Dialog& dialog, const ParameterField& field, const RodParameters& parameters) {
   dialog.LimitText(field.edit, field.max_characters);
-  dialog.SetText(field.edit, FixedText(parameters.*field.value, field.decimals));
+  // Left as shown, the field gives back the value behind its rounded text.
+  dialog.SetNumber(field.edit, parameters.*field.value, FixedText(parameters.*field.value, field.decimals));
 }
 
 // Nothing, after a message, unless the field holds a positive number that the file holds: a text that spells
-// no number is told so, as in every other field, and 0 and negative values have messages of their own. A
-// field left as ShowField wrote it gives the value that it shows rounded.
-std::optional<double> ReadField(Dialog& dialog, const ParameterField& field, const RodParameters& shown) {
-  if (dialog.Text(field.edit) == FixedText(shown.*field.value, field.decimals)) return shown.*field.value;
+// no number is told so, as in every other field, and 0 and negative values have messages of their own.
+std::optional<double> ReadField(Dialog& dialog, const ParameterField& field) {
   const std::optional<double> typed = ReadKeptNumber(dialog, field.edit);
   if (!typed) return std::nullopt;
   const double value = *typed;
@@ -49,7 +48,7 @@ void ConnectValueForAllRods(Dialog& dialog, TrussHost& host, const ParameterFiel
   ShowField(dialog, field, model.default_rod);
   dialog.Focus(field.edit);
   const auto apply = [&] {
-    const std::optional<double> value = ReadField(dialog, field, model.default_rod);
+    const std::optional<double> value = ReadField(dialog, field);
     if (!value) return false;
     model.default_rod.*field.value = *value;
     for (TrussRod& rod : model.rods) SetParameter(host, rod, field, *value);
@@ -62,14 +61,14 @@ void ConnectValueForAllRods(Dialog& dialog, TrussHost& host, const ParameterFiel
 }  // namespace
 
 void PIVOTPARAMWNDPROC(Dialog& dialog, TrussHost& host, const std::vector<int>& rods) {
-  const RodParameters shown = host.workspace.model.rods[rods.front()].parameters;
+  const RodParameters& shown = host.workspace.model.rods[rods.front()].parameters;
   ShowField(dialog, kArea, shown);
   ShowField(dialog, kModulus, shown);
   dialog.Focus(kAreaEdit);
-  ConnectButtons(dialog, HelpTopic::kRodParameters, [&dialog, &host, rods, shown] {
-    const std::optional<double> modulus = ReadField(dialog, kModulus, shown);
+  ConnectButtons(dialog, HelpTopic::kRodParameters, [&dialog, &host, rods] {
+    const std::optional<double> modulus = ReadField(dialog, kModulus);
     if (!modulus) return false;
-    const std::optional<double> area = ReadField(dialog, kArea, shown);
+    const std::optional<double> area = ReadField(dialog, kArea);
     if (!area) return false;
     for (int index : rods) {
       TrussRod& rod = host.workspace.model.rods[index];
