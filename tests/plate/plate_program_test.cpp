@@ -379,10 +379,18 @@ TEST_F(PlateTest, TheExampleOpensWithItsMesh) {
   EXPECT_FALSE(analysis.mesh == Mesh());
 }
 
+// Held at 100 on the left edge (x = 20) and at 20 on the right (x = 120), the plate carries the linear field
+// 100 - 0.8 (x - 20), which linear triangles take exactly: the readout gives it at the cursor itself, not the
+// mean of the triangle under it.
 TEST_F(PlateTest, HeatFallsEvenlyAlongThePlate) {
   SetUpHeat();
   driver.Menu("Расчёт");
-  EXPECT_NEAR(Readout("Карта температур", {70, 45}, "Температура: "), 60, 1.5);
+  for (const Point2D point :
+       {Point2D{70, 45}, Point2D{33, 27}, Point2D{57, 31}, Point2D{88, 58}, Point2D{101, 64}}) {
+    const double x = Readout("Карта температур", point, "X = ");
+    ASSERT_NEAR(x, point.x, 0.5);
+    EXPECT_NEAR(Readout("Карта температур", point, "Температура: "), 100 - 0.8 * (x - 20), 0.0051) << x;
+  }
   EXPECT_THAT(Report("heat.pdf"), AllOf(HasSubstr("Температура на границе"), Not(HasSubstr("Параметры"))));
 }
 
