@@ -265,6 +265,53 @@ TEST_F(PlateTest, APulledPlateStretches) {
               AllOf(HasSubstr("Распределенная нагрузка"), HasSubstr("участков границы")));
 }
 
+// A flange 200 x 120 with its corners rounded to 10, a central hole 40 across and four holes of 11 near
+// the corners, held at the left and pulled at the right: the summary gives the drawing's own area and
+// centroid, not those of the triangles that stand in for its curves.
+TEST_F(PlateTest, APlatesSummaryGivesTheAreaAndCentroidOfItsDrawing) {
+  ChooseTask(TaskType::kPlaneStress);
+  user.Use("Построение/Прямоугольник/Диагональ", {{20, 20}, {220, 140}});
+  driver.Menu("Построение/Радиус скругления...");
+  Enter(fillet_dialog::kRadius, "10");
+  const Point2D corners[] = {{20, 20}, {220, 20}, {220, 140}, {20, 140}};
+  for (const Point2D corner : corners) {
+    const Point2D inward = {corner.x < 100 ? 1.0 : -1.0, corner.y < 80 ? 1.0 : -1.0};
+    user.Use("Построение/Скругление",
+             {corner + Point2D{40 * inward.x, 0}, corner + Point2D{0, 40 * inward.y}, corner + inward * 5});
+  }
+  user.Use("Данные/Внешний контур", {{120, 20}});
+  driver.Menu("Установки/Шаг курсора");
+  Enter(cursor_step_dialog::kStep, "0.5");
+  const auto hole = [&](Point2D centre, double radius) {
+    user.Use("Построение/Точка/Свободная", {centre});
+    user.Use("Построение/Окружность/Центр&Радиус", {centre, centre + Point2D{radius, 0}});
+    user.Use("Данные/Внутренний контур", {centre + Point2D{radius, 0}});
+  };
+  hole({120, 80}, 20);
+  for (const Point2D centre : {Point2D{40, 40}, Point2D{200, 40}, Point2D{200, 120}, Point2D{40, 120}}) {
+    hole(centre, 5.5);
+  }
+  for (const auto& [menu_path, x] : {std::pair{"Данные/Закрепление участка границы", 20.0},
+                                     std::pair{"Данные/Распределенная нагрузка", 220.0}}) {
+    user.Use(menu_path, {{x, 50}});
+    user.MoveTo({x, 60});
+    user.Click({x, 110});
+  }
+  Enter(101, "100");
+  driver.Screenshot("flange");
+  driver.Menu("Расчёт");
+  ASSERT_EQ(driver.Message(), "");
+  driver.Activate("Kalvo Kestrix");
+  driver.Menu("Результаты");
+  driver.Screenshot("flange_summary");
+  const double fillet = 10,
+               area = 200 * 120 - 4 * (1 - kPi / 4) * fillet * fillet - kPi * 20 * 20 - 4 * kPi * 5.5 * 5.5;
+  EXPECT_NEAR(driver.Number(results_dialog::kArea), area, 0.05);
+  EXPECT_NEAR(driver.Number(results_dialog::kCentroidX), 120, 5e-4);
+  EXPECT_NEAR(driver.Number(results_dialog::kCentroidY), 80, 5e-4);
+  driver.Press(kOk);
+}
+
 // A channel 100 high with flanges of 50 x 4.3 and a web 3.7 thick, drawn from typed corners, and a tube 60
 // across with a wall of 1.5: edges that no grid of the box meets. The section is pulled at its centroid.
 TEST_F(PlateTest, ASectionHasTheAreaAndMomentOfItsDrawing) {
