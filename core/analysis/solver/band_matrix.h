@@ -25,6 +25,7 @@ class BandMatrix {
       : size_(size), half_(half_bandwidth + 1), entries_(std::size_t(size) * (2 * half_ + 1)) {}
 
   int size() const { return size_; }
+  int HalfBandwidth() const { return half_ - 1; }
   // The columns of row i inside the band, which are also the rows of column i.
   int First(int i) const { return std::max(0, i - half_); }
   int Last(int i) const { return std::min(size_ - 1, i + half_); }

@@ -3,6 +3,7 @@
 
 #include "core/analysis/solver/linear_triangle.h"
 #include "core/analysis/solver/support_check.h"
+#include "core/analysis/solver/system_solve.h"
 
 namespace kalvo {
 
@@ -25,7 +26,7 @@ Solved<Vector> SolveHeat(const Mesh& mesh, const Drawing& drawing, const Boundar
   if (mesh.triangles.empty()) return AnalysisFailure::kNoTriangles;
   std::optional<BandSystem> system = AssembleHeatSystem(mesh, drawing, temperatures, step);
   if (!system) return AnalysisFailure::kTemperatureUndefined;
-  std::optional<Vector> solution = SolveBanded(std::move(*system), {progress});
+  std::optional<Vector> solution = SolveBySize(std::move(*system), {progress});
   if (!solution) return AnalysisFailure::kNotFinite;
   return std::move(*solution);
 }

@@ -3,6 +3,7 @@
 
 #include "core/analysis/solver/linear_triangle.h"
 #include "core/analysis/solver/support_check.h"
+#include "core/analysis/solver/system_solve.h"
 
 namespace kalvo {
 namespace {
@@ -119,7 +120,7 @@ Solved<PlateSolution> SolvePlaneStressBanded(const Mesh& mesh, const Drawing& dr
     if (fixed[freedom]) system.PrescribeValue(freedom, 0);
   }
 
-  const std::optional<Vector> displacements = SolveBanded(std::move(system), {progress});
+  const std::optional<Vector> displacements = SolveBySize(std::move(system), {progress});
   if (!displacements) return AnalysisFailure::kNotFinite;
   return Stresses(mesh, material, *displacements);
 }

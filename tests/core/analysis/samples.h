@@ -1,6 +1,10 @@
 // Sections, plates and loads for the tests and benchmarks of the analysis.
 #pragma once
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+
 #include "core/analysis/task/run_task.h"
 #include "core/geometry/contour/contour.h"
 
@@ -81,6 +85,19 @@ inline Analysis PulledAtOneEnd(const Drawing& rectangle, double pull) {
   analysis.loading.boundary_fixings = {{{Side(rectangle, kLeftSide), FixingKind::kBoth}}};
   analysis.loading.boundary_loads = {{{Side(rectangle, kRightSide), pull}}};
   return analysis;
+}
+
+// The same mesh with its nodes numbered at random, which makes the band of its systems as wide as they are.
+inline Mesh RenumberedAtRandom(const Mesh& mesh, unsigned seed = 7) {
+  std::vector<int> order(mesh.nodes.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::shuffle(order.begin(), order.end(), std::mt19937(seed));
+  Mesh renumbered = mesh;
+  for (std::size_t i = 0; i < order.size(); ++i) renumbered.nodes[order[i]] = mesh.nodes[i];
+  for (MeshTriangle& triangle : renumbered.triangles) {
+    for (int& node : triangle) node = order[node];
+  }
+  return renumbered;
 }
 
 inline Analysis HeatedAtTheEnds(const Drawing& rectangle, double left, double right) {

@@ -1,0 +1,53 @@
+// The band elimination and the sparse factorisation on the systems of meshes, and the choice between them.
+#include "core/analysis/solver/system_solve.h"
+
+#include <gmock/gmock.h>
+
+#include "core/analysis/mesh/mesh_generator.h"
+#include "core/analysis/solver/heat.h"
+#include "tests/core/analysis/samples.h"
+
+namespace kalvo {
+namespace {
+
+using namespace samples;
+
+std::vector<SparseEntry> BandEntries(const BandMatrix& band) {
+  std::vector<SparseEntry> entries;
+  for (int i = 0; i < band.size(); ++i) {
+    for (int j = band.First(i); j <= band.Last(i); ++j) {
+      if (band(i, j) != 0) entries.push_back({i, j, band(i, j)});
+    }
+  }
+  return entries;
+}
+
+// A slab of 100 x 50 held at 100 on its left side and at 20 on its right carries 100 - 0.8 x, which linear
+// triangles take exactly, whatever the numbering of the nodes and whichever solver eliminates.
+TEST(SystemSolve, BothSolversGiveTheLinearFieldOfAHeatedSlabAndTheWideBandGoesToTheSparseOne) {
+  const Drawing slab = Rectangle(100, 50);
+  const double step = 2;
+  Progress progress;
+  const Analysis heated = HeatedAtTheEnds(slab, 100, 20);
+  const Mesh natural = GenerateMesh(slab, step, progress);
+  for (const auto& [mesh, band_is_narrow] :
+       {std::pair{natural, true}, {RenumberedAtRandom(natural), false}}) {
+    const BandSystem system = AssembleHeatSystem(mesh, slab, heated.loading.boundary_loads, step).value();
+    const std::vector<SparseEntry> entries = BandEntries(system.matrix);
+    const auto banded = SolveBanded(system, {progress});
+    const auto sparse = SolveSparseSymmetric(system.matrix.size(), entries, {system.right_side});
+    const auto chosen = SolveBySize(system, {progress});
+    ASSERT_TRUE(banded && sparse && chosen);
+    for (std::size_t node = 0; node < mesh.nodes.size(); ++node) {
+      const double field = 100 - 0.8 * mesh.nodes[node].point.x;
+      EXPECT_NEAR((*banded)[node], field, 1e-10);
+      EXPECT_NEAR(sparse->front()[node], field, 1e-10);
+      EXPECT_EQ((*chosen)[node], band_is_narrow ? (*banded)[node] : sparse->front()[node]);
+    }
+    EXPECT_EQ(PrefersBandElimination(system.matrix.size(), system.matrix.HalfBandwidth(), entries.size()),
+              band_is_narrow);
+  }
+}
+
+}  // namespace
+}  // namespace kalvo
