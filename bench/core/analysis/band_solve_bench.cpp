@@ -21,16 +21,6 @@ BandSystem HeatSystem(int triangles, bool shuffled = false) {
   return AssembleHeatSystem(mesh, slab, heated.loading.boundary_loads, step).value();
 }
 
-std::vector<SparseEntry> Entries(const BandMatrix& band) {
-  std::vector<SparseEntry> entries;
-  for (int i = 0; i < band.size(); ++i) {
-    for (int j = band.First(i); j <= band.Last(i); ++j) {
-      if (band(i, j) != 0) entries.push_back({i, j, band(i, j)});
-    }
-  }
-  return entries;
-}
-
 // The solver consumes its system, so the copy is part of the time.
 void BandSolve(benchmark::State& state) {
   const BandSystem system = HeatSystem(state.range(0), state.range(1));
@@ -38,13 +28,13 @@ void BandSolve(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(SolveBanded(system, {progress}));
   state.counters["n"] = system.matrix.size();
   state.counters["b"] = system.matrix.HalfBandwidth();
-  state.counters["nonzeros"] = Entries(system.matrix).size();
+  state.counters["nonzeros"] = samples::BandEntries(system.matrix).size();
 }
 
 // Ordering, factorisation and solution.
 void SparseSolve(benchmark::State& state) {
   const BandSystem system = HeatSystem(state.range(0), state.range(1));
-  const std::vector<SparseEntry> entries = Entries(system.matrix);
+  const std::vector<SparseEntry> entries = samples::BandEntries(system.matrix);
   for (auto _ : state) {
     benchmark::DoNotOptimize(SolveSparseSymmetric(system.matrix.size(), entries, {system.right_side}));
   }

@@ -12,16 +12,6 @@ namespace {
 
 using namespace samples;
 
-std::vector<SparseEntry> BandEntries(const BandMatrix& band) {
-  std::vector<SparseEntry> entries;
-  for (int i = 0; i < band.size(); ++i) {
-    for (int j = band.First(i); j <= band.Last(i); ++j) {
-      if (band(i, j) != 0) entries.push_back({i, j, band(i, j)});
-    }
-  }
-  return entries;
-}
-
 // A slab of 100 x 50 held at 100 on its left side and at 20 on its right carries 100 - 0.8 x, which linear
 // triangles take exactly, whatever the numbering of the nodes and whichever solver eliminates.
 TEST(SystemSolve, BothSolversGiveTheLinearFieldOfAHeatedSlabAndTheWideBandGoesToTheSparseOne) {
