@@ -13,6 +13,7 @@ enum class Finding {
   kFilmTooThin,
   kAxialForceTooLarge,
   kNoFiniteResult,
+  kThrustHeatUnbalanced,  // no oil temperature carries away the friction heat
 };
 
 template <class Results>

@@ -61,6 +61,8 @@ constexpr FindingMessage kFindingMessages[] = {
     {Finding::kFilmTooThin, Str::kFilmTooThin},
     {Finding::kAxialForceTooLarge, Str::kAxialForceTooLarge, Str::kCannotWorkCaption, MessageIcon::kNone},
     {Finding::kNoFiniteResult, Str::kNoFiniteResult, Str::kCannotWorkCaption, MessageIcon::kError},
+    {Finding::kThrustHeatUnbalanced, Str::kThrustHeatUnbalanced, Str::kCannotWorkCaption,
+     MessageIcon::kError},
 };
 
 std::vector<Finding> CalculateWithProgress(Owner owner, Document& document, RandomSequence& random) {

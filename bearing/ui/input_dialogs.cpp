@@ -21,21 +21,21 @@ void EditAdditionalValue(Owner owner, const DialogTemplate& form, const FieldRul
   ConnectHelp(dialog, topic);
   SetDlgItemDouble(dialog, kFirstEdit, value);
   dialog.OnCommand(kOk, [&] {
-    const double typed = ReadEdit(dialog, kFirstEdit);
-    if (!Accepts(dialog, CheckRange(typed, rule))) return;
-    ChangeInput(document, value, typed);
+    const std::optional<double> typed = ReadNumber(dialog, kFirstEdit);
+    if (!typed || !Accepts(dialog, CheckRange(*typed, rule))) return;
+    ChangeInput(document, value, *typed);
     dialog.End(kOk);
   });
   dialog.Run();
 }
 
-bool RunRecordDialog(Dialog& dialog, auto& record, HelpTopic topic) {
+bool RunRecordDialog(Dialog& dialog, Document& document, auto& record, HelpTopic topic) {
   ShowFields(dialog, record, FieldsOf(record));
   ConnectHelp(dialog, topic);
   dialog.OnCommand(kOk, [&] {
     if (AcceptFields(dialog, record)) dialog.End(kOk);
   });
-  return dialog.Run() == kOk;
+  return RunUndoingOnCancel(dialog, document) == kOk;
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ void EditGeometry(Owner owner, Document& document) {
                             bearing.conditions.clearance);
       });
     }
-    if (RunRecordDialog(dialog, bearing.geometry, HelpTopic::kGeometry))
+    if (RunRecordDialog(dialog, document, bearing.geometry, HelpTopic::kGeometry))
       SetInputState(document, InputEvent::kGeometry);
   });
 }
@@ -86,7 +86,7 @@ void EditConditions(Owner owner, Document& document) {
                             bearing.conditions.contact_angle);
       });
     }
-    if (RunRecordDialog(dialog, bearing.conditions, HelpTopic::kConditions))
+    if (RunRecordDialog(dialog, document, bearing.conditions, HelpTopic::kConditions))
       SetInputState(document, InputEvent::kConditions);
   });
 }

@@ -37,7 +37,7 @@ class OilDialog {
     ConnectHelp(dialog_, HelpTopic::kOil);
   }
 
-  void Run() { dialog_.Run(); }
+  void Run() { RunUndoingOnCancel(dialog_, document_); }
 
  private:
   bool HasZone() const { return document_.kind == BearingKind::kFluid; }

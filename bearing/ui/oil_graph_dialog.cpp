@@ -36,9 +36,8 @@ void EditGrid(Owner owner, GridSteps& grid) {
   SetDlgItemDouble(dialog, kGridStepYEdit, grid.viscosity);
   ConnectHelp(dialog, HelpTopic::kGraphGrid);
   dialog.OnCommand(kOk, [&] {
-    // A text that spells no number is refused as a step of 0 is.
-    const GridSteps typed{dialog.Number(kGridStepXEdit).value_or(0),
-                          dialog.Number(kGridStepYEdit).value_or(0)};
+    if (!AllNumbers(dialog, {kGridStepXEdit, kGridStepYEdit})) return;
+    const GridSteps typed{*dialog.Number(kGridStepXEdit), *dialog.Number(kGridStepYEdit)};
     InputCheck check;
     if (typed.temperature <= 0 || typed.viscosity <= 0) {
       check = InputError{Text(Str::kBadGridStep), typed.temperature <= 0 ? 0 : 1};

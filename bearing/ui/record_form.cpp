@@ -1,12 +1,8 @@
 #include "bearing/ui/record_form.h"
 
-#include <cmath>
-
 #include "platform/ui/boxes.h"
 
 namespace kalvo::bearing {
-
-double ReadEdit(const Dialog& dialog, int id) { return dialog.Number(id).value_or(NAN); }
 
 void ShowInputError(Owner owner, const InputError& error) {
   ShowMessage(owner, error.text, Text(error.caption));
@@ -17,6 +13,13 @@ bool Accepts(Dialog& dialog, const InputCheck& check) {
   ShowInputError(dialog, *check);
   if (check->field) dialog.Focus(kFirstEdit + *check->field);
   return false;
+}
+
+int RunUndoingOnCancel(Dialog& dialog, Document& document) {
+  const Document before = document;
+  const int result = dialog.Run();
+  if (result != kOk) document = before;
+  return result;
 }
 
 }  // namespace kalvo::bearing

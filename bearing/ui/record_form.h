@@ -1,20 +1,21 @@
 // Between an input record and the edit controls of its dialog.
 #pragma once
 
+#include "bearing/model/document.h"
 #include "bearing/model/input_checks.h"
 #include "platform/ui/dialog.h"
 #include "resources/lisbrok/dialogs.h"
 
 namespace kalvo::bearing {
 
-// The number in an edit. A text that spells none reads as NaN, which the range of every field refuses with
-// the field's own message.
-double ReadEdit(const Dialog& dialog, int id);
-
 void ShowInputError(Owner owner, const InputError& error);
 
 // True when the check found nothing; otherwise tells the user and selects the edit at fault.
 bool Accepts(Dialog& dialog, const InputCheck& check);
+
+// Runs the dialog. Unless it ends with OK, the document is put back as it was, with whatever its small
+// dialogs and buttons stored before then.
+int RunUndoingOnCancel(Dialog& dialog, Document& document);
 
 // Fills the edits from the record's field `first` on.
 void ShowFields(Dialog& dialog, const auto& record, auto fields, int first = 0) {
@@ -23,11 +24,15 @@ void ShowFields(Dialog& dialog, const auto& record, auto fields, int first = 0) 
   }
 }
 
-// Stores the edits into the record only if they pass its checks.
+// Stores the edits into the record only if each spells a number and they pass the record's checks.
 bool AcceptFields(Dialog& dialog, auto& record) {
   auto typed = record;
   int id = kFirstEdit;
-  for (const auto& field : FieldsOf(record)) typed.*field.member = ReadEdit(dialog, id++);
+  for (const auto& field : FieldsOf(record)) {
+    const std::optional<double> number = ReadNumber(dialog, id++);
+    if (!number) return false;
+    typed.*field.member = *number;
+  }
   if (!Accepts(dialog, CheckInput(typed))) return false;
   record = typed;
   return true;

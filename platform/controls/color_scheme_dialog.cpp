@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/controls/option_dialog_templates.h"
 #include "platform/graphics/decoration.h"
 #include "platform/system/text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/dialog.h"
-#include "resources/common/option_dialogs.h"
 
 namespace kalvo {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "platform/controls/option_dialog_templates.h"
 #include "platform/system/length_units.h"
 #include "platform/system/text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialog.h"
-#include "resources/common/option_dialogs.h"
 
 namespace kalvo {
 namespace {

@@ -1,8 +1,8 @@
 // The dialogs for the fillet radius and the chamfer's size.
 #pragma once
 
+#include "platform/controls/option_dialog_templates.h"
 #include "platform/system/text.h"
-#include "resources/common/option_dialogs.h"
 
 namespace kalvo::fillet_dialog {
 

@@ -121,6 +121,9 @@ constexpr StringEntry kStrings[] = {
     Entry(kCannotWorkCaption, "Невозможность работы."),
     Entry(kAxialForceTooLarge, "Осевая сила слишком велика для данного подшипника."),
     Entry(kNoFiniteResult, "При заданных параметрах расчет невозможен."),
+    Entry(kThrustHeatUnbalanced,
+          "Тепловой баланс не найден: масло не успевает уносить тепло трения, и его температура растет без "
+          "предела. Результаты не получены."),
 
     Entry(kRadialBearing, "Радиальный подшипник"),
     Entry(kOfFluidFriction, "жидкостного трения"),

@@ -125,6 +125,7 @@ enum class Str {
   kCannotWorkCaption = 724,
   kAxialForceTooLarge = 725,
   kNoFiniteResult = 726,
+  kThrustHeatUnbalanced = 729,
 
   // Kinds of bearing
   kRadialBearing = 540,

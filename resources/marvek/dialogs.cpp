@@ -41,28 +41,28 @@ DialogTemplate ScalarDialog(const char* caption, const char* position, const cha
 
 }  // namespace
 
-ItemDialog ItemDialogOf(ItemKind kind) {
-  switch (kind) {
-    case ItemKind::kRadialForce:
-      return {DirectedDialog("Редактирование радиальной силы", "Н", "radial_force"), help::kRadialForce, "F",
-              "r", text::kZeroForce};
-    case ItemKind::kAxialForce:
-      return {ScalarDialog("Редактирование осевой силы", "Приложена, мм", "Значение, Н", "axial_force"),
-              help::kAxialForce, "F", "a", text::kZeroForce};
-    case ItemKind::kBendingMoment:
-      return {DirectedDialog("Редактирование момента изгиба", "Н*m", "bending_moment"), help::kBendingMoment,
-              "M", "b", text::kZeroMoment};
-    case ItemKind::kTorsionMoment:
-      return {ScalarDialog("Момент кручения", "Приложен, мм", "Модуль, Н х м", "torsion_moment"),
-              help::kTorsionMoment, "M", "t", text::kZeroMoment};
-    case ItemKind::kInertia:
-      return {ScalarDialog("Момент инерции", "Расстояние, мм", "Значение, кг х кв.м"), help::kInertia, "J",
-              "", text::kInertiaNotPositive};
-    case ItemKind::kMass:
-      break;
-  }
-  return {ScalarDialog("Сосредоточенная масса", "Расстояние, мм", "Значение, кг"), help::kMass, "M", "",
-          text::kMassNotPositive};
+DialogTemplate RadialForceDialog() {
+  return DirectedDialog("Редактирование радиальной силы", "Н", "radial_force");
+}
+
+DialogTemplate AxialForceDialog() {
+  return ScalarDialog("Редактирование осевой силы", "Приложена, мм", "Значение, Н", "axial_force");
+}
+
+DialogTemplate BendingMomentDialog() {
+  return DirectedDialog("Редактирование момента изгиба", "Н*m", "bending_moment");
+}
+
+DialogTemplate TorsionMomentDialog() {
+  return ScalarDialog("Момент кручения", "Приложен, мм", "Модуль, Н х м", "torsion_moment");
+}
+
+DialogTemplate InertiaDialog() {
+  return ScalarDialog("Момент инерции", "Расстояние, мм", "Значение, кг х кв.м");
+}
+
+DialogTemplate MassDialog() {
+  return ScalarDialog("Сосредоточенная масса", "Расстояние, мм", "Значение, кг");
 }
 
 DialogTemplate LoadDialog() {

@@ -1,7 +1,6 @@
 // The dialogs in which a beam is described, and their controls.
 #pragma once
 
-#include "beam/model/records.h"
 #include "platform/ui/dialog_template.h"
 
 namespace kalvo::beam {
@@ -45,17 +44,14 @@ inline constexpr int kTorsion = 1216;
 inline constexpr int kAnimation = 6000;
 }  // namespace control
 
-struct ItemDialog {
-  DialogTemplate layout;
-  int help_context;
-  // Offered for a new item.
-  const char* name;
-  const char* index;
-  // The text that says why a value is refused.
-  int refusal;
-};
+// One for each kind of point item.
+DialogTemplate RadialForceDialog();
+DialogTemplate AxialForceDialog();
+DialogTemplate BendingMomentDialog();
+DialogTemplate TorsionMomentDialog();
+DialogTemplate InertiaDialog();
+DialogTemplate MassDialog();
 
-ItemDialog ItemDialogOf(ItemKind kind);
 DialogTemplate LoadDialog();
 DialogTemplate SupportDialog();
 DialogTemplate SegmentDialog();

@@ -1,8 +1,6 @@
 // The templates of the material and section parameters dialogs.
 #include "resources/marvek/material_dialogs.h"
 
-#include "beam/materials/db_dialogs.h"
-
 namespace kalvo::beam {
 
 using namespace layout;

@@ -1,36 +1,29 @@
 #include "resources/marvek/result_dialogs.h"
 
-#include "beam/calc/results.h"
-
 namespace kalvo::beam {
 namespace {
 
 using namespace layout;
 using namespace result_control;
-using enum DiagramType;
 
-Button DiagramButton(DiagramType type, std::string_view label) {
-  return {kReactions + static_cast<int>(type), label};
-}
-
-Group PlanesGroup(std::string_view title, DiagramType vertical, DiagramType horizontal) {
-  return {title, Row{DiagramButton(vertical, "Верт."), DiagramButton(horizontal, "Гориз.")}};
+Group PlanesGroup(std::string_view title, int vertical, int horizontal) {
+  return {title, Row{Button{vertical, "Верт."}, Button{horizontal, "Гориз."}}};
 }
 
 }  // namespace
 
 DialogTemplate ResultsDialogTemplate() {
   const Column statics{
-      Row{PlanesGroup(" Момент изгиба ", kVerticalMoment, kHorizontalMoment),
-          PlanesGroup(" Угол изгиба ", kVerticalSlope, kHorizontalSlope),
-          PlanesGroup(" Поперечные силы ", kVerticalShear, kHorizontalShear)},
+      Row{PlanesGroup(" Момент изгиба ", kVerticalMomentDiagram, kHorizontalMomentDiagram),
+          PlanesGroup(" Угол изгиба ", kVerticalSlopeDiagram, kHorizontalSlopeDiagram),
+          PlanesGroup(" Поперечные силы ", kVerticalShearDiagram, kHorizontalShearDiagram)},
       Group{" Деформации ",
-            Row{DiagramButton(kVerticalDeflection, "Верт."), DiagramButton(kHorizontalDeflection, "Гориз."),
-                DiagramButton(kAxialDeformation, "Осевые")}},
+            Row{Button{kVerticalDeflectionDiagram, "Верт."}, Button{kHorizontalDeflectionDiagram, "Гориз."},
+                Button{kAxialDeformationDiagram, "Осевые"}}},
       Grid{3,
-           {Button{kReactions, "Реакции в опорах"}, DiagramButton(kAxialForce, "Осевые силы"),
-            DiagramButton(kStress, "Напряжения"), DiagramButton(kTorsionMoment, "Момент кручения"),
-            DiagramButton(kTwist, "Угол кручения ")}}};
+           {Button{kReactions, "Реакции в опорах"}, Button{kAxialForceDiagram, "Осевые силы"},
+            Button{kStressDiagram, "Напряжения"}, Button{kTorsionMomentDiagram, "Момент кручения"},
+            Button{kTwistDiagram, "Угол кручения "}}}};
   const Column frequencies{
       Group{"Изгибные колебания:", Row{Button{kVerticalModes, "Верт."}, Button{kHorizontalModes, "Гориз."}}},
       Button{kTorsionModes, "Крутильные колебания"}};

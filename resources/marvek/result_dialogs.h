@@ -6,7 +6,20 @@
 namespace kalvo::beam {
 
 namespace result_control {
-inline constexpr int kReactions = 1200;  // a diagram's button is this plus the diagram's type
+inline constexpr int kReactions = 1200;  // a diagram's button is this plus the diagram's number
+inline constexpr int kAxialForceDiagram = 1201;
+inline constexpr int kVerticalMomentDiagram = 1202;
+inline constexpr int kHorizontalMomentDiagram = 1203;
+inline constexpr int kVerticalDeflectionDiagram = 1204;
+inline constexpr int kHorizontalDeflectionDiagram = 1205;
+inline constexpr int kVerticalSlopeDiagram = 1206;
+inline constexpr int kHorizontalSlopeDiagram = 1207;
+inline constexpr int kVerticalShearDiagram = 1208;
+inline constexpr int kHorizontalShearDiagram = 1209;
+inline constexpr int kTorsionMomentDiagram = 1210;
+inline constexpr int kTwistDiagram = 1211;
+inline constexpr int kStressDiagram = 1212;
+inline constexpr int kAxialDeformationDiagram = 1213;
 inline constexpr int kVerticalModes = 1214;
 inline constexpr int kHorizontalModes = 1215;
 inline constexpr int kTorsionModes = 1216;

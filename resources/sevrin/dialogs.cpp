@@ -1,7 +1,7 @@
 #include "resources/sevrin/dialogs.h"
 
+#include "platform/controls/option_dialog_templates.h"
 #include "platform/system/text.h"
-#include "resources/common/option_dialogs.h"
 
 namespace kalvo::plate {
 

@@ -1,6 +1,7 @@
 // What the dialogs of items, loads and supports show, check and store.
 #include "beam/app/dialogs/part_dialogs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -14,6 +15,25 @@ namespace kalvo::beam {
 namespace {
 
 using namespace control;
+
+// The dialog of each kind of point item, what it offers for a new item, and why it refuses a value.
+struct ItemDialog {
+  ItemKind kind;
+  DialogTemplate (*layout)();
+  int help_context;
+  const char* name;
+  const char* index;
+  int refusal;
+};
+
+constexpr ItemDialog kItemDialogs[] = {
+    {ItemKind::kRadialForce, RadialForceDialog, help::kRadialForce, "F", "r", text::kZeroForce},
+    {ItemKind::kAxialForce, AxialForceDialog, help::kAxialForce, "F", "a", text::kZeroForce},
+    {ItemKind::kBendingMoment, BendingMomentDialog, help::kBendingMoment, "M", "b", text::kZeroMoment},
+    {ItemKind::kTorsionMoment, TorsionMomentDialog, help::kTorsionMoment, "M", "t", text::kZeroMoment},
+    {ItemKind::kInertia, InertiaDialog, help::kInertia, "J", "", text::kInertiaNotPositive},
+    {ItemKind::kMass, MassDialog, help::kMass, "M", "", text::kMassNotPositive},
+};
 
 void ConnectButtons(Dialog& dialog, bool existing, int help_context) {
   dialog.Enable(kDelete, existing);
@@ -172,9 +192,9 @@ void FNBASEDLG(Dialog& dialog, const Beam& beam, BeamSupport& support) {
 }  // namespace
 
 int EditPointItem(Owner owner, const Beam& beam, BeamItem& item) {
-  const ItemDialog resource = ItemDialogOf(item.kind);
+  const ItemDialog& resource = *std::ranges::find(kItemDialogs, item.kind, &ItemDialog::kind);
   const bool existing = item.modulus != 0;
-  return RunDialog(owner, resource.layout, [&](Dialog& dialog) {
+  return RunDialog(owner, resource.layout(), [&](Dialog& dialog) {
     SetDlgItemDouble(dialog, kPosition, item.position);
     dialog.SetText(kName, existing ? item.name : resource.name);
     dialog.SetText(kIndex, existing ? item.index : resource.index);

@@ -17,6 +17,24 @@ struct FrequencyButton {
   VibrationModes VibrationResults::*modes;
 };
 
+using enum DiagramType;
+constexpr std::pair<int, DiagramType> kDiagramButtons[] = {
+    {kAxialForceDiagram, kAxialForce},
+    {kVerticalMomentDiagram, kVerticalMoment},
+    {kHorizontalMomentDiagram, kHorizontalMoment},
+    {kVerticalDeflectionDiagram, kVerticalDeflection},
+    {kHorizontalDeflectionDiagram, kHorizontalDeflection},
+    {kVerticalSlopeDiagram, kVerticalSlope},
+    {kHorizontalSlopeDiagram, kHorizontalSlope},
+    {kVerticalShearDiagram, kVerticalShear},
+    {kHorizontalShearDiagram, kHorizontalShear},
+    {kTorsionMomentDiagram, kTorsionMoment},
+    {kTwistDiagram, kTwist},
+    {kStressDiagram, kStress},
+    {kAxialDeformationDiagram, kAxialDeformation},
+};
+static_assert(std::size(kDiagramButtons) == kDiagramCount);
+
 constexpr FrequencyButton kFrequencyButtons[] = {
     {kVerticalModes, kCalcVerticalBending, &VibrationResults::vertical},
     {kHorizontalModes, kCalcHorizontalBending, &VibrationResults::horizontal},
@@ -31,9 +49,9 @@ void ResultsDlgProc(Dialog& dialog, double length, CalcType calc_type, const Bea
     dialog.OnCommand(id, std::move(show));
   };
   offer(kReactions, kCalcStatic, [&dialog, &results] { ShowReactionsTable(dialog, results.statics); });
-  for (int type = 1; type <= kDiagramCount; ++type) {
-    offer(kReactions + type, kCalcStatic, [&dialog, &results, type, length] {
-      ShowGraph(dialog, DiagramGraph(results.statics, static_cast<DiagramType>(type), length));
+  for (const auto& [id, type] : kDiagramButtons) {
+    offer(id, kCalcStatic, [&dialog, &results, type, length] {
+      ShowGraph(dialog, DiagramGraph(results.statics, type, length));
     });
   }
   for (const FrequencyButton& button : kFrequencyButtons) {

@@ -1,5 +1,6 @@
 #include "core/editor/view/grid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -8,7 +9,10 @@
 namespace kalvo {
 namespace {
 
-constexpr double kFinestStepInPixels = 2;
+// Lines closer than this fill the window rather than show where the steps are.
+constexpr double kClosestLinesInPixels = 8;
+// A fine grid shows every second, fifth or tenth of its lines; one finer still is left out.
+constexpr int kLineIntervals[] = {1, 2, 5, 10};
 
 // The multiples of the step that are in sight along one axis. They are counted, since far from the origin
 // adding a step may change nothing.
@@ -24,14 +28,17 @@ std::vector<double> GridPositions(double origin, double visible, double step) {
 void DrawEditorGrid(Canvas& canvas, const ViewTransform& view, const GridSettings& grid, Color color) {
   const WorldWindow& world = view.world;
   const double step_in_pixels = grid.step / world.width * canvas.DeviceSize().width;
-  if (grid.type == GridType::kNone || !(step_in_pixels >= kFinestStepInPixels)) return;
+  const auto interval = std::ranges::find_if(
+      kLineIntervals, [&](int lines) { return lines * step_in_pixels >= kClosestLinesInPixels; });
+  if (grid.type == GridType::kNone || interval == std::end(kLineIntervals)) return;
+  const double spacing = *interval * grid.step;
 
   std::vector<int> columns;
   std::vector<int> rows;
-  for (const double x : GridPositions(world.x0, world.width, grid.step)) {
+  for (const double x : GridPositions(world.x0, world.width, spacing)) {
     columns.push_back(WorldToDevice(view, {x, world.y0}).x);
   }
-  for (const double y : GridPositions(world.y0, world.height, grid.step)) {
+  for (const double y : GridPositions(world.y0, world.height, spacing)) {
     rows.push_back(WorldToDevice(view, {world.x0, y}).y);
   }
 

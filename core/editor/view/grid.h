@@ -8,7 +8,8 @@ namespace kalvo {
 
 class Canvas;
 
-// Under the view's mapping. A grid finer than two pixels would only fill the window and is left out.
+// Under the view's mapping. Where its lines would lie closer than about 8 pixels, only every second, fifth
+// or tenth line is drawn, and a grid finer still is left out; the grid's step stays what it is.
 void DrawEditorGrid(Canvas& canvas, const ViewTransform& view, const GridSettings& grid, Color color);
 
 }  // namespace kalvo

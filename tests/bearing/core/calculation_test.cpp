@@ -354,7 +354,7 @@ TEST(HeatBalance, RunsOnceHoweverHotTheInlet) {
 
 TEST(HeatBalance, GivesUpOnOilThatCannotCarryTheHeat) {
   for (auto [document, finding] :
-       {std::pair{FluidCase(), Finding::kRadialOilTooHot}, {ThrustCase(), Finding::kThrustOilTooHot}}) {
+       {std::pair{FluidCase(), Finding::kRadialOilTooHot}, {ThrustCase(), Finding::kThrustHeatUnbalanced}}) {
     document.oil.heat_capacity = 1e-12;
     document.has.results = true;  // as read from a file
     EXPECT_THAT(Solve(document), ElementsAre(finding));

@@ -16,15 +16,15 @@ TEST_F(Lisbrok, RefusedInputKeepsTheDialogOpenAtTheField) {
   Load(ThrustCase());
   driver.Menu(kConditionsMenu);
   EXPECT_THAT(driver.Texts(), HasSubstr("Макс. допустимая нагрузка, МПа"));
-  Enter({"20000", "fast"});
+  Enter({"20000", "-5"});
   EXPECT_THAT(driver.TakeMessage(), HasSubstr("Скорость вращения  должна лежать между"));
   EXPECT_TRUE(driver.HasFocus(kFirstEdit + 1));
   driver.Press(kCancel);
   EXPECT_EQ(Current().thrust.conditions.force, 10000);
 }
 
-// The message for letters is the one for a value out of range: it tells what the field takes.
-TEST_F(Lisbrok, EveryNumberFieldRefusesATextThatIsNoNumberWithItsRange) {
+// Letters get the message of the suite's number fields, a number out of range the field's own.
+TEST_F(Lisbrok, EveryNumberFieldRefusesATextThatIsNoNumber) {
   const auto check_fields = [this](int count) {
     for (int id = kFirstEdit; id < kFirstEdit + count; ++id) {
       const std::string kept = driver.Text(id);
@@ -33,7 +33,7 @@ TEST_F(Lisbrok, EveryNumberFieldRefusesATextThatIsNoNumberWithItsRange) {
       const std::string range = driver.TakeMessage();
       ASSERT_THAT(range, HasSubstr(" между ")) << id;
       driver.Fill(id, kept);
-      ExpectNoNumbersRefused(driver, id, range);
+      ExpectNoNumbersRefused(driver, id, kNoNumberMessage);
     }
   };
   const auto check_dialog = [&](const char* menu, int count, bool more) {
@@ -70,7 +70,7 @@ TEST_F(Lisbrok, EveryNumberFieldRefusesATextThatIsNoNumberWithItsRange) {
   driver.Press(kGraphButton);
   driver.Press(kGridGraph);
   for (const int id : {kGridStepXEdit, kGridStepYEdit}) {
-    ExpectNoNumbersRefused(driver, id, "Шаг сетки должен быть больше нуля.");
+    ExpectNoNumbersRefused(driver, id, kNoNumberMessage);
   }
   driver.Press(kCancel);
 }
@@ -106,22 +106,50 @@ TEST_F(Lisbrok, ChoosingTheSameKindAgainClearsTheInput) {
   EXPECT_FALSE(driver.IsMenuEnabled("Расчет"));
 }
 
-TEST_F(Lisbrok, AValueStoredAtOnceDiscardsTheResultsDespiteCancel) {
-  Load(FluidCase());
-  const auto keeps_results = [&](const char* menu, ControlId button, const char* text) {
+// Отмена of a dialog undoes what its small dialog or its radio buttons stored, and the results stay those
+// of the input.
+TEST_F(Lisbrok, CancelRestoresWhatTheSmallDialogsTook) {
+  struct Case {
+    Document document;
+    const char* menu;
+    ControlId button;
+    const char* text;  // typed into the small dialog and taken with Ok
+    int edits;         // of the dialog behind it
+  };
+  const Case cases[] = {{FluidCase(), kGeometryMenu, kMoreButton, "0.07", 6},
+                        {SemiFluidCase(), kGeometryMenu, kMoreButton, "0.07", 2},
+                        {FluidCase(), kConditionsMenu, kMoreButton, "150", 4},
+                        {FluidCase(), kOilMenu, kWorkingZoneRadio, nullptr, 2}};
+  for (const Case& test : cases) {
+    Load(test.document);
     driver.Menu("Расчет");
     driver.CloseModals();
-    driver.Menu(menu);
-    driver.Press(button);
-    if (text) Enter({text});
+    ASSERT_TRUE(driver.IsMenuEnabled("Результаты"));
+    const auto calculated = WriteBearingArchive(Current());
+    driver.Menu(test.menu);
+    std::vector<std::string> shown;
+    for (int id = kFirstEdit; id < kFirstEdit + test.edits; ++id) {
+      shown.push_back(driver.Text(id));
+      driver.Fill(id, "3");
+    }
+    driver.Press(test.button);
+    if (test.text) Enter({test.text});
     driver.Press(kCancel);
-    return driver.IsMenuEnabled("Результаты");
-  };
-  EXPECT_TRUE(keeps_results(kGeometryMenu, kMoreButton, "0"));
-  EXPECT_FALSE(keeps_results(kGeometryMenu, kMoreButton, "0.07"));
-  EXPECT_FALSE(keeps_results(kConditionsMenu, kMoreButton, "150"));
-  EXPECT_FALSE(keeps_results(kOilMenu, kWorkingZoneRadio, nullptr));
-  EXPECT_EQ(Current().fluid.conditions.clearance, 0.07);
+    EXPECT_EQ(WriteBearingArchive(Current()), calculated) << test.menu << " " << test.text;
+    EXPECT_TRUE(driver.IsMenuEnabled("Результаты")) << test.menu;
+
+    driver.Menu(test.menu);
+    for (int position = 0; position < test.edits; ++position) {
+      EXPECT_EQ(driver.Text(kFirstEdit + position), shown[position]) << test.menu << " " << position;
+    }
+    driver.Press(test.button);
+    if (test.text) {
+      EXPECT_NE(driver.Text(kFirstEdit), test.text);
+      driver.Press(kCancel);
+    }
+    driver.Press(kCancel);
+  }
+  EXPECT_EQ(Current().fluid.conditions.supply_zone, SupplyZone::kNonWorking);
 }
 
 class LisbrokGraph : public Lisbrok {

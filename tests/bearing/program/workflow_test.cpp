@@ -205,6 +205,20 @@ TEST_F(Lisbrok, AFailedCalculationWithdrawsTheResultsOfAFile) {
   EXPECT_THAT(PrintedPage("lisbrok-withdrawn"), HasSubstr("Вычисления не производились."));
 }
 
+// Oil that carries away no heat: no temperature balances the friction, and no warning passes for a result.
+TEST_F(Lisbrok, SaysThatTheThrustBearingsHeatFoundNoBalance) {
+  Document document = ThrustCase();
+  document.oil.heat_capacity = 1e-12;
+  Load(document);
+  driver.Menu("Расчет");
+  driver.Screenshot("lisbrok-no-balance");
+  EXPECT_EQ(driver.TakeMessage(),
+            "Тепловой баланс не найден: масло не успевает уносить тепло трения, и его температура растет без "
+            "предела. Результаты не получены.");
+  EXPECT_EQ(driver.ModalCount(), 0);
+  EXPECT_FALSE(driver.IsMenuEnabled("Результаты"));
+}
+
 TEST_F(Lisbrok, ReportsASaveThatCannotBeDone) {
   driver.Shortcut('S');
   EXPECT_EQ(driver.TakeMessage(), "Необходимо выбрать тип перед записью в файл.");

@@ -126,6 +126,50 @@ TEST_F(ShellTest, AGridTooFineToSeeIsLeftOut) {
   EXPECT_EQ(user.Capture().Count(editor.colors.grid), 0);
 }
 
+// At 1 : 10 the 10 mm grid would lie 4 pixels apart: every second line is drawn, and the cursor still snaps
+// to the steps between them.
+TEST_F(ShellTest, AFineGridShowsEverySecondLineAndKeepsItsStep) {
+  driver.Menu("Установки/Масштаб");
+  driver.Press("1 : 10");
+  driver.Menu("Установки/Шаг курсора");
+  driver.Fill(cursor_step_dialog::kStep, "10");
+  driver.Press(kOk);
+  const RuledView& area = host.windows.area();
+  const double step = editor.settings.grid.step;
+  ASSERT_EQ(step, 10);
+  ASSERT_EQ(area.ToPixel({step, 0}).x - area.ToPixel({0, 0}).x, 4);
+
+  driver.Screenshot("grid-fine");
+  const Image shown = user.Capture();
+  const auto lines_along = [&](int count, int length, auto pixel) {
+    std::vector<int> lines;
+    for (int position = 0; position < count; ++position) {
+      int grid_pixels = 0;
+      for (int along = 0; along < length; ++along)
+        grid_pixels += shown.At(pixel(position, along)) == editor.colors.grid;
+      if (grid_pixels > length / 2) lines.push_back(position);
+    }
+    return lines;
+  };
+  const Size size = area.window().ClientSize();
+  const auto columns = lines_along(size.width, size.height, [](int x, int y) { return Point{x, y}; });
+  const auto rows = lines_along(size.height, size.width, [](int y, int x) { return Point{x, y}; });
+  for (const auto& [lines, axis] : {std::pair{columns, 0}, {rows, 1}}) {
+    ASSERT_GE(lines.size(), 10u) << axis;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (i > 0) {
+        EXPECT_GE(lines[i] - lines[i - 1], 8) << axis << " " << lines[i];
+      }
+      const Point2D world = area.ToWorld(axis == 0 ? Point{lines[i], 0} : Point{0, lines[i]});
+      const double steps = (axis == 0 ? world.x : world.y) / step;
+      EXPECT_NEAR(steps, std::round(steps), 0.25) << axis << " " << lines[i];
+    }
+  }
+
+  user.Use("Построение/Точка/Свободная", {{31, 52}});
+  EXPECT_EQ(*Main(0).As<Point2D>(), (Point2D{30, 50}));
+}
+
 TEST_F(ShellTest, HiddenStripsLeaveTheirRoomToTheDrawing) {
   const Window& drawing_window = host.windows.area().window();
   const int height = host.frame.ClientSize().height;

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/controls/option_dialog_templates.h"
 #include "platform/system/text.h"
-#include "resources/common/option_dialogs.h"
 #include "truss/view/numbers.h"
 
 namespace kalvo::truss {

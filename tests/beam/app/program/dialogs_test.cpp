@@ -1,7 +1,7 @@
 // What the dialogs accept and refuse, and what survives a restart.
+#include "platform/controls/option_dialog_templates.h"
 #include "platform/system/settings.h"
 #include "resources/common/editor_strings.h"
-#include "resources/common/option_dialogs.h"
 #include "resources/marvek/material_dialogs.h"
 #include "resources/marvek/strings.h"
 #include "tests/beam/app/program/marvek_test.h"

@@ -5,8 +5,8 @@
 
 #include "core/analysis/ui/result_map.h"
 #include "core/geometry/view/color_scale.h"
+#include "platform/controls/option_dialog_templates.h"
 #include "platform/graphics/image.h"
-#include "resources/common/option_dialogs.h"
 #include "tests/core/analysis/samples.h"
 #include "tests/core/editor/editor_user.h"
 

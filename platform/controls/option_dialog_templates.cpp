@@ -1,4 +1,4 @@
-#include "resources/common/option_dialogs.h"
+#include "platform/controls/option_dialog_templates.h"
 
 #include "platform/system/text.h"
 

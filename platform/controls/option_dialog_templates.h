@@ -1,4 +1,4 @@
-// The dialogs for units, scale, grid, cursor step and colour schemes.
+// The templates of the dialogs for units, scale, grid, cursor step and colour schemes.
 #pragma once
 
 #include <array>
