@@ -438,6 +438,7 @@ TEST_F(PlateTest, HeatFallsEvenlyAlongThePlate) {
     ASSERT_NEAR(x, point.x, 0.5);
     EXPECT_NEAR(Readout("Карта температур", point, "Температура: "), 100 - 0.8 * (x - 20), 0.0051) << x;
   }
+  driver.Screenshot("heat_readout");
   EXPECT_THAT(Report("heat.pdf"), AllOf(HasSubstr("Температура на границе"), Not(HasSubstr("Параметры"))));
 }
 
