@@ -11,6 +11,16 @@ namespace {
 
 constexpr double kUnitTwist = 0.00017453292519943296;  // 0.01 degree per millimetre
 
+// The consistent load of a uniform source: each node of a triangle takes a third of source times its area.
+Vector AssembleSourceVector(const Mesh& mesh, double source) {
+  Vector loads(mesh.nodes.size());
+  for (const MeshTriangle& triangle : mesh.triangles) {
+    const double share = source * TriangleArea(mesh.Corners(triangle)) / 3;
+    for (int node : triangle) loads[node] += share;
+  }
+  return loads;
+}
+
 // The unknown of each node, in a system of the mesh's order: its own for a node inside, that of the first
 // node of its hole for every node of a hole, and none for a node of an outer contour, which holds 0. The
 // holes' unknowns are their constants.
@@ -43,7 +53,11 @@ std::optional<Vector> SolveWithHoleConstants(const Mesh& mesh, const Unknowns& u
   const int n = std::ssize(mesh.nodes);
   std::vector<SparseEntry> entries;
   entries.reserve(6 * mesh.triangles.size() + n);
+  const Vector loads = AssembleSourceVector(mesh, source);
   Vector right_side(n);
+  for (int node = 0; node < n; ++node) {
+    if (unknowns.of_node[node] >= 0) right_side[unknowns.of_node[node]] += loads[node];
+  }
   std::vector<bool> touched(n);
   for (const MeshTriangle& triangle : mesh.triangles) {
     const auto [area, gradients] = LinearTriangle(mesh.Corners(triangle));
@@ -51,11 +65,10 @@ std::optional<Vector> SolveWithHoleConstants(const Mesh& mesh, const Unknowns& u
       const int row = unknowns.of_node[triangle[p]];
       if (row < 0) continue;
       touched[row] = true;
-      right_side[row] += source * area / 3;
       for (int q = 0; q < 3; ++q) {
         const int column = unknowns.of_node[triangle[q]];
-        if (column >= 0 && column <= row)
-          entries.push_back({row, column, Dot2(gradients[p], gradients[q]) * area});
+        if (column < 0 || column > row) continue;
+        entries.push_back({row, column, Dot2(gradients[p], gradients[q]) * area});
       }
     }
   }
