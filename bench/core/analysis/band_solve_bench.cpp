@@ -11,32 +11,32 @@ namespace kalvo {
 namespace {
 
 // With about `triangles` triangles; numbered at random when `shuffled`.
-BandSystem HeatSystem(int triangles, bool shuffled = false) {
+SymmetricSystem::Reduced HeatSystem(int triangles, bool shuffled = false) {
   const Drawing slab = samples::Rectangle(100, 50);
   const double step = std::sqrt(100.0 * 50 / (triangles / 2));
   Progress progress;
   const Analysis heated = samples::HeatedAtTheEnds(slab, 100, 20);
   Mesh mesh = GenerateMesh(slab, step, progress);
   if (shuffled) mesh = samples::RenumberedAtRandom(mesh);
-  return AssembleHeatSystem(mesh, slab, heated.loading.boundary_loads, step).value();
+  return AssembleHeatSystem(mesh, slab, heated.loading.boundary_loads, step)->Reduce();
 }
 
 // The solver consumes its system, so the copy is part of the time.
 void BandSolve(benchmark::State& state) {
-  const BandSystem system = HeatSystem(state.range(0), state.range(1));
+  const auto [entries, right_side] = HeatSystem(state.range(0), state.range(1));
+  const int order = std::ssize(right_side);
+  const BandMatrix matrix = BandMatrixOf(order, entries);
   Progress progress;
-  for (auto _ : state) benchmark::DoNotOptimize(SolveBanded(system, {progress}));
-  state.counters["n"] = system.matrix.size();
-  state.counters["b"] = system.matrix.HalfBandwidth();
-  state.counters["nonzeros"] = samples::BandEntries(system.matrix).size();
+  for (auto _ : state) benchmark::DoNotOptimize(SolveBanded(matrix, {right_side}, {progress}));
+  state.counters["n"] = order;
+  state.counters["b"] = matrix.HalfBandwidth();
 }
 
 // Ordering, factorisation and solution.
 void SparseSolve(benchmark::State& state) {
-  const BandSystem system = HeatSystem(state.range(0), state.range(1));
-  const std::vector<SparseEntry> entries = samples::BandEntries(system.matrix);
+  const auto [entries, right_side] = HeatSystem(state.range(0), state.range(1));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(SolveSparseSymmetric(system.matrix.size(), entries, {system.right_side}));
+    benchmark::DoNotOptimize(SolveSparseSymmetric(std::ssize(right_side), entries, {right_side}));
   }
 }
 

@@ -13,13 +13,13 @@ LinearTriangle::LinearTriangle(const TriangleCorners& corners) : area(TriangleAr
   }
 }
 
-BandSystem AssembleLaplaceMatrix(const Mesh& mesh) {
-  BandSystem system(std::ssize(mesh.nodes), MeshHalfBandwidth(mesh));
+SymmetricSystem AssembleLaplaceMatrix(const Mesh& mesh) {
+  SymmetricSystem system(std::ssize(mesh.nodes));
   for (const MeshTriangle& triangle : mesh.triangles) {
     const auto [area, gradients] = LinearTriangle(mesh.Corners(triangle));
     for (int p = 0; p < 3; ++p) {
       for (int q = 0; q < 3; ++q) {
-        system.matrix(triangle[p], triangle[q]) += Dot2(gradients[p], gradients[q]) * area;
+        system.Add(triangle[p], triangle[q], Dot2(gradients[p], gradients[q]) * area);
       }
     }
   }

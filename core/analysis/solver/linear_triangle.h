@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/analysis/mesh/mesh.h"
-#include "core/analysis/solver/band_matrix.h"
+#include "core/analysis/solver/system_solve.h"
 
 namespace kalvo {
 
@@ -22,7 +22,7 @@ struct LinearTriangle {
 };
 
 // K(i, j) = integral of grad N_i . grad N_j, with a right side of zeros.
-BandSystem AssembleLaplaceMatrix(const Mesh& mesh);
+SymmetricSystem AssembleLaplaceMatrix(const Mesh& mesh);
 
 // The mean of the nodal values, by triangle.
 Vector ElementMeanValues(const Mesh& mesh, const Vector& nodal);

@@ -1,4 +1,5 @@
-// The choice between the two solvers, and the moves of a system from the one's storage to the other's.
+// The prescribed values of a system, the choice between the two solvers, and the band of a system that
+// goes to the band elimination.
 #include "core/analysis/solver/system_solve.h"
 
 #include <algorithm>
@@ -12,12 +13,11 @@ namespace {
 // heat systems of plates of 3,000 to 25,000 nodes.
 constexpr double kSparseCostFactor = 36;
 
-// The entries on and below the diagonal; nothing when the matrix is not symmetric.
-std::optional<std::vector<SparseEntry>> LowerEntries(const BandMatrix& matrix) {
+// The entries on and below the diagonal that are not zero.
+std::vector<SparseEntry> LowerEntries(const BandMatrix& matrix) {
   std::vector<SparseEntry> entries;
   for (int i = 0; i < matrix.size(); ++i) {
     for (int j = matrix.First(i); j <= i; ++j) {
-      if (matrix(i, j) != matrix(j, i)) return std::nullopt;
       if (matrix(i, j) != 0) entries.push_back({i, j, matrix(i, j)});
     }
   }
@@ -32,6 +32,32 @@ std::optional<std::vector<Vector>> SolveSparse(int order, const std::vector<Spar
 }
 
 }  // namespace
+
+SymmetricSystem::Reduced SymmetricSystem::Reduce() const {
+  Reduced reduced{.right_side = right_side};
+  Vector& right = reduced.right_side;
+  Vector diagonal(order());
+  for (const SparseEntry& entry : entries_) {
+    const auto& [row, column, value] = entry;
+    const std::optional<double>& at_row = values_[row];
+    const std::optional<double>& at_column = values_[column];
+    if (!at_row && !at_column) {
+      reduced.entries.push_back(entry);
+    } else if (row == column) {
+      diagonal[row] += value;
+    } else if (!at_row) {
+      right[row] -= value * *at_column;
+    } else if (!at_column) {
+      right[column] -= value * *at_row;  // the entry (column, row) above the diagonal
+    }
+  }
+  for (int unknown = 0; unknown < order(); ++unknown) {
+    if (!values_[unknown]) continue;
+    reduced.entries.push_back({unknown, unknown, diagonal[unknown]});
+    right[unknown] = diagonal[unknown] * *values_[unknown];
+  }
+  return reduced;
+}
 
 bool PrefersBandElimination(int order, int half_bandwidth, double nonzeros) {
   // The elimination takes about n b^2 / 2 products. The factorisation of a plane mesh's system in minimum
@@ -50,21 +76,14 @@ int HalfBandwidth(const std::vector<SparseEntry>& entries) {
   return half_bandwidth;
 }
 
-std::optional<std::vector<Vector>> SolveBySize(BandMatrix matrix, std::vector<Vector> right_sides,
-                                               SolveProgress progress) {
-  if (const auto entries = LowerEntries(matrix)) {
-    const double nonzeros = 2.0 * double(entries->size()) - matrix.size();
-    if (!PrefersBandElimination(matrix.size(), matrix.HalfBandwidth(), nonzeros)) {
-      return SolveSparse(matrix.size(), *entries, std::move(right_sides), progress);
-    }
+BandMatrix BandMatrixOf(int order, const std::vector<SparseEntry>& entries) {
+  BandMatrix matrix(order, HalfBandwidth(entries));
+  for (const auto& [row, column, value] : entries) {
+    if (row < column) continue;
+    matrix(row, column) += value;
+    if (row != column) matrix(column, row) += value;
   }
-  return SolveBanded(std::move(matrix), std::move(right_sides), progress);
-}
-
-std::optional<Vector> SolveBySize(BandSystem system, SolveProgress progress) {
-  auto solutions = SolveBySize(std::move(system.matrix), {std::move(system.right_side)}, progress);
-  if (!solutions) return std::nullopt;
-  return std::move(solutions->front());
+  return matrix;
 }
 
 std::optional<std::vector<Vector>> SolveBySize(int order, const std::vector<SparseEntry>& entries,
@@ -72,20 +91,24 @@ std::optional<std::vector<Vector>> SolveBySize(int order, const std::vector<Spar
   // Entries at one place count once among the nonzeros, so twice the entries below the diagonal are more:
   // a band too wide even for them goes to the sparse factorisation without being stored.
   const int half_bandwidth = HalfBandwidth(entries);
-  const double at_most =
-      2.0 * double(std::ranges::count_if(entries,
-                                         [](const SparseEntry& entry) { return entry.row > entry.column; })) +
-      order;
-  if (!PrefersBandElimination(order, half_bandwidth, at_most)) {
+  const auto below =
+      std::ranges::count_if(entries, [](const SparseEntry& entry) { return entry.row > entry.column; });
+  if (!PrefersBandElimination(order, half_bandwidth, 2.0 * double(below) + order)) {
     return SolveSparse(order, entries, std::move(right_sides), progress);
   }
-  BandMatrix matrix(order, half_bandwidth);
-  for (const auto& [row, column, value] : entries) {
-    if (row < column) continue;
-    matrix(row, column) += value;
-    if (row != column) matrix(column, row) += value;
+  BandMatrix matrix = BandMatrixOf(order, entries);
+  const std::vector<SparseEntry> lower = LowerEntries(matrix);
+  if (!PrefersBandElimination(order, half_bandwidth, 2.0 * double(lower.size()) - order)) {
+    return SolveSparse(order, lower, std::move(right_sides), progress);
   }
-  return SolveBySize(std::move(matrix), std::move(right_sides), progress);
+  return SolveBanded(std::move(matrix), std::move(right_sides), progress);
+}
+
+std::optional<Vector> SolveBySize(const SymmetricSystem& system, SolveProgress progress) {
+  SymmetricSystem::Reduced reduced = system.Reduce();
+  auto solutions = SolveBySize(system.order(), reduced.entries, {std::move(reduced.right_side)}, progress);
+  if (!solutions) return std::nullopt;
+  return std::move(solutions->front());
 }
 
 }  // namespace kalvo

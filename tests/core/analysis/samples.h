@@ -5,10 +5,8 @@
 #include <numeric>
 #include <random>
 
-#include "core/analysis/solver/band_matrix.h"
 #include "core/analysis/task/run_task.h"
 #include "core/geometry/contour/contour.h"
-#include "platform/matrix/sparse_cholesky.h"
 
 namespace kalvo::samples {
 
@@ -100,17 +98,6 @@ inline Mesh RenumberedAtRandom(const Mesh& mesh, unsigned seed = 7) {
     for (int& node : triangle) node = order[node];
   }
   return renumbered;
-}
-
-// The entries of a band matrix that are not zero.
-inline std::vector<SparseEntry> BandEntries(const BandMatrix& band) {
-  std::vector<SparseEntry> entries;
-  for (int i = 0; i < band.size(); ++i) {
-    for (int j = band.First(i); j <= band.Last(i); ++j) {
-      if (band(i, j) != 0) entries.push_back({i, j, band(i, j)});
-    }
-  }
-  return entries;
 }
 
 inline Analysis HeatedAtTheEnds(const Drawing& rectangle, double left, double right) {

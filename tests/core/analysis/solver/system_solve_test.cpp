@@ -22,20 +22,25 @@ TEST(SystemSolve, BothSolversGiveTheLinearFieldOfAHeatedSlabAndTheWideBandGoesTo
   const Mesh natural = GenerateMesh(slab, step, progress);
   for (const auto& [mesh, band_is_narrow] :
        {std::pair{natural, true}, {RenumberedAtRandom(natural), false}}) {
-    const BandSystem system = AssembleHeatSystem(mesh, slab, heated.loading.boundary_loads, step).value();
-    const std::vector<SparseEntry> entries = BandEntries(system.matrix);
-    const auto banded = SolveBanded(system, {progress});
-    const auto sparse = SolveSparseSymmetric(system.matrix.size(), entries, {system.right_side});
+    const SymmetricSystem system =
+        AssembleHeatSystem(mesh, slab, heated.loading.boundary_loads, step).value();
+    const auto [entries, right_side] = system.Reduce();
+    const auto banded = SolveBanded(BandMatrixOf(system.order(), entries), {right_side}, {progress});
+    const auto sparse = SolveSparseSymmetric(system.order(), entries, {right_side});
     const auto chosen = SolveBySize(system, {progress});
     ASSERT_TRUE(banded && sparse && chosen);
     for (std::size_t node = 0; node < mesh.nodes.size(); ++node) {
       const double field = 100 - 0.8 * mesh.nodes[node].point.x;
-      EXPECT_NEAR((*banded)[node], field, 1e-10);
+      EXPECT_NEAR(banded->front()[node], field, 1e-10);
       EXPECT_NEAR(sparse->front()[node], field, 1e-10);
-      EXPECT_EQ((*chosen)[node], band_is_narrow ? (*banded)[node] : sparse->front()[node]);
+      EXPECT_EQ((*chosen)[node], (band_is_narrow ? banded : sparse)->front()[node]);
     }
-    EXPECT_EQ(PrefersBandElimination(system.matrix.size(), system.matrix.HalfBandwidth(), entries.size()),
-              band_is_narrow);
+    const BandMatrix band = BandMatrixOf(system.order(), entries);
+    int nonzeros = 0;
+    for (int i = 0; i < band.size(); ++i) {
+      for (int j = band.First(i); j <= band.Last(i); ++j) nonzeros += band(i, j) != 0;
+    }
+    EXPECT_EQ(PrefersBandElimination(system.order(), band.HalfBandwidth(), nonzeros), band_is_narrow);
   }
 }
 

@@ -224,7 +224,7 @@ TEST(Torsion, SymmetricHolesGetEqualConstantsAndTheirOpenAreas) {
 }
 
 // An independent model of the stress function, by superposition: field 0 under the source with every
-// contour at 0, field k + 1 at 1 on hole k and 0 elsewhere without source, each by its own elimination; then
+// contour at 0, field k + 1 at 1 on hole k and 0 elsewhere without source, each by its own solution; then
 // the constants K that make field 0 + sum K_k field k + 1 stationary for the energy
 //   1/2 integral |grad phi|^2 - source (integral phi + sum K_k open area k),
 // from the dense system of the fields' mutual energies.
@@ -233,7 +233,7 @@ Vector SuperposedStressFunction(const Mesh& mesh, int holes, double source) {
   const Vector areas = OpenHoleAreas(mesh, holes);
   std::vector<Vector> fields;
   for (int field = 0; field <= holes; ++field) {
-    BandSystem system = AssembleLaplaceMatrix(mesh);
+    SymmetricSystem system = AssembleLaplaceMatrix(mesh);
     for (const MeshTriangle& triangle : mesh.triangles) {
       for (int node : triangle) {
         if (field == 0) system.right_side[node] += source * TriangleArea(mesh.Corners(triangle)) / 3;
@@ -244,7 +244,7 @@ Vector SuperposedStressFunction(const Mesh& mesh, int holes, double source) {
         system.PrescribeValue(node, field > 0 && mesh.nodes[node].marker == kFirstHoleMarker + field - 1);
       }
     }
-    fields.push_back(SolveBanded(std::move(system), {progress}).value());
+    fields.push_back(SolveBySize(system, {progress}).value());
   }
   Matrix energies(holes);
   Vector right_side(holes);
