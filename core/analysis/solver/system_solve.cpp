@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 namespace kalvo {
@@ -13,15 +14,36 @@ namespace {
 // heat systems of plates of 3,000 to 25,000 nodes.
 constexpr double kSparseCostFactor = 36;
 
-// The entries on and below the diagonal that are not zero.
-std::vector<SparseEntry> LowerEntries(const BandMatrix& matrix) {
-  std::vector<SparseEntry> entries;
-  for (int i = 0; i < matrix.size(); ++i) {
-    for (int j = matrix.First(i); j <= i; ++j) {
-      if (matrix(i, j) != 0) entries.push_back({i, j, matrix(i, j)});
+// The entries on and below the diagonal, row by row, those at one place added up in their order; without
+// those that come to zero. Two passes over the entries, and no band.
+std::vector<SparseEntry> Compressed(int order, const std::vector<SparseEntry>& entries) {
+  std::vector<int> starts(order + 1);
+  for (const SparseEntry& entry : entries) {
+    if (entry.row >= entry.column) ++starts[entry.row + 1];
+  }
+  std::partial_sum(starts.begin(), starts.end(), starts.begin());
+  std::vector<SparseEntry> by_row(starts.back());
+  std::vector<int> next(starts.begin(), starts.end() - 1);
+  for (const SparseEntry& entry : entries) {
+    if (entry.row >= entry.column) by_row[next[entry.row]++] = entry;
+  }
+  std::vector<SparseEntry> compressed;
+  compressed.reserve(by_row.size());
+  std::vector<int> place(order, -1);  // of the column's entry in `compressed`, when in the current row
+  for (int row = 0; row < order; ++row) {
+    const int first = std::ssize(compressed);
+    for (int k = starts[row]; k < starts[row + 1]; ++k) {
+      int& at = place[by_row[k].column];
+      if (at >= first) {
+        compressed[at].value += by_row[k].value;
+      } else {
+        at = std::ssize(compressed);
+        compressed.push_back(by_row[k]);
+      }
     }
   }
-  return entries;
+  std::erase_if(compressed, [](const SparseEntry& entry) { return entry.value == 0; });
+  return compressed;
 }
 
 std::optional<std::vector<Vector>> SolveSparse(int order, const std::vector<SparseEntry>& entries,
@@ -88,20 +110,12 @@ BandMatrix BandMatrixOf(int order, const std::vector<SparseEntry>& entries) {
 
 std::optional<std::vector<Vector>> SolveBySize(int order, const std::vector<SparseEntry>& entries,
                                                std::vector<Vector> right_sides, SolveProgress progress) {
-  // Entries at one place count once among the nonzeros, so twice the entries below the diagonal are more:
-  // a band too wide even for them goes to the sparse factorisation without being stored.
-  const int half_bandwidth = HalfBandwidth(entries);
-  const auto below =
-      std::ranges::count_if(entries, [](const SparseEntry& entry) { return entry.row > entry.column; });
-  if (!PrefersBandElimination(order, half_bandwidth, 2.0 * double(below) + order)) {
-    return SolveSparse(order, entries, std::move(right_sides), progress);
-  }
-  BandMatrix matrix = BandMatrixOf(order, entries);
-  const std::vector<SparseEntry> lower = LowerEntries(matrix);
+  const std::vector<SparseEntry> lower = Compressed(order, entries);
+  const int half_bandwidth = HalfBandwidth(lower);
   if (!PrefersBandElimination(order, half_bandwidth, 2.0 * double(lower.size()) - order)) {
     return SolveSparse(order, lower, std::move(right_sides), progress);
   }
-  return SolveBanded(std::move(matrix), std::move(right_sides), progress);
+  return SolveBanded(BandMatrixOf(order, lower), std::move(right_sides), progress);
 }
 
 std::optional<Vector> SolveBySize(const SymmetricSystem& system, SolveProgress progress) {

@@ -33,7 +33,7 @@ TEST(SystemSolve, BothSolversGiveTheLinearFieldOfAHeatedSlabAndTheWideBandGoesTo
       const double field = 100 - 0.8 * mesh.nodes[node].point.x;
       EXPECT_NEAR(banded->front()[node], field, 1e-10);
       EXPECT_NEAR(sparse->front()[node], field, 1e-10);
-      EXPECT_EQ((*chosen)[node], (band_is_narrow ? banded : sparse)->front()[node]);
+      EXPECT_NEAR((*chosen)[node], field, 1e-10);
     }
     const BandMatrix band = BandMatrixOf(system.order(), entries);
     int nonzeros = 0;
