@@ -148,6 +148,28 @@ class UnsavedWorkCases {
     }
   }
 
+  // A file as the program ships it, and so perhaps written by an earlier build, is what a save would write
+  // once it is loaded. Escape on the question is Отмена.
+  void ShippedFileAndEscape(const std::string& path) {
+    program_.start();
+    Open(path);
+    Run("Файл/Выход");
+    EXPECT_EQ(driver_.Message(), "") << path;
+    EXPECT_FALSE(program_.is_open());
+    driver_.CloseModals();
+
+    ASSERT_TRUE(ReplaceFile(program_.file, file_));
+    program_.start();
+    Open(program_.file);
+    program_.change();
+    Run("Файл/Выход");
+    ASSERT_EQ(driver_.Message(), kSaveChangesQuestion);
+    driver_.PressKey(Key::kEscape);
+    EXPECT_EQ(driver_.ModalCount(), 0);
+    EXPECT_TRUE(program_.is_open() && program_.shows_change());
+    EXPECT_TRUE(ReadFile(program_.file) == file_);
+  }
+
   // Да for a document without a name asks for one; a Cancel there, or a save that fails, keeps everything
   // open.
   void SavesThatAskOrFail() {

@@ -73,5 +73,9 @@ TEST_F(DolgarUnsavedWork, AnUnchangedTrussGoesWithoutAQuestion) { Cases().Unchan
 
 TEST_F(DolgarUnsavedWork, ASaveThatAsksForANameOrFailsKeepsWhatIsNotSaved) { Cases().SavesThatAskOrFail(); }
 
+TEST_F(DolgarUnsavedWork, AShippedFileGoesWithoutAQuestionAndEscapeKeepsAChangedOne) {
+  Cases().ShippedFileAndEscape(KALVO_SOURCE_DIR "/examples/truss.dgx");
+}
+
 }  // namespace
 }  // namespace kalvo::truss
