@@ -183,6 +183,8 @@ void SectionEditor::Load() {
   SetViewState(editor_.view, UnitsIndexOf(stored.units), stored.zoom_x, stored.zoom_x, stored.origin);
   windows_->bars().CloseToolPalette();
   windows_->Refresh();
+  // Да to the question before the drawing is dropped writes this file: the title says which.
+  SetFrameTitle(*path);
   saved_.Remember(*path, SectionFileBytes());
 }
 
