@@ -59,10 +59,17 @@ void PlateProgram::PaintLoads(Canvas& canvas, const Editor& editor) {
   PaintLoading(canvas, editor, analysis_);
 }
 
-void PlateProgram::ClearLoads() { ClearLoadsAndFixings(analysis_.loading); }
+bool PlateProgram::ClearLoads() {
+  const Loading& loading = analysis_.loading;
+  const bool any =
+      !loading.boundary_loads.empty() || !loading.boundary_fixings.empty() || !loading.point_fixings.empty();
+  ClearLoadsAndFixings(analysis_.loading);
+  return any;
+}
 
 void PlateProgram::OnCommand(int id) {
   if (!windows_.Execute(id)) ExecuteOwnCommand(id);
+  DropStaleResults();
   if (id == cmd::kToggleToolbar || id == cmd::kToggleRulers || id == cmd::kToggleStatusBar) {
     ReadEditorSettings(editor_);
   }
@@ -121,6 +128,7 @@ void PlateProgram::NewDocument() {
   ReplaceDrawing(editor_, {});
   analysis_.loading = {};
   ClearResults(analysis_);
+  calculated_.reset();
   results_.Hide();
   SetFrameTitle({});
   saved_.Remember({}, DocumentBytes());
@@ -134,6 +142,8 @@ void PlateProgram::Load() {
   analysis_ = std::move(archive->body.analysis);
   RestoreView(editor_, archive->body.view);
   ApplyTaskType(editor_, windows_.bars(), analysis_.task);
+  calculated_.reset();
+  if (HasResults(analysis_)) calculated_ = InputsOf(drawing_, analysis_);
   results_.Hide();
   SetFrameTitle(archive->path);
   saved_.Remember(archive->path, DocumentBytes());
@@ -179,13 +189,20 @@ void PlateProgram::RunCalculation() {
     ProgressWindow progress = OpenProgressDialog(frame_);
     return RunTask(drawing_, analysis_, progress);
   }();
-  if (!failure) return ShowResultMap();
+  if (!failure) {
+    calculated_ = InputsOf(drawing_, analysis_);
+    return ShowResultMap();
+  }
   // A solution that failed has taken the former results with it; missing input has left them.
-  if (analysis_.parameters.ResultRange() == ValueRange{}) results_.Hide();
+  if (!HasResults(analysis_)) {
+    calculated_.reset();
+    results_.Hide();
+  }
   ShowError(FailureText(*failure));
 }
 
 void PlateProgram::ShowTaskResults() {
+  if (!HasResults(analysis_)) return ShowError(LoadString(kStrings, text::kNoResults));
   if (analysis_.task == TaskType::kHeat) {
     ShowResultMap();
   } else {
@@ -194,5 +211,12 @@ void PlateProgram::ShowTaskResults() {
 }
 
 void PlateProgram::ShowResultMap() { results_.Show(drawing_, analysis_, editor_.view); }
+
+void PlateProgram::DropStaleResults() {
+  if (!calculated_ || *calculated_ == InputsOf(drawing_, analysis_)) return;
+  ClearResults(analysis_);
+  calculated_.reset();
+  results_.Hide();
+}
 
 }  // namespace kalvo::plate

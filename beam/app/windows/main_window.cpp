@@ -42,11 +42,13 @@ MainWindow::MainWindow(MaterialDatabase& materials)
     WriteCalcType(document_.calc_type);
     WriteEditorSettings(settings_, sections_.settings.cursor_step);
   };
+  // Results of a beam or section that is no longer drawn go.
   editor_.on_segments_changed = [this] {
     stress_map_.Hide();
+    document_.results = {};
     UpdateCommands();
   };
-  sections_.on_new_document = [this] { stress_map_.Hide(); };
+  sections_.on_section_changed = [this] { stress_map_.Hide(); };
   editor_.on_stress_click = [this](double x) {
     stress_map_.ShowSectionStressAt(x, document_.beam, document_.results.statics);
   };

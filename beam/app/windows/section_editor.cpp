@@ -12,6 +12,7 @@
 #include "beam/calc/windows/calculate_command.h"
 #include "core/editor/drawing_commands.h"
 #include "core/editor/windows/editor_windows.h"
+#include "core/geometry/contour/contour.h"
 #include "platform/system/text.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/saved_document.h"
@@ -43,6 +44,7 @@ class SectionEditor : public EditorHost {
   Frame& EditorFrame() override { return frame_; }
   void ShowHelp(const Widget& owner, int context) override { beam::ShowHelp(owner, context); }
   void ShowError(std::string_view message) override { beam::ShowError(frame_, message); }
+  void EditorActed() override;
 
  private:
   void SectionEditorFrameProc(int id);
@@ -58,6 +60,7 @@ class SectionEditor : public EditorHost {
   void SetFrameTitle(const std::string& path);
 
   SectionWorkspace& workspace_;
+  SurfaceShapes opened_;  // the section whose results may be on show
   int palette_number_;
   int fourth_layout_flag_;
   bool accepted_ = false;
@@ -70,6 +73,7 @@ class SectionEditor : public EditorHost {
 
 SectionEditor::SectionEditor(Owner owner, SectionWorkspace& workspace, const SectionEditorState& state)
     : workspace_(workspace),
+      opened_(ShapesOfSurface(workspace.drawing)),
       palette_number_(state.palette_number),
       fourth_layout_flag_(state.fourth_layout_flag),
       frame_(owner, "Cross section edit"),
@@ -164,8 +168,14 @@ void SectionEditor::NewDocument() {
   windows_->bars().CloseToolPalette();
   windows_->Refresh();
   SetFrameTitle({});
-  if (workspace_.on_new_document) workspace_.on_new_document();
+  if (workspace_.on_section_changed) workspace_.on_section_changed();
   saved_.Remember({}, SectionFileBytes());
+}
+
+void SectionEditor::EditorActed() {
+  if (ShapesOfSurface(workspace_.drawing) == opened_) return;
+  opened_ = ShapesOfSurface(workspace_.drawing);
+  if (workspace_.on_section_changed) workspace_.on_section_changed();
 }
 
 void SectionEditor::Load() {
@@ -183,6 +193,7 @@ void SectionEditor::Load() {
   SetViewState(editor_.view, UnitsIndexOf(stored.units), stored.zoom_x, stored.zoom_x, stored.origin);
   windows_->bars().CloseToolPalette();
   windows_->Refresh();
+  EditorActed();
   // Да to the question before the drawing is dropped writes this file: the title says which.
   SetFrameTitle(*path);
   saved_.Remember(*path, SectionFileBytes());
