@@ -119,6 +119,8 @@ TEST_F(MarvekUnsavedWork, TheSectionEditorAsksBeforeItsDrawingIsDropped) {
   EXPECT_EQ(driver.Message(), "");
 }
 
+TEST_F(MarvekUnsavedWork, NothingIsAskedAfterASaveALoadOrANewDocument) { Cases().UnchangedAfterEachAnswer(); }
+
 TEST_F(MarvekUnsavedWork, AShippedFileGoesWithoutAQuestionAndEscapeKeepsAChangedOne) {
   Cases().ShippedFileAndEscape(KALVO_SOURCE_DIR "/examples/shaft.mvs");
 }
