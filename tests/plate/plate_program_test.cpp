@@ -619,6 +619,21 @@ TEST_F(PlateTest, ResultsGoWithTheInputThatTheyCameFrom) {
        }},
       {"thickness",
        [&] { driver.Menu("Данные/Параметры пластины"), Enter(parameter_dialog::kThickness, "2"); }},
+      {"round a corner",
+       [&] {
+         user.Use("Построение/Скругление", {{110, 20}, {120, 30}, {115, 25}});
+       }},
+      {"change the load",
+       [&] {
+         driver.Menu("Данные/Распределенная нагрузка"), user.RightClick({120, 45});
+         Enter(101, "200");
+       }},
+      {"delete the fixing",
+       [&] {
+         driver.Menu("Данные/Закрепление участка границы"), user.RightClick({20, 45});
+         driver.TakeMessage();
+       }},
+      {"another task", [&] { ChooseTask(TaskType::kHeat); }},
       {"delete all", [&] { driver.Menu("Построение/Удалить всё"); }},
   };
   for (const auto& [name, change] : changes) {
