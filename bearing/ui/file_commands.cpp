@@ -36,10 +36,15 @@ std::optional<std::string> SaveBearingArchive(Owner owner, const Document& docum
 std::optional<std::string> LoadBearingArchive(Owner owner, Document& document) {
   const auto path = AskFileToOpen(owner, kArchiveType, Text(Str::kOpenTitle));
   if (!path) return std::nullopt;
-  const ReadStatus status = ReadBearingArchive(ReadFile(*path).value_or(Bytes{}), document);
+  std::string refusal;
+  const ReadStatus status = ReadBearingArchive(ReadFile(*path).value_or(Bytes{}), document, &refusal);
   if (status == ReadStatus::kRead) return path;
-  Warn(owner, *path + Text(status == ReadStatus::kForeign ? Str::kNotOurFile : Str::kDamagedFile),
-       Str::kLoadErrorCaption);
+  if (status == ReadStatus::kRefused) {
+    Warn(owner, refusal + "\n" + *path, Str::kLoadErrorCaption);
+  } else {
+    Warn(owner, *path + Text(status == ReadStatus::kForeign ? Str::kNotOurFile : Str::kDamagedFile),
+         Str::kLoadErrorCaption);
+  }
   Beep();
   return std::nullopt;
 }

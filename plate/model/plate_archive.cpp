@@ -31,7 +31,15 @@ LoadedArchive ReadArchiveFile(const std::string& path) {
 
   ReadBody read = ReadArchiveBody(in, task_type);
   if (read.body) return {ArchiveStatus::kLoaded, std::move(*read.body)};
-  return {read.fault == BodyFault::kOpenContour ? ArchiveStatus::kOpenContour : ArchiveStatus::kInvalid};
+  switch (read.fault) {
+    case BodyFault::kOpenContour:
+      return {ArchiveStatus::kOpenContour};
+    case BodyFault::kRefused:
+      return {.status = ArchiveStatus::kRefused, .refusal = std::move(read.refusal)};
+    case BodyFault::kDamaged:
+      break;
+  }
+  return {ArchiveStatus::kInvalid};
 }
 
 }  // namespace kalvo::plate

@@ -19,11 +19,12 @@ std::optional<Bytes> ArchiveFileBytes(const Drawing& drawing, const Analysis& an
 [[nodiscard]] SaveStatus WriteArchiveFile(const std::string& path, const Drawing& drawing,
                                           const Analysis& analysis, const StoredView& view);
 
-enum class ArchiveStatus { kLoaded, kHeaderOnly, kUnreadable, kInvalid, kOpenContour };
+enum class ArchiveStatus { kLoaded, kHeaderOnly, kUnreadable, kInvalid, kOpenContour, kRefused };
 
 struct LoadedArchive {
   ArchiveStatus status = ArchiveStatus::kInvalid;
-  ArchiveBody body = {};  // only with kLoaded
+  ArchiveBody body = {};     // only with kLoaded
+  std::string refusal = {};  // with kRefused: the value that no dialog takes, and what is allowed
 };
 
 LoadedArchive ReadArchiveFile(const std::string& path);

@@ -53,6 +53,9 @@ std::optional<OpenedArchive> LoadArchiveFile(Owner owner) {
     case ArchiveStatus::kOpenContour:
       ShowFileError(owner, text::kOpenContour, *path);
       break;
+    case ArchiveStatus::kRefused:
+      ShowMessage(owner, archive.refusal + "\n" + *path, LoadString(kStrings, text::kErrorCaption));
+      break;
     case ArchiveStatus::kHeaderOnly:
       break;
   }

@@ -38,6 +38,21 @@ inline constexpr std::string_view kDeleteFixing = "Удалить закрепл
 inline constexpr std::string_view kZeroPressure = "Давление на участке должно быть отлично от нуля";
 inline constexpr std::string_view kZeroTemperature = "Температура на участке должна быть отлична от нуля";
 
+// The inputs of a task's parameter dialogs: their names in a sentence, and formats of what each takes, of
+// the lowest and highest values that it stays between.
+inline constexpr char kYieldStrengthName[] = "предел текучести";
+inline constexpr char kUltimateStrengthName[] = "предел прочности";
+inline constexpr char kYoungName[] = "модуль упругости";
+inline constexpr char kPoissonName[] = "коэффициент Пуассона";
+inline constexpr char kThicknessName[] = "толщина пластины";
+inline constexpr char kYieldStrengthRange[] = "Предел текучести должен быть больше нуля";
+inline constexpr char kUltimateStrengthRange[] = "Предел прочности должен быть больше нуля";
+inline constexpr char kYoungRange[] = "Модуль упругости должен быть больше нуля";
+inline constexpr char kPoissonRange[] = "Коэффициент Пуассона должен быть больше %g и меньше %g";
+inline constexpr char kThicknessRange[] = "Толщина пластины должна быть больше нуля";
+// A file's value that a dialog does not take: its name, the value as the file holds it, what is allowed.
+inline constexpr char kValueInFile[] = "В файле: %s %s; %s";
+
 // The results window.
 inline constexpr std::string_view kStressMap = "Карта напряжений";
 inline constexpr std::string_view kTemperatureMap = "Карта температур";

@@ -538,7 +538,9 @@ TEST_F(PlateTest, AHoleThatTouchesTheEdgeIsRefusedAndOneAMillimetreOffIsCalculat
   EXPECT_TRUE(program.results().IsVisible());
 }
 
-TEST_F(PlateTest, AMaterialThatTheDialogsWouldRefuseMakesAFileDamaged) {
+// A value that the parameter dialogs would not take is named with the field's message, and the open
+// document stays; bytes that hold no number are damage.
+TEST_F(PlateTest, AMaterialThatTheDialogsWouldRefuseIsNamedAndTheFileIsNotLoaded) {
   ChooseTask(TaskType::kTorsionBending);
   DrawPlate();
   File("Сохранить", "sound.kxm");
@@ -555,28 +557,37 @@ TEST_F(PlateTest, AMaterialThatTheDialogsWouldRefuseMakesAFileDamaged) {
     File("Загрузить", "changed.kxm");
   };
   constexpr int kYield = 80, kUltimate = 88, kThickness = 176, kPoisson = 184, kYoung = 192;
-  const std::pair<int, double> refused[] = {{kYoung, -200000}, {kYoung, 0},     {kPoisson, 0.5},
-                                            {kPoisson, -0.1},  {kThickness, 0}, {kYield, -1e-9},
-                                            {kUltimate, -400}};
-  for (const auto& [offset, value] : refused) {
+  const std::string poisson_range = "; Коэффициент Пуассона должен быть больше 0 и меньше 0.5";
+  const struct {
+    int offset;
+    double value;
+    std::string message;
+  } refused[] = {
+      {kYoung, -200000, "В файле: модуль упругости -200000; Модуль упругости должен быть больше нуля"},
+      {kYoung, 0, "В файле: модуль упругости 0; Модуль упругости должен быть больше нуля"},
+      {kPoisson, 0.5, "В файле: коэффициент Пуассона 0.5" + poisson_range},
+      {kPoisson, 0, "В файле: коэффициент Пуассона 0" + poisson_range},
+      {kPoisson, -0.1, "В файле: коэффициент Пуассона -0.1" + poisson_range},
+      {kThickness, 0, "В файле: толщина пластины 0; Толщина пластины должна быть больше нуля"},
+      {kYield, 0, "В файле: предел текучести 0; Предел текучести должен быть больше нуля"},
+      {kYield, -1e-9, "В файле: предел текучести -1e-09; Предел текучести должен быть больше нуля"},
+      {kUltimate, 0, "В файле: предел прочности 0; Предел прочности должен быть больше нуля"},
+      {kUltimate, -400, "В файле: предел прочности -400; Предел прочности должен быть больше нуля"},
+      {kThickness, NAN, driver.Path("changed.kxm") + " is not a valid Kestrix archive file"},
+  };
+  for (const auto& [offset, value, message] : refused) {
     load_with(offset, value);
-    EXPECT_THAT(driver.TakeMessage(), HasSubstr("is not a valid Kestrix archive file"))
+    const bool damaged = std::isnan(value);
+    EXPECT_EQ(driver.TakeMessage(), damaged ? message : message + "\n" + driver.Path("changed.kxm"))
         << offset << " " << value;
     EXPECT_TRUE(analysis == before);
   }
-  const std::pair<int, double> accepted[] = {{kPoisson, 0}, {kYield, 0}, {kYoung, 1e-3}, {kPoisson, 0.4999}};
+  const std::pair<int, double> accepted[] = {{kYoung, 1e-3}, {kYield, 1e-300}, {kPoisson, 0.4999}};
   for (const auto& [offset, value] : accepted) {
     load_with(offset, value);
     EXPECT_EQ(driver.Message(), "") << offset << " " << value;
   }
   EXPECT_EQ(analysis.parameters.material.poisson, 0.4999);
-
-  // The dialog would not take a ratio of 0, but keeps the one that the file brought while it is untouched.
-  load_with(kPoisson, 0);
-  driver.Menu("Данные/Параметры материала");
-  driver.Press(kOk);
-  EXPECT_EQ(driver.ModalCount(), 0);
-  EXPECT_EQ(analysis.parameters.material.poisson, 0);
 }
 
 TEST_F(PlateTest, AnUnmarkedHoleKeepsItsLoadsAndTheCalculationRefusesThem) {

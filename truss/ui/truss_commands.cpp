@@ -79,12 +79,17 @@ void TrussProgram::Load(bool drop_rod_end) {
   const std::optional<std::string> path = AskOpenArchiveName(frame_);
   if (!path) return;
   if (workspace.input.PendingRodEnd()) edit_window_.DropPickedNode();
-  workspace.results = {};
-  HideResults();
-  if (!ReadTrussArchive(*path, workspace.model)) {
-    ShowMessageById(frame_, kBadFileFormat, kWarningCaption, MessageIcon::kWarning);
+  std::string refusal;
+  if (!ReadTrussArchive(*path, workspace.model, &refusal)) {
+    if (refusal.empty()) {
+      ShowMessageById(frame_, kBadFileFormat, kWarningCaption, MessageIcon::kWarning);
+    } else {
+      ShowMessage(frame_, refusal, LoadString(kTrussStrings, kWarningCaption), MessageIcon::kWarning);
+    }
     return;
   }
+  workspace.results = {};
+  HideResults();
   edit_window_.DropPickedNode();
   SetTrussTitle(*path);
   saved_.Remember(*path, TrussArchiveBytes(workspace.model));

@@ -59,7 +59,12 @@ std::optional<std::string> LoadArchiveFile(Owner owner, const FileType& type,
     return std::nullopt;
   }
   if (read_body(in)) return path;
-  ShowFileError(owner, text::kDamagedFile, *path);
+  // Sound bytes with a value that the dialogs do not take are no damage, and the user is told which.
+  if (!in.Refusal().empty()) {
+    ShowError(owner, in.Refusal() + "\n" + *path);
+  } else {
+    ShowFileError(owner, text::kDamagedFile, *path);
+  }
   return std::nullopt;
 }
 

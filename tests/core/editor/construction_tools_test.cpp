@@ -245,6 +245,38 @@ TEST_F(ConstructionTools, ATypedPointLeavesTheRunningConstructionAlone) {
   EXPECT_TRUE(Newest() == NewSegmentEntity({{10, 50}, {40, 90}}));
 }
 
+// A point that "Добавить >>" has added is not added again by Ok; other fields, or a second "Добавить >>",
+// add one more.
+TEST_F(ConstructionTools, OkAfterAddingATypedPointDoesNotAddItTwice) {
+  const auto points = [this] { return drawing.AllEntities().size(); };
+  const auto before = points();
+  driver.Menu("Построение/Точка/Координаты");
+  for (const char* x : {"1", "2", "3"}) {
+    driver.Fill(1010, x);
+    driver.Fill(1011, "5");
+    driver.Press("Добавить >>");
+  }
+  driver.Press("Ok");
+  EXPECT_EQ(driver.ModalCount(), 0);
+  EXPECT_EQ(points(), before + 3);
+  EXPECT_TRUE(Newest() == NewPointEntity({3, 5}));
+
+  driver.Menu("Построение/Точка/Координаты");
+  driver.Fill(1010, "4");
+  driver.Fill(1011, "5");
+  driver.Press("Добавить >>");
+  driver.Fill(1011, "6");
+  driver.Press("Ok");
+  EXPECT_EQ(points(), before + 5);
+  EXPECT_TRUE(Newest() == NewPointEntity({4, 6}));
+
+  driver.Menu("Построение/Точка/Координаты");
+  driver.Fill(1010, "4");
+  driver.Fill(1011, "6");
+  driver.Press("Ok");  // the same place as the last point, but typed anew
+  EXPECT_EQ(points(), before + 6);
+}
+
 // Beyond some 1e154 mm a distance overflows: a circle on such a point would get an infinite radius, and the
 // drawing could not be saved.
 TEST_F(ConstructionTools, ATypedPointTheGeometryCannotHoldIsRefused) {
