@@ -21,6 +21,7 @@ enum class CalcError {
   kHoleTooSmall = 577,      // the mesh does not follow a hole of the section
   kSectionNotSolved = 578,  // the section's torsion has no solution
   kSectionTooLarge = 579,   // its integrals are beyond every number
+  kTouchingSection = 580,   // of one segment: a contour touches itself or another one
 };
 
 // A refusal with the segment that it names, numbered from 0 as in the report.

@@ -48,6 +48,8 @@ CalcOutcome CheckSectionContours(const Beam& beam) {
     const Drawing& drawing = segment.section.drawing;
     if (SurfaceHasCrossing(drawing, drawing.surface))
       return {CalcError::kCrossingSection, number, segment.x_start - beam.x_left};
+    if (SurfaceHasTouching(drawing, drawing.surface))
+      return {CalcError::kTouchingSection, number, segment.x_start - beam.x_left};
     ++number;
   }
   return CalcError::kNone;

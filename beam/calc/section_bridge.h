@@ -9,8 +9,8 @@
 
 namespace kalvo::beam {
 
-// Refuses the first segment whose drawn contours cross themselves or each other: its area and moments
-// of inertia are no section's.
+// Refuses the first segment whose drawn contours cross or touch themselves or each other: its area and
+// moments of inertia are no section's, or its mesh would join material across a neck of no width.
 CalcOutcome CheckSectionContours(const Beam& beam);
 
 // Gives every drawn section its torsional stiffness G J and a mesh with the shear of a unit torque; a

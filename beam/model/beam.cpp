@@ -16,7 +16,7 @@ template <typename Record>
 using Carried = BeamList<Record> BeamSegment::*;
 
 // The rounding that sums and differences of abscissas leave in a position.
-double Tolerance(const Beam& beam) { return 1e-12 * (std::abs(beam.x_left) + std::abs(beam.x_right)); }
+double Tolerance(const Beam& beam) { return LeastSegmentLength(beam.x_left, beam.x_right); }
 
 bool SegmentContains(const Beam& beam, const BeamSegment& segment, double position) {
   const double start = segment.x_start - beam.x_left;
@@ -157,13 +157,14 @@ struct Splice {
 };
 
 // Where a point of the old material comes to lie. A point on removed material comes to the joint; a
-// point at the joint of an insertion goes with the material on its right unless `stays_left`.
+// point at the joint of an insertion goes with the material on its right unless `stays_left`. A point
+// within the rounding of a joint keeps its distance from it, so that the two ends of a short load stay apart.
 double Spliced(const Splice& splice, double x, bool stays_left, double tolerance) {
   if (x < splice.at - tolerance) return x;
-  if (x <= splice.at + tolerance)
-    return splice.removed == 0 && !stays_left ? splice.at + splice.inserted : splice.at;
+  if (splice.removed == 0) return x <= splice.at + tolerance && stays_left ? x : x + splice.inserted;
+  if (x <= splice.at) return x;
   if (x < splice.at + splice.removed) return splice.at;
-  return x - splice.removed + splice.inserted;
+  return x - splice.removed;
 }
 
 // Each end of a load stays on its material point: a load beyond the change moves with its segments, one
@@ -195,6 +196,58 @@ SegmentIterator NearestJoint(Beam& beam, double x) {
 bool IsOnBeam(const Beam& beam, double position) {
   return std::ranges::any_of(
       beam.segments, [&](const BeamSegment& segment) { return SegmentContains(beam, segment, position); });
+}
+
+double LeastSegmentLength(double x_left, double x_right) {
+  return 1e-12 * (std::abs(x_left) + std::abs(x_right));
+}
+
+const BeamSegment* ShortestSegment(const Beam& beam) {
+  const auto shortest = std::ranges::min_element(beam.segments, {}, &BeamSegment::length);
+  return shortest == beam.segments.end() ? nullptr : &*shortest;
+}
+
+bool KeepsSegmentLengths(const Beam& beam) {
+  const BeamSegment* shortest = ShortestSegment(beam);
+  return std::isfinite(beam.x_left) && std::isfinite(beam.x_right) &&
+         (!shortest || shortest->length > LeastSegmentLength(beam.x_left, beam.x_right));
+}
+
+double LeastSegmentLengthWith(const Beam& beam, const BeamSegment& segment, bool existing, double length) {
+  double left = beam.x_left;
+  double right = beam.x_right;
+  if (existing) {
+    right += length - segment.length;
+  } else if (!BeamIsDefined(beam)) {
+    left = segment.x_start;
+    right = segment.x_start + length;
+  } else {
+    // A new segment goes before the left end or lengthens the beam to the right.
+    left = std::max(std::abs(left), std::abs(left - length));
+    right = std::max(std::abs(right), std::abs(right + length));
+  }
+  if (!std::isfinite(left) || !std::isfinite(right)) return HUGE_VAL;
+  // Laying the chain out again sums the lengths, which may round the ends a little further out.
+  return LeastSegmentLength(left, right) * (1 + 1e-9);
+}
+
+SegmentLengthFault CheckSegmentLength(const Beam& beam, const BeamSegment& segment, bool existing,
+                                      double length) {
+  if (!(length > 0)) return SegmentLengthFault::kNotPositive;
+  const double least = LeastSegmentLengthWith(beam, segment, existing, length);
+  if (std::isinf(least)) return SegmentLengthFault::kTooLong;
+  if (!(length > least)) return SegmentLengthFault::kTooShort;
+  // A longer beam may lose one of its other segments, or a short load, in the rounding.
+  const bool keeps_others = std::ranges::all_of(beam.segments, [&](const BeamSegment& other) {
+    return (existing && &other == &segment) || other.length > least;
+  });
+  const bool keeps_loads = std::ranges::all_of(
+      beam.loads, [&](const DistributedLoad& load) { return std::abs(load.x_to - load.x_from) > least; });
+  return keeps_others && keeps_loads ? SegmentLengthFault::kNone : SegmentLengthFault::kTooLong;
+}
+
+bool HasLoadSpanOn(const Beam& beam, const DistributedLoad& load) {
+  return std::abs(load.x_to - load.x_from) > LeastSegmentLength(beam.x_left, beam.x_right);
 }
 
 bool ClearBeam(Beam& beam) {

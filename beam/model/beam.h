@@ -46,6 +46,28 @@ inline double BeamLength(const Beam& beam) { return beam.x_right - beam.x_left; 
 // Whether a position lies on the beam, its ends included to within rounding.
 bool IsOnBeam(const Beam& beam, double position);
 
+// A segment must be longer than this on a beam that reaches from x_left to x_right. A shorter length is lost
+// in the rounding of the abscissas (1e-300 added to 30 gives 30), and positions on it cannot be told apart.
+double LeastSegmentLength(double x_left, double x_right);
+// Whether both ends are numbers and every segment is longer than the least length: what the segment dialog
+// lets a beam become, and so what a stored beam must keep.
+bool KeepsSegmentLengths(const Beam& beam);
+// The least length of the beam once `segment`, one of its own or a new one (which starts at its x_start on an
+// empty beam), has `length`, wherever it is put; infinity when an end would lie beyond the largest number.
+double LeastSegmentLengthWith(const Beam& beam, const BeamSegment& segment, bool existing, double length);
+
+// What the load dialog asks of a load's ends on this beam: that they lie further apart than the least length
+// of a segment, so that no later shift of the abscissas rounds them together.
+bool HasLoadSpanOn(const Beam& beam, const DistributedLoad& load);
+
+// What the segment dialog makes of a length for `segment`, as above: taken, or why not. Too long is also a
+// length that would leave another segment, or the span of a load, below the new least length.
+enum class SegmentLengthFault { kNone, kNotPositive, kTooShort, kTooLong };
+SegmentLengthFault CheckSegmentLength(const Beam& beam, const BeamSegment& segment, bool existing,
+                                      double length);
+// The shortest of the segments, null when there are none.
+const BeamSegment* ShortestSegment(const Beam& beam);
+
 // Keeps only the material and axis_y. Returns whether there were segments.
 bool ClearBeam(Beam& beam);
 

@@ -19,11 +19,6 @@ bool IsInertial(ItemKind kind) { return kind == ItemKind::kMass || kind == ItemK
 
 }  // namespace
 
-bool IsMaterialInRange(const Material& material) {
-  return std::ranges::all_of(kMaterialRanges,
-                             [&](const MaterialRange& range) { return range.Admits(material.*range.value); });
-}
-
 bool HasItemValue(const BeamItem& item) {
   return std::isfinite(item.modulus) && (IsInertial(item.kind) ? item.modulus > 0 : item.modulus != 0);
 }

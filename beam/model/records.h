@@ -31,8 +31,6 @@ inline constexpr MaterialRange kDensityRange{&Material::density, 500, 12000};
 inline constexpr MaterialRange kMaterialRanges[] = {kStrengthRange, kYoungRange, kPoissonRange,
                                                     kDensityRange};
 
-bool IsMaterialInRange(const Material& material);
-
 enum class ItemKind {
   kRadialForce = 1,    // N
   kAxialForce = 2,     // N

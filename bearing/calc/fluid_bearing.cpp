@@ -1,5 +1,6 @@
 #include "bearing/calc/fluid_bearing.h"
 
+#include "bearing/calc/design_tables.h"
 #include "bearing/calc/lubrication.h"
 #include "bearing/calc/table_lookup.h"
 
@@ -10,10 +11,9 @@ namespace {
 struct Journal {
   double diameter;
   double length;
-  double omega;  // angular speed
-  double psi;    // relative clearance
-
-  double LengthRatio() const { return length / diameter; }
+  double omega;         // angular speed
+  double psi;           // relative clearance
+  double length_ratio;  // L/d, of the lengths as typed: 1.5 is 1.5 exactly
 };
 
 // The oil film at one assumed temperature.
@@ -29,7 +29,7 @@ struct Film {
 
 double FrictionCoefficient(const Journal& journal, const FluidConditions& conditions, double eccentricity) {
   const double tabulated =
-      LookupFrictionCoefficient(journal.LengthRatio(), conditions.contact_angle, eccentricity);
+      LookupFrictionCoefficient(journal.length_ratio, conditions.contact_angle, eccentricity);
   if (conditions.supply_zone != SupplyZone::kWorking) return tabulated;
   // Oil fed into the working zone leaves the other half of the shaft without shear.
   return tabulated - 3.14 / (2 * std::sqrt(eccentricity * eccentricity + 1));
@@ -37,11 +37,11 @@ double FrictionCoefficient(const Journal& journal, const FluidConditions& condit
 
 Film FilmAt(double temperature, const Journal& journal, const FluidConditions& conditions,
             const OilData& oil) {
-  const auto [d, length, omega, psi] = journal;
+  const auto [d, length, omega, psi, length_ratio] = journal;
   const double mu = OilViscosityAt(temperature, oil);
   const double load_number = conditions.force * psi * psi / (length * d * omega * mu);
-  const double chi = LookupEccentricity(load_number, journal.LengthRatio(), conditions.contact_angle);
-  const double q = LookupFlowCoefficient(journal.LengthRatio(), conditions.contact_angle, chi);
+  const double chi = LookupEccentricity(load_number, length_ratio, conditions.contact_angle);
+  const double q = LookupFlowCoefficient(length_ratio, conditions.contact_angle, chi);
   const double k = FrictionCoefficient(journal, conditions, chi);
 
   // Of the flow `a` through the narrowest gap, the boundary layer carries at most `s` round to the entry,
@@ -59,7 +59,7 @@ Film FilmAt(double temperature, const Journal& journal, const FluidConditions& c
 double EndFlowCoefficient(const Journal& journal, const FluidConditions& conditions, const Film& film) {
   const double t = LookupEndFlowCoefficient(conditions.contact_angle, film.eccentricity);
   const double mean_pressure = conditions.force / (journal.length * journal.diameter);
-  return t * film.load_number / journal.LengthRatio() * conditions.supply_pressure / mean_pressure;
+  return t * film.load_number / journal.length_ratio * conditions.supply_pressure / mean_pressure;
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ Outcome<FluidResults> CalcFluidRadialBearing(const FluidGeometry& geometry, cons
   const double length = geometry.length * kMetresPerMm;
   const double omega = AngularSpeed(conditions.speed);
   const double psi = RelativeClearance(conditions.clearance * kMetresPerMm, d, conditions.speed);
-  const Journal journal{d, length, omega, psi};
+  const Journal journal{d, length, omega, psi, geometry.length / geometry.diameter};
 
   const auto film = BalanceHeat(conditions.inlet_temperature, [&](double temperature) {
     return FilmAt(temperature, journal, conditions, oil);
@@ -99,7 +99,13 @@ Outcome<FluidResults> CalcFluidRadialBearing(const FluidGeometry& geometry, cons
   Outcome<FluidResults> outcome{results};
   if (results.mean_temperature > kOilTemperatureLimit) outcome.findings.push_back(Finding::kRadialOilTooHot);
   if (results.critical_film >= results.min_film) outcome.findings.push_back(Finding::kFilmTooThin);
+  if (IsOutsideDesignTables(geometry)) outcome.findings.push_back(Finding::kOutsideDesignTables);
   return outcome;
+}
+
+bool IsOutsideDesignTables(const FluidGeometry& geometry) {
+  const double length_ratio = geometry.length / geometry.diameter;
+  return !(length_ratio >= kLeastLengthRatio && length_ratio <= kGreatestLengthRatio);
 }
 
 }  // namespace kalvo::bearing

@@ -8,9 +8,13 @@
 namespace kalvo::bearing {
 
 // Finds the oil temperature at which the friction heat leaves with the oil, and the film at that
-// temperature. Warns of a mean temperature above 90 degrees and of a film no thicker than the critical one.
+// temperature. Warns of a mean temperature above 90 degrees, of a film no thicker than the critical one and
+// of an L/d outside the design tables.
 Outcome<FluidResults> CalcFluidRadialBearing(const FluidGeometry& geometry, const FluidConditions& conditions,
                                              const OilData& oil);
+
+// Whether L/d lies outside the design tables' 0.5 to 1.5, so that their figures are extrapolated.
+bool IsOutsideDesignTables(const FluidGeometry& geometry);
 
 // In mm: the radial clearance given, or else the one that the calculation chooses.
 double RadialClearanceInUse(const FluidGeometry& geometry, const FluidConditions& conditions);

@@ -14,6 +14,7 @@ enum class Finding {
   kAxialForceTooLarge,
   kNoFiniteResult,
   kThrustHeatUnbalanced,  // no oil temperature carries away the friction heat
+  kOutsideDesignTables,  // the figures are extrapolated
 };
 
 template <class Results>

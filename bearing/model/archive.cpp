@@ -143,7 +143,7 @@ Bytes WriteBearingArchive(const Document& document) {
   return io.Data();
 }
 
-ReadStatus ReadBearingArchive(std::span<const std::uint8_t> data, Document& document) {
+ReadStatus ReadBearingArchive(std::span<const std::uint8_t> data, Document& document, std::string* refusal) {
   ByteReader io(data);
   io.Magic(kMagic);
   if (!io.Ok()) return ReadStatus::kForeign;
@@ -160,8 +160,12 @@ ReadStatus ReadBearingArchive(std::span<const std::uint8_t> data, Document& docu
   Sections(io, loaded);
   if (!io.Ok()) return ReadStatus::kDamaged;
   // The program writes only what its dialogs accept, and results only beside the whole input they came from.
-  if (CheckDocumentInput(loaded) || (loaded.has.results && !loaded.CanCalculate()))
-    return ReadStatus::kDamaged;
+  if (const InputCheck error = CheckDocumentInput(loaded)) {
+    if (refusal)
+      *refusal = Text(Str::kInFile) + (error->value.empty() ? "" : error->value + "; ") + error->text;
+    return ReadStatus::kRefused;
+  }
+  if (loaded.has.results && !loaded.CanCalculate()) return ReadStatus::kDamaged;
 
   if (loaded.has.results) CompleteResults(loaded);
   document = loaded;

@@ -37,7 +37,9 @@ InputCheck CheckRange(double value, const FieldRule& rule, int field) {
   const bool above_min = rule.includes_min ? value >= rule.min : value > rule.min;
   const bool counts = !rule.whole || value == std::floor(value);
   if (above_min && value < rule.max && counts) return std::nullopt;
-  return InputError{RangeErrorText(rule), field};
+  return InputError{.text = RangeErrorText(rule),
+                    .field = field,
+                    .value = std::string(Trimmed(Text(rule.name))) + " " + ExactDecimal(value)};
 }
 
 InputCheck CheckConsistency(const ThrustGeometry& geometry) {

@@ -13,6 +13,7 @@ struct InputError {
   std::string text;
   std::optional<int> field;  // the position in the record's table of the field to correct
   Str caption = Str::kBadParameterCaption;
+  std::string value = {};  // of a range error: the field's name and the value that it refuses
 };
 
 // The first fault found, or nothing for acceptable input.

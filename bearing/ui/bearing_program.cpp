@@ -1,6 +1,7 @@
 #include "bearing/ui/bearing_program.h"
 
 #include "beam/materials/start_up.h"
+#include "bearing/model/archive.h"
 #include "bearing/ui/about_dialog.h"
 #include "bearing/ui/calculate_command.h"
 #include "bearing/ui/file_commands.h"
@@ -11,11 +12,17 @@
 #include "bearing/ui/result_dialogs.h"
 #include "bearing/ui/summary.h"
 #include "platform/ui/application.h"
+#include "resources/common/file_strings.h"
 #include "resources/lisbrok/commands.h"
 
 namespace kalvo::bearing {
+namespace {
 
-BearingProgram::BearingProgram() : frame_("Lisbroke"), tools_(frame_, MainTools()) {
+constexpr char kTitle[] = "Lisbroke";
+
+}  // namespace
+
+BearingProgram::BearingProgram() : frame_(kTitle), tools_(frame_, MainTools()) {
   frame_.SetMenu(LisbrokMenu());
   frame_.SetAccelerators(LisbrokAccel());
   frame_.SetMinimumClientSize({900, 560});
@@ -25,8 +32,10 @@ BearingProgram::BearingProgram() : frame_("Lisbroke"), tools_(frame_, MainTools(
     Execute(command);
     ShowInputState();
   };
+  frame_.can_close = [this] { return MayDropDocument(); };
   tools_.EnableButton(kPrintCommand, false);
   ShowInputState();
+  saved_.Remember({}, WriteBearingArchive(document_));
 }
 
 bool BearingProgram::Start() {
@@ -40,15 +49,16 @@ bool BearingProgram::Start() {
 void BearingProgram::Execute(int command) {
   switch (command) {
     case kSaveCommand:
-      return SaveBearingArchive(frame_, document_);
+      return void(Save());
     case kLoadCommand:
-      return LoadBearingArchive(frame_, document_);
+      return Load();
     case kPrintCommand:
       return PrintSummary(frame_, printer_, document_);
     case kPrinterSetupCommand:
       return ShowPrinterSetup(frame_, printer_);
     case kExitCommand:
-      return frame_.Close();
+      if (MayDropDocument()) frame_.Close();
+      return;
     case kKindCommand:
       Beep();
       return EditBearingType(frame_, document_);
@@ -67,6 +77,23 @@ void BearingProgram::Execute(int command) {
     case kAboutCommand:
       return RunAboutDialog(frame_);
   }
+}
+
+bool BearingProgram::MayDropDocument() {
+  return kalvo::MayDropDocument(frame_, !saved_.Holds(WriteBearingArchive(document_)), kSaveChangesQuestion,
+                                kTitle, [this] { return Save(saved_.path()); });
+}
+
+bool BearingProgram::Save(const std::string& known_path) {
+  const std::optional<std::string> path = SaveBearingArchive(frame_, document_, known_path);
+  if (path) saved_.Remember(*path, WriteBearingArchive(document_));
+  return path.has_value();
+}
+
+void BearingProgram::Load() {
+  if (!MayDropDocument()) return;
+  if (const std::optional<std::string> path = LoadBearingArchive(frame_, document_))
+    saved_.Remember(*path, WriteBearingArchive(document_));
 }
 
 void BearingProgram::ShowInputState() {

@@ -7,6 +7,7 @@
 #include "platform/controls/tool_bar.h"
 #include "platform/graphics/print_job.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/saved_document.h"
 
 namespace kalvo::bearing {
 
@@ -22,6 +23,10 @@ class BearingProgram {
 
  private:
   void Execute(int command);
+  // Asks to save a changed document first; true when it may be dropped.
+  bool MayDropDocument();
+  bool Save(const std::string& known_path = {});
+  void Load();
   // Brings the menu, the tool bar and the panels into line with the document.
   void ShowInputState();
 
@@ -29,6 +34,7 @@ class BearingProgram {
   OilCurve oil_curve_;
   RandomSequence random_ = NewSpreadSequence();
   Printer printer_;
+  SavedDocument saved_;
   Frame frame_;
   ToolBar tools_;
 };

@@ -63,6 +63,7 @@ constexpr FindingMessage kFindingMessages[] = {
     {Finding::kNoFiniteResult, Str::kNoFiniteResult, Str::kCannotWorkCaption, MessageIcon::kError},
     {Finding::kThrustHeatUnbalanced, Str::kThrustHeatUnbalanced, Str::kCannotWorkCaption,
      MessageIcon::kError},
+    {Finding::kOutsideDesignTables, Str::kOutsideDesignTables},
 };
 
 std::vector<Finding> CalculateWithProgress(Owner owner, Document& document, RandomSequence& random) {

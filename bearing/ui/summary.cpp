@@ -1,5 +1,6 @@
 #include "bearing/ui/summary.h"
 
+#include "bearing/calc/fluid_bearing.h"
 #include "bearing/model/listing.h"
 #include "bearing/ui/look.h"
 #include "resources/lisbrok/dialogs.h"
@@ -100,8 +101,12 @@ void PrintSummaryResults(Canvas& canvas, const PageMetrics& page, const Document
   canvas.SetFont(kTitleFont);
   Print(canvas, {box.Center().x, page.RowTop(box, -1)}, "Calculation Resume:", AlignX::kCenter);
   canvas.SetFont(kBodyFont);
-  PrintRows(canvas, page, box, Half::kLeft, 1,
-            document.has.results ? ListResults(document) : Listing{{Text(Str::kNotCalculated)}});
+  const Listing rows = document.has.results ? ListResults(document) : Listing{{Text(Str::kNotCalculated)}};
+  PrintRows(canvas, page, box, Half::kLeft, 1, rows);
+  if (document.has.results && document.kind == BearingKind::kFluid &&
+      IsOutsideDesignTables(document.fluid.geometry)) {
+    Print(canvas, {box.left + kGap, page.RowTop(box, std::ssize(rows) + 2)}, Text(Str::kOutsideDesignTables));
+  }
 }
 
 }  // namespace

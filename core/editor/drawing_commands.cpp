@@ -35,6 +35,7 @@ void ReplaceDrawing(Editor& editor, Drawing drawing) {
   editor.drawing = std::move(drawing);
   // A file may have been saved while a tool held some of its entities.
   EndConstruction(editor);
+  editor.notice.clear();
 }
 
 }  // namespace kalvo

@@ -4,6 +4,7 @@
 
 #include "platform/system/text.h"
 #include "resources/common/editor_commands.h"
+#include "resources/common/editor_strings.h"
 
 namespace kalvo {
 namespace {
@@ -65,9 +66,14 @@ bool ActivateTool(Editor& editor, int command) {
 }
 
 void ClearSurfaceAndLoads(Editor& editor) {
-  editor.host.ClearLoads();
+  const bool loads = editor.host.ClearLoads();
+  const bool marks = !editor.drawing.surface.outer.empty() || !editor.drawing.surface.inner.empty();
   editor.surface_shown = false;
   ClearSurface(editor.drawing.surface);
+  if (marks || loads) {
+    editor.notice = LoadString(
+        kEditorStrings, loads ? editor_string::kContoursAndLoadsCleared : editor_string::kContoursCleared);
+  }
 }
 
 std::string FormatMeasureText(const StatusMeasure& measure, Readout readout, double mm_per_unit) {

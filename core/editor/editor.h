@@ -55,6 +55,8 @@ struct Editor {
   bool pointer_moved = false;
   StatusMeasure measure;
   Readout readout = kNoReadout;  // a move handler sets it; the end of a click clears it
+  // What the status line tells of a change that nothing else shows, until the next click or command.
+  std::string notice;
 };
 
 // Marks an entity, at its node or piece, and keeps it as pick 0, 1 or 2 in the place of the former one.
@@ -74,7 +76,7 @@ void EndTool(Editor& editor);
 // Carries out a tool command; false when the command is no tool's.
 bool ActivateTool(Editor& editor, int command);
 
-// After a change that may have broken a contour.
+// After a change that may have broken a contour. The notice says what went.
 void ClearSurfaceAndLoads(Editor& editor);
 
 // The readout for the status line, such as " L= 12.5  A= 30.00 ".

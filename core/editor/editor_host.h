@@ -31,8 +31,11 @@ class EditorHost {
   virtual std::vector<Tool> LoadTools() { return {}; }
   // Paints over the drawing, under the edit view's mapping.
   virtual void PaintLoads(Canvas& /*canvas*/, const Editor& /*editor*/) {}
-  // Drops every boundary load, boundary fixing and point fixing.
-  virtual void ClearLoads() {}
+  // Drops every boundary load, boundary fixing and point fixing; true when there was any.
+  virtual bool ClearLoads() { return false; }
+  // After every click, drag and command of the editor: the drawing, its contours or its loads may have
+  // changed, and results of the former ones no longer hold.
+  virtual void EditorActed() {}
 };
 
 // What a dialog's Help button does: see ConnectHelp.

@@ -5,12 +5,19 @@
 
 namespace kalvo::plate {
 
-SaveStatus WriteArchiveFile(const std::string& path, const Drawing& drawing, const Analysis& analysis,
-                            const StoredView& view) {
+std::optional<Bytes> ArchiveFileBytes(const Drawing& drawing, const Analysis& analysis,
+                                      const StoredView& view) {
   ByteWriter out;
   WriteArchiveHeader(out, kPlateMagic, static_cast<int>(analysis.task));
-  if (!WriteArchiveBody(out, drawing, analysis, view)) return SaveStatus::kUnfit;
-  return ReplaceFile(path, out.Data()) ? SaveStatus::kSaved : SaveStatus::kNotWritten;
+  if (!WriteArchiveBody(out, drawing, analysis, view)) return std::nullopt;
+  return out.Data();
+}
+
+SaveStatus WriteArchiveFile(const std::string& path, const Drawing& drawing, const Analysis& analysis,
+                            const StoredView& view) {
+  const std::optional<Bytes> bytes = ArchiveFileBytes(drawing, analysis, view);
+  if (!bytes) return SaveStatus::kUnfit;
+  return ReplaceFile(path, *bytes) ? SaveStatus::kSaved : SaveStatus::kNotWritten;
 }
 
 LoadedArchive ReadArchiveFile(const std::string& path) {
@@ -24,7 +31,15 @@ LoadedArchive ReadArchiveFile(const std::string& path) {
 
   ReadBody read = ReadArchiveBody(in, task_type);
   if (read.body) return {ArchiveStatus::kLoaded, std::move(*read.body)};
-  return {read.fault == BodyFault::kOpenContour ? ArchiveStatus::kOpenContour : ArchiveStatus::kInvalid};
+  switch (read.fault) {
+    case BodyFault::kOpenContour:
+      return {ArchiveStatus::kOpenContour};
+    case BodyFault::kRefused:
+      return {.status = ArchiveStatus::kRefused, .refusal = std::move(read.refusal)};
+    case BodyFault::kDamaged:
+      break;
+  }
+  return {ArchiveStatus::kInvalid};
 }
 
 }  // namespace kalvo::plate

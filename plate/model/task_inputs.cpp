@@ -14,6 +14,13 @@ void ClearTaskInputs(Analysis& analysis) {
   ClearResults(analysis);
 }
 
+CalculationInputs InputsOf(const Drawing& drawing, const Analysis& analysis) {
+  CalculationInputs inputs{analysis.task, ShapesOfSurface(drawing), analysis.loading, analysis.parameters};
+  ClearTaskResults(inputs.parameters);
+  inputs.parameters.strength_safety = inputs.parameters.yield_safety = 0;
+  return inputs;
+}
+
 void SetForceComponents(Force& force, Point2D components) {
   force.input_mode = ForceInputMode::kComponents;
   force.max_components = components;

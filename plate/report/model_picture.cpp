@@ -8,6 +8,7 @@
 #include "core/analysis/ui/force_painter.h"
 #include "core/analysis/ui/result_map.h"
 #include "core/geometry/contour/surface_painter.h"
+#include "plate/model/task_inputs.h"
 
 namespace kalvo::plate {
 namespace {
@@ -55,7 +56,7 @@ void DrawModel(PrintLayout& page, const ViewTransform& view, const Drawing& draw
     // A section's map shows only the material, as on screen.
     const Canvas::Guard guard(canvas);
     if (analysis.task == TaskType::kTorsionBending) canvas.Clip(SurfaceRegion(canvas, view, drawing));
-    DrawResultOrSectionStress(canvas, view, colors, drawing, analysis);
+    if (HasResults(analysis)) DrawResultOrSectionStress(canvas, view, colors, drawing, analysis);
   }
   if (analysis.task == TaskType::kTorsionBending || analysis.mesh.triangles.empty()) {
     DrawSurfaceContours(canvas, view, colors, drawing);

@@ -2,6 +2,7 @@
 
 #include "core/analysis/ui/color_legend.h"
 #include "core/geometry/contour/contour.h"
+#include "plate/model/task_inputs.h"
 #include "plate/report/load_tables.h"
 #include "plate/report/model_picture.h"
 #include "plate/report/summary.h"
@@ -42,7 +43,7 @@ void PrintReport(PrintJob& job, const Drawing& drawing, const Analysis& analysis
     PrintModelPicture(page, drawing, analysis, colors, box);
     page.PrintNewLine();
     page.PrintNewLine();
-    PrintColorLegend(page, analysis);
+    if (HasResults(analysis)) PrintColorLegend(page, analysis);
   }
   if (analysis.task == TaskType::kNone) return;
 

@@ -18,8 +18,9 @@ void ShowFileError(Owner owner, int text_id, const std::string& path, std::strin
 }  // namespace
 
 std::optional<std::string> SaveArchiveFile(Owner owner, const Drawing& drawing, const Analysis& analysis,
-                                           const StoredView& view) {
-  const std::optional<std::string> path = AskFileToSave(owner, kArchiveType, "Save archive file");
+                                           const StoredView& view, const std::string& known_path) {
+  const std::optional<std::string> path =
+      known_path.empty() ? AskFileToSave(owner, kArchiveType, "Save archive file") : known_path;
   if (!path) return std::nullopt;
   if (ArchiveBodySize(drawing, analysis.mesh) > GetFreeDiskSpace(*path) &&
       !MessageBoxById(owner, kStrings, text::kDiskFull, text::kWarningCaption, MessageIcon::kQuestion,
@@ -51,6 +52,9 @@ std::optional<OpenedArchive> LoadArchiveFile(Owner owner) {
       break;
     case ArchiveStatus::kOpenContour:
       ShowFileError(owner, text::kOpenContour, *path);
+      break;
+    case ArchiveStatus::kRefused:
+      ShowMessage(owner, archive.refusal + "\n" + *path, LoadString(kStrings, text::kErrorCaption));
       break;
     case ArchiveStatus::kHeaderOnly:
       break;

@@ -9,9 +9,9 @@
 
 namespace kalvo::plate {
 
-// The path that was written; nothing after Cancel or a failure.
+// The path that was written; nothing after Cancel or a failure. Without a path it asks for one.
 std::optional<std::string> SaveArchiveFile(Owner owner, const Drawing& drawing, const Analysis& analysis,
-                                           const StoredView& view);
+                                           const StoredView& view, const std::string& known_path = {});
 
 struct OpenedArchive {
   std::string path;

@@ -4,6 +4,7 @@
 #include "core/analysis/ui/load_tools.h"
 #include "core/editor/drawing_commands.h"
 #include "core/editor/windows/progress_dialog.h"
+#include "plate/model/plate_archive.h"
 #include "plate/model/task_inputs.h"
 #include "plate/report/report.h"
 #include "plate/ui/editor_state.h"
@@ -15,6 +16,7 @@
 #include "platform/system/text.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/printing.h"
+#include "resources/common/file_strings.h"
 #include "resources/sevrin/dialogs.h"
 #include "resources/sevrin/menus.h"
 
@@ -29,10 +31,12 @@ PlateProgram::PlateProgram()
   frame_.SetAccelerators(MainAccelerators());
   frame_.SetMinimumClientSize({800, 400});
   frame_.on_command = [this](int id) { OnCommand(id); };
+  frame_.can_close = [this] { return MayDropDocument(); };
   ApplyTaskType(editor_, windows_.bars(), analysis_.task);
   ReadEditorSettings(editor_);
   frame_.ShowMaximized();
   windows_.ApplyEditorLayout();
+  saved_.Remember({}, DocumentBytes());
 }
 
 void PlateProgram::ShowHelp(const Widget& owner, int context) { plate::ShowHelp(owner, context); }
@@ -55,10 +59,17 @@ void PlateProgram::PaintLoads(Canvas& canvas, const Editor& editor) {
   PaintLoading(canvas, editor, analysis_);
 }
 
-void PlateProgram::ClearLoads() { ClearLoadsAndFixings(analysis_.loading); }
+bool PlateProgram::ClearLoads() {
+  const Loading& loading = analysis_.loading;
+  const bool any =
+      !loading.boundary_loads.empty() || !loading.boundary_fixings.empty() || !loading.point_fixings.empty();
+  ClearLoadsAndFixings(analysis_.loading);
+  return any;
+}
 
 void PlateProgram::OnCommand(int id) {
   if (!windows_.Execute(id)) ExecuteOwnCommand(id);
+  DropStaleResults();
   if (id == cmd::kToggleToolbar || id == cmd::kToggleRulers || id == cmd::kToggleStatusBar) {
     ReadEditorSettings(editor_);
   }
@@ -72,7 +83,8 @@ void PlateProgram::ExecuteOwnCommand(int id) {
     case cmd::kLoad:
       return Load();
     case cmd::kSave:
-      return Save();
+      Save();
+      return;
     case command::kPrint:
       return Print();
     case command::kPrinterSetup:
@@ -102,28 +114,47 @@ void PlateProgram::SetFrameTitle(const std::string& path) {
   frame_.SetTitle(path.empty() ? kProgramTitle : Format("%s [%s]", kProgramTitle, ToLower(path).c_str()));
 }
 
+std::optional<Bytes> PlateProgram::DocumentBytes() const {
+  return ArchiveFileBytes(drawing_, analysis_, StoreView(editor_));
+}
+
+bool PlateProgram::MayDropDocument() {
+  return kalvo::MayDropDocument(frame_, !saved_.Holds(DocumentBytes()), kSaveChangesQuestion, kProgramTitle,
+                                [this] { return Save(saved_.path()); });
+}
+
 void PlateProgram::NewDocument() {
+  if (!MayDropDocument()) return;
   ReplaceDrawing(editor_, {});
   analysis_.loading = {};
   ClearResults(analysis_);
+  calculated_.reset();
   results_.Hide();
   SetFrameTitle({});
+  saved_.Remember({}, DocumentBytes());
 }
 
 void PlateProgram::Load() {
+  if (!MayDropDocument()) return;
   std::optional<OpenedArchive> archive = LoadArchiveFile(frame_);
   if (!archive) return;
   ReplaceDrawing(editor_, std::move(archive->body.drawing));
   analysis_ = std::move(archive->body.analysis);
   RestoreView(editor_, archive->body.view);
   ApplyTaskType(editor_, windows_.bars(), analysis_.task);
+  calculated_.reset();
+  if (HasResults(analysis_)) calculated_ = InputsOf(drawing_, analysis_);
   results_.Hide();
   SetFrameTitle(archive->path);
+  saved_.Remember(archive->path, DocumentBytes());
 }
 
-void PlateProgram::Save() {
-  if (const auto path = SaveArchiveFile(frame_, drawing_, analysis_, StoreView(editor_)))
-    SetFrameTitle(*path);
+bool PlateProgram::Save(const std::string& known_path) {
+  const auto path = SaveArchiveFile(frame_, drawing_, analysis_, StoreView(editor_), known_path);
+  if (!path) return false;
+  SetFrameTitle(*path);
+  saved_.Remember(*path, DocumentBytes());
+  return true;
 }
 
 void PlateProgram::Print() {
@@ -136,7 +167,8 @@ void PlateProgram::Print() {
 
 void PlateProgram::Exit() {
   if (ShowMessage(frame_, LoadString(kStrings, text::kExitQuestion), kProgramTitle, MessageIcon::kQuestion,
-                  MessageButtons::kOkCancel)) {
+                  MessageButtons::kOkCancel) &&
+      MayDropDocument()) {
     frame_.Close();
   }
 }
@@ -157,13 +189,20 @@ void PlateProgram::RunCalculation() {
     ProgressWindow progress = OpenProgressDialog(frame_);
     return RunTask(drawing_, analysis_, progress);
   }();
-  if (!failure) return ShowResultMap();
+  if (!failure) {
+    calculated_ = InputsOf(drawing_, analysis_);
+    return ShowResultMap();
+  }
   // A solution that failed has taken the former results with it; missing input has left them.
-  if (analysis_.parameters.ResultRange() == ValueRange{}) results_.Hide();
+  if (!HasResults(analysis_)) {
+    calculated_.reset();
+    results_.Hide();
+  }
   ShowError(FailureText(*failure));
 }
 
 void PlateProgram::ShowTaskResults() {
+  if (!HasResults(analysis_)) return ShowError(LoadString(kStrings, text::kNoResults));
   if (analysis_.task == TaskType::kHeat) {
     ShowResultMap();
   } else {
@@ -172,5 +211,12 @@ void PlateProgram::ShowTaskResults() {
 }
 
 void PlateProgram::ShowResultMap() { results_.Show(drawing_, analysis_, editor_.view); }
+
+void PlateProgram::DropStaleResults() {
+  if (!calculated_ || *calculated_ == InputsOf(drawing_, analysis_)) return;
+  ClearResults(analysis_);
+  calculated_.reset();
+  results_.Hide();
+}
 
 }  // namespace kalvo::plate

@@ -1,11 +1,14 @@
 // The plate program: its document, and the main frame in which it hosts the editor.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/analysis/ui/results_window.h"
 #include "core/editor/windows/editor_windows.h"
+#include "plate/model/task_inputs.h"
 #include "platform/graphics/print_job.h"
+#include "platform/ui/saved_document.h"
 
 namespace kalvo::plate {
 
@@ -26,26 +29,35 @@ class PlateProgram : private EditorHost {
   std::string TaskName() const override;
   std::vector<Tool> LoadTools() override;
   void PaintLoads(Canvas& canvas, const Editor& editor) override;
-  void ClearLoads() override;
+  bool ClearLoads() override;
+  void EditorActed() override { DropStaleResults(); }
 
   void OnCommand(int id);
   void ExecuteOwnCommand(int id);
   void SetFrameTitle(const std::string& path);
 
+  // The archive as Сохранить would write it now.
+  std::optional<Bytes> DocumentBytes() const;
+  // Asks to save a changed document first; true when it may be dropped.
+  bool MayDropDocument();
   void NewDocument();
   void Load();
-  void Save();
+  bool Save(const std::string& known_path = {});
   void Print();
   void Exit();
   void ChooseTaskType();
   void RunCalculation();
   void ShowTaskResults();
   void ShowResultMap();
+  // Results go, and their map closes, once the input that they came from has changed.
+  void DropStaleResults();
 
   Drawing drawing_;
   Analysis analysis_;
+  std::optional<CalculationInputs> calculated_;  // what the results came from; none without results
   ForceInputMode last_force_mode_ = ForceInputMode::kComponents;
   Printer printer_;
+  SavedDocument saved_;
 
   Frame frame_;
   Editor editor_;

@@ -1,6 +1,5 @@
 #include "plate/ui/task_dialogs.h"
 
-#include <cmath>
 #include <utility>
 
 #include "plate/ui/help.h"
@@ -24,37 +23,30 @@ TaskType AskTaskType(Owner owner, TaskType current) {
 
 void EditTaskParameters(Owner owner, Analysis& analysis) {
   using namespace parameter_dialog;
-  // It takes a number above 0 and below its limit; `range` tells the user so.
   struct Parameter {
     int id;
-    double& value;
-    int range;
-    double limit = HUGE_VAL;
+    const ParameterRule& rule;
   };
+  const Parameter parameters[] = {{kYieldStrength, kYieldStrengthRule},
+                                  {kUltimateStrength, kUltimateStrengthRule},
+                                  {kYoung, kYoungRule},
+                                  {kPoisson, kPoissonRule},
+                                  {kThickness, kThicknessRule}};
   TaskParameters& task = analysis.parameters;
-  const Parameter parameters[] = {{kYieldStrength, task.yield_strength, text::kYieldStrengthRange},
-                                  {kUltimateStrength, task.ultimate_strength, text::kUltimateStrengthRange},
-                                  {kYoung, task.material.young, text::kYoungRange},
-                                  {kPoisson, task.material.poisson, text::kPoissonRange, kPoissonLimit},
-                                  {kThickness, task.thickness, text::kThicknessRange}};
 
   const bool section = analysis.task == TaskType::kTorsionBending;
   Dialog dialog(owner, section ? MaterialTemplate() : PlateTemplate());
   ConnectHelpTopic(dialog, section ? help_topic::kMaterial : help_topic::kPlate);
   for (const Parameter& parameter : parameters) {
-    if (dialog.Has(parameter.id)) SetDlgItemDouble(dialog, parameter.id, parameter.value);
+    if (dialog.Has(parameter.id)) SetDlgItemDouble(dialog, parameter.id, parameter.rule.In(task));
   }
-  // A value that a file brought in, such as a Poisson's ratio of 0, stays while it is left as it is.
-  const auto takes = [](const Parameter& parameter, double entered) {
-    return entered == parameter.value || (entered > 0 && entered < parameter.limit);
-  };
   dialog.OnCommand(kOk, [&] {
     for (const Parameter& parameter : parameters) {
       if (!dialog.Has(parameter.id)) continue;
       const std::optional<double> entered = ReadNumber(dialog, parameter.id);
       if (!entered) return;
-      if (!takes(parameter, *entered)) {
-        RefuseEntry(dialog, parameter.id, LoadString(kStrings, parameter.range));
+      if (!parameter.rule.Admits(*entered)) {
+        RefuseEntry(dialog, parameter.id, parameter.rule.RangeText());
         return;
       }
     }
@@ -62,7 +54,7 @@ void EditTaskParameters(Owner owner, Analysis& analysis) {
   });
   if (dialog.Run() != kOk) return;
   for (const Parameter& parameter : parameters) {
-    if (dialog.Has(parameter.id)) parameter.value = dialog.Number(parameter.id).value();
+    if (dialog.Has(parameter.id)) parameter.rule.In(task) = dialog.Number(parameter.id).value();
   }
 }
 

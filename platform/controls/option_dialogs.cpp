@@ -106,7 +106,7 @@ bool CheckLength(Dialog& dialog, int id, double mm_per_unit, LengthSign sign) {
   if (sign == LengthSign::kPositive && !(*typed > 0)) return RefuseEntry(dialog, id, kLengthNotPositive);
   const double length = std::abs(*typed) * mm_per_unit;
   if (std::isinf(length)) return RefuseEntry(dialog, id, kLengthTooLarge);
-  if (!std::isnormal(length)) return RefuseEntry(dialog, id, kLengthNotZero);
+  if (!IsUsableLength(length)) return RefuseEntry(dialog, id, kLengthNotZero);
   return true;
 }
 

@@ -53,7 +53,18 @@ class ByteReader {
 
   // Fails unless the condition holds; returns Ok().
   bool Require(bool condition) { return ok_ = ok_ && condition; }
+  // As Require, for sound bytes that hold a value the program does not take: the file is not damaged, and
+  // `why()` says which value and what is allowed. Only the first failure counts; Refusal() keeps its words.
+  bool Admit(bool condition, const auto& why) {
+    if (ok_ && !condition) {
+      refusal_ = why();
+      ok_ = false;
+    }
+    return ok_;
+  }
   bool Ok() const { return ok_; }
+  // Empty unless the reader stopped at a value that Admit refused.
+  const std::string& Refusal() const { return refusal_; }
 
  private:
   template <class Stored, class T>
@@ -64,6 +75,7 @@ class ByteReader {
 
   std::span<const std::uint8_t> data_;
   bool ok_ = true;
+  std::string refusal_;
 };
 
 // Collects fields. A value that its field cannot hold fails the writer.
@@ -88,6 +100,8 @@ class ByteWriter {
   void Zeros(std::size_t size) { data_.resize(data_.size() + size); }
 
   bool Require(bool condition) { return ok_ = ok_ && condition; }
+  // What the reader would refuse is not written either.
+  bool Admit(bool condition, const auto&) { return Require(condition); }
   bool Ok() const { return ok_; }
   const Bytes& Data() const { return data_; }
 

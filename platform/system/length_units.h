@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 
 namespace kalvo {
 
@@ -20,5 +21,9 @@ constexpr int ValidUnitsIndex(int index) {
 }
 
 constexpr const LengthUnit& LengthUnitAt(int index) { return kLengthUnits[ValidUnitsIndex(index)]; }
+
+// A length in millimetres, as a length field leaves it (a grid or cursor step among them): above 0, and
+// neither too small nor too large to compute with. A file holds its steps to the same rule.
+inline bool IsUsableLength(double millimetres) { return std::isnormal(millimetres) && millimetres > 0; }
 
 }  // namespace kalvo

@@ -106,6 +106,24 @@ std::string FromCp1251(std::string_view cp1251) {
   return text.toStdString();
 }
 
+namespace {
+
+template <class Number>
+std::string ShortestText(Number value) {
+  // Without an exponent where that reads best: 300000 and not "3e+05".
+  const double size = std::abs(value);
+  const bool plain = size == 0 || (size >= 1e-4 && size < 1e16);
+  char text[400];
+  const auto [end, error] = std::to_chars(std::begin(text), std::end(text), value,
+                                          plain ? std::chars_format::fixed : std::chars_format::scientific);
+  return std::string(text, end);
+}
+
+}  // namespace
+
+std::string ExactDecimal(double value) { return ShortestText(value); }
+std::string ExactDecimal(float value) { return ShortestText(value); }
+
 std::string ToLower(std::string_view text) { return QString::fromUtf8(text).toLower().toStdString(); }
 
 std::string_view Trimmed(std::string_view text) {

@@ -20,6 +20,12 @@ int BeyondDouble(std::string_view text);
 // As ParseNumber, for a number without a fraction that an int can hold.
 std::optional<int> ParseInteger(std::string_view text);
 
+// The shortest decimal that reads back as the very value, as a file holds it: 5 gives "5", the double
+// just below it "4.999999999999999", 300000 "300000" and 1e-300 "1e-300".
+std::string ExactDecimal(double value);
+// The same for a 32-bit number: the float nearest to 0.1 gives "0.1".
+std::string ExactDecimal(float value);
+
 // What cp1251 cannot hold becomes "?".
 std::string ToCp1251(std::string_view utf8);
 std::string FromCp1251(std::string_view cp1251);

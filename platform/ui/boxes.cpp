@@ -61,6 +61,18 @@ bool MessageBoxById(Owner owner, StringTable strings, int text_id, int caption_i
   return ShowMessage(owner, LoadString(strings, text_id), LoadString(strings, caption_id), icon, buttons);
 }
 
+Answer AskYesNoCancel(Owner owner, std::string_view text, std::string_view caption) {
+  QMessageBox box(QMessageBox::Question, ToQt(caption), ToQt(text),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, TopLevel(owner));
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  NativeApplication::Get().RunModal(box);
+  return box.result() == QMessageBox::Yes  ? Answer::kYes
+         : box.result() == QMessageBox::No ? Answer::kNo
+                                           : Answer::kCancel;
+}
+
 std::optional<std::string> AskFileToOpen(Owner owner, const FileType& type, std::string_view caption,
                                          const std::string& initial_path) {
   return AskFile(owner, type, caption, initial_path, QFileDialog::AcceptOpen);

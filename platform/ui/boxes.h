@@ -20,6 +20,11 @@ bool ShowMessage(Owner owner, std::string_view text, std::string_view caption,
 bool MessageBoxById(Owner owner, StringTable strings, int text_id, int caption_id,
                     MessageIcon icon = MessageIcon::kError, MessageButtons buttons = MessageButtons::kOk);
 
+enum class Answer { kYes, kNo, kCancel };
+
+// A question with Yes, No and Cancel; closing the box is Cancel.
+Answer AskYesNoCancel(Owner owner, std::string_view text, std::string_view caption);
+
 struct FileType {
   std::string_view description;  // "Marvek archive (*.mvs)"
   std::string_view extension;    // "mvs"; added to a name that is typed without one.

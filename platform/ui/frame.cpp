@@ -53,7 +53,7 @@ struct Frame::State {
       user_acts_before = NativeApplication::Get().user_acts;
     } else if (event->type() == QEvent::Close) {
       event->ignore();
-      frame.Close();
+      if (!frame.can_close || frame.can_close()) frame.Close();
       return true;
     } else if (event->type() == QEvent::KeyPress && Accelerate(*static_cast<QKeyEvent*>(event))) {
       event->accept();

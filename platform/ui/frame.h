@@ -40,6 +40,8 @@ class Frame : public Window {
   void EnableTopItem(int position, bool enabled);
 
   std::function<void(int command)> on_command;
+  // Asked before the title bar's button closes the frame: false keeps it open. Close itself does not ask.
+  std::function<bool()> can_close;
   std::function<void()> on_close;
 
  private:

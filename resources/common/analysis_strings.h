@@ -25,6 +25,7 @@ inline constexpr std::string_view kNotFinite =
     "Ошибка: решение не найдено, проверьте нагрузки и параметры материала";
 
 inline constexpr std::string_view kCrossingContours = "Ошибка: контур пересекает себя или другой контур";
+inline constexpr std::string_view kTouchingContours = "Ошибка: контур касается себя или другого контура";
 inline constexpr std::string_view kOffSurface =
     "Ошибка: нагрузка или закрепление лежит на участке, который не ограничивает поверхность";
 
@@ -36,6 +37,21 @@ inline constexpr std::string_view kDeleteFixing = "Удалить закрепл
 // Why the value of a run of boundary load cannot be 0.
 inline constexpr std::string_view kZeroPressure = "Давление на участке должно быть отлично от нуля";
 inline constexpr std::string_view kZeroTemperature = "Температура на участке должна быть отлична от нуля";
+
+// The inputs of a task's parameter dialogs: their names in a sentence, and formats of what each takes, of
+// the lowest and highest values that it stays between.
+inline constexpr char kYieldStrengthName[] = "предел текучести";
+inline constexpr char kUltimateStrengthName[] = "предел прочности";
+inline constexpr char kYoungName[] = "модуль упругости";
+inline constexpr char kPoissonName[] = "коэффициент Пуассона";
+inline constexpr char kThicknessName[] = "толщина пластины";
+inline constexpr char kYieldStrengthRange[] = "Предел текучести должен быть больше нуля";
+inline constexpr char kUltimateStrengthRange[] = "Предел прочности должен быть больше нуля";
+inline constexpr char kYoungRange[] = "Модуль упругости должен быть больше нуля";
+inline constexpr char kPoissonRange[] = "Коэффициент Пуассона должен быть больше %g и меньше %g";
+inline constexpr char kThicknessRange[] = "Толщина пластины должна быть больше нуля";
+// A file's value that a dialog does not take: its name, the value as the file holds it, what is allowed.
+inline constexpr char kValueInFile[] = "В файле: %s %s; %s";
 
 // The results window.
 inline constexpr std::string_view kStressMap = "Карта напряжений";

@@ -14,6 +14,15 @@ inline constexpr int kZeroSweep = 220;
 inline constexpr int kCoordinates = 237;
 inline constexpr int kPointTooFar = 238;
 inline constexpr int kCrossingContour = 239;
+inline constexpr int kContoursCleared = 240;
+inline constexpr int kContoursAndLoadsCleared = 241;
+inline constexpr int kTouchingContour = 242;
+inline constexpr int kCornerNotSegments = 243;
+inline constexpr int kCornerParallel = 244;
+inline constexpr int kChamferNoCommonEnd = 245;
+inline constexpr int kFilletTooLarge = 246;
+inline constexpr int kChamferTooLarge = 247;
+inline constexpr int kFilletSameSegment = 248;
 }  // namespace editor_string
 
 inline constexpr StringEntry kEditorStrings[] = {
@@ -26,6 +35,16 @@ inline constexpr StringEntry kEditorStrings[] = {
     {editor_string::kPointTooFar,
      "Ошибка: координаты точки должны быть числами не больше 1e+100 мм по модулю"},
     {editor_string::kCrossingContour, "Ошибка: контур пересекает себя или другой контур"},
+    {editor_string::kTouchingContour, "Ошибка: контур касается себя или другого контура"},
+    {editor_string::kCornerNotSegments, "Ошибка: скругление и фаска строятся только между двумя отрезками"},
+    {editor_string::kCornerParallel, "Ошибка: отрезки параллельны, угла между ними нет"},
+    {editor_string::kChamferNoCommonEnd, "Ошибка: у отрезков фаски должен быть общий конец"},
+    {editor_string::kFilletTooLarge, "Ошибка: радиус скругления слишком велик для этих отрезков"},
+    {editor_string::kChamferTooLarge, "Ошибка: фаска не помещается на этих отрезках"},
+    {editor_string::kFilletSameSegment,
+     "Ошибка: оба щелчка указывают на один отрезок; укажите второй отрезок"},
+    {editor_string::kContoursCleared, "Отметки контуров сняты"},
+    {editor_string::kContoursAndLoadsCleared, "Отметки контуров и нагрузки сняты"},
 };
 
 namespace editor_help {

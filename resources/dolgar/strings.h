@@ -22,6 +22,11 @@ enum StringId {
   kWarningCaption = 631,
   kSolverFailed = 632,
   kWriteFailed = 633,
+  // Why a truss file that is not damaged is not loaded: the name of the value, the rod, the value as the file
+  // holds it and the range that is allowed.
+  kValueInFile = 634,
+  kAreaInFile = 635,
+  kModulusInFile = 636,
 };
 
 inline constexpr StringEntry kTrussStrings[] = {
@@ -47,6 +52,9 @@ inline constexpr StringEntry kTrussStrings[] = {
     {kWarningCaption, "Калво Dolgar предупреждение"},
     {kSolverFailed, "Ошибка в вычислениях.\nПроверьте правильность конструкции"},
     {kWriteFailed, "Не удалось записать файл"},
+    {kValueInFile, "В файле: %s стержня %d: %s; допустимы значения от %.2g до %.2g"},
+    {kAreaInFile, "поперечное сечение"},
+    {kModulusInFile, "модуль упругости"},
 };
 
 // A typed value that the file's 32-bit numbers cannot hold, with their range in the field's unit.

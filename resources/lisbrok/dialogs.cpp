@@ -207,7 +207,7 @@ DialogTemplate LResultsDlg() {
                      {"Средняя температура масла,", "T*Sa", kMeanTemperatureValue, "[*Po*pC]"},
                      {"Потери на трение, N", "", kFrictionPowerValue, "[кВт]"},
                      {"Расход масла, Q ", "", kOilFlowValue, "[м*P3*p/с]"}}),
-             SampleButtons("Колебания зазора")});
+             Label{"", kOutsideTablesNote}, SampleButtons("Колебания зазора")});
 }
 
 DialogTemplate SResultsDlg() {

@@ -30,6 +30,7 @@ enum ControlId {
   kWorkingZoneRadio = 491,
   kNonWorkingZoneRadio = 492,
   kZoneGroup = 493,
+  kOutsideTablesNote = 494,  // a warning below the results, empty and hidden when there is none
 };
 
 enum ResultId {

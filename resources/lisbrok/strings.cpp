@@ -124,6 +124,8 @@ constexpr StringEntry kStrings[] = {
     Entry(kThrustHeatUnbalanced,
           "Тепловой баланс не найден: масло не успевает уносить тепло трения, и его температура растет без "
           "предела. Результаты не получены."),
+    Entry(kOutsideDesignTables,
+          "Отношение длины к диаметру лежит вне пределов 0.5 - 1.5, результаты экстраполированы."),
 
     Entry(kRadialBearing, "Радиальный подшипник"),
     Entry(kOfFluidFriction, "жидкостного трения"),
@@ -136,6 +138,7 @@ constexpr StringEntry kStrings[] = {
     Entry(kOilTitle, "Параметры масла"),
     Entry(kNoData, "Данные не заданы"),
     Entry(kChooseKind, "Выберите тип (Ctrl+B)"),
+    Entry(kInFile, "В файле: "),
 
     Entry(kCurveMustFall, "Вязкость должна убывать с температурой."),
     Entry(kViscosityNearZero, "Вязкость слишком близка к нулю."),

@@ -126,6 +126,7 @@ enum class Str {
   kAxialForceTooLarge = 725,
   kNoFiniteResult = 726,
   kThrustHeatUnbalanced = 729,
+  kOutsideDesignTables = 727,
 
   // Kinds of bearing
   kRadialBearing = 540,
@@ -140,6 +141,9 @@ enum class Str {
   kOilTitle = 733,
   kNoData = 734,
   kChooseKind = 735,
+
+  // Why a file that is not damaged is not loaded; the value as the file holds it and the rule follow.
+  kInFile = 736,
 
   // Viscosity graph
   kCurveMustFall = 550,

@@ -36,6 +36,17 @@ inline constexpr int kYoungRange = 716;
 inline constexpr int kPoissonRange = 717;
 inline constexpr int kDensityRange = 718;
 inline constexpr int kForceTooLarge = 719;
+inline constexpr int kSegmentTooShort = 720;  // a format of the least length
+// Why a file that is not damaged is not loaded: formats of texts that give the value as the file holds it,
+// and what is allowed.
+inline constexpr int kFileItemValue = 721;
+inline constexpr int kFileStiffness = 722;
+inline constexpr int kFileSegmentLength = 723;
+inline constexpr int kFileMaterial = 724;
+inline constexpr int kAboveZero = 725;
+inline constexpr int kOtherThanZero = 726;
+inline constexpr int kItemNames = 730;      // plus an item kind, 1..6
+inline constexpr int kMaterialNames = 740;  // plus the place of a range among the material's ranges
 }  // namespace text
 
 inline constexpr StringEntry kMarvekStrings[] = {
@@ -76,6 +87,25 @@ inline constexpr StringEntry kMarvekStrings[] = {
     {text::kPoissonRange, "Коэффициент Пуассона должен лежать между %g и %g"},
     {text::kDensityRange, "Плотность материала должна лежать между %g и %g кГ/куб.м"},
     {text::kForceTooLarge, "Модуль слишком велик"},
+    {text::kSegmentTooShort, "Длина сегмента должна быть больше %g мм"},
+    {text::kFileItemValue, "В файле: %s %s в точке %s мм; %s"},
+    {text::kFileStiffness,
+     "В файле: модуль упругости опоры %s Н/мм в точке %s мм; допустимы значения больше 0"},
+    {text::kFileSegmentLength,
+     "В файле: длина сегмента %s мм на балке от %s до %s мм; допустимы значения больше %g мм"},
+    {text::kFileMaterial, "В файле: %s %s; допустимы значения от %s до %s"},
+    {text::kAboveZero, "допустимы значения больше 0"},
+    {text::kOtherThanZero, "допустимы значения, отличные от 0"},
+    {text::kItemNames + 1, "радиальная сила"},
+    {text::kItemNames + 2, "осевая сила"},
+    {text::kItemNames + 3, "момент изгиба"},
+    {text::kItemNames + 4, "момент кручения"},
+    {text::kItemNames + 5, "момент инерции"},
+    {text::kItemNames + 6, "масса"},
+    {text::kMaterialNames + 0, "предел прочности"},
+    {text::kMaterialNames + 1, "модуль Юнга"},
+    {text::kMaterialNames + 2, "коэффициент Пуассона"},
+    {text::kMaterialNames + 3, "плотность материала"},
 };
 
 inline std::string MarvekString(int id) { return LoadString(kMarvekStrings, id); }

@@ -24,13 +24,9 @@ inline constexpr int kUnfitDocument = 332;
 inline constexpr int kNoFolder = 333;
 inline constexpr int kNotWritable = 334;
 inline constexpr int kOpenContour = 335;
-inline constexpr int kYieldStrengthRange = 336;
-inline constexpr int kUltimateStrengthRange = 337;
-inline constexpr int kYoungRange = 338;
-inline constexpr int kPoissonRange = 339;
-inline constexpr int kThicknessRange = 340;
 inline constexpr int kZeroForce = 341;
 inline constexpr int kForceTooLarge = 342;
+inline constexpr int kNoResults = 350;
 }  // namespace text
 
 inline constexpr StringEntry kStrings[] = {
@@ -53,13 +49,9 @@ inline constexpr StringEntry kStrings[] = {
     {text::kNoFolder, "Нет такой папки"},
     {text::kNotWritable, "Нет права записи в папку или файл, или нет места на диске"},
     {text::kOpenContour, "Ошибка: контур в файле не замкнут\n"},
-    {text::kYieldStrengthRange, "Предел текучести должен быть больше нуля"},
-    {text::kUltimateStrengthRange, "Предел прочности должен быть больше нуля"},
-    {text::kYoungRange, "Модуль упругости должен быть больше нуля"},
-    {text::kPoissonRange, "Коэффициент Пуассона должен быть больше 0 и меньше 0.5"},
-    {text::kThicknessRange, "Толщина пластины должна быть больше нуля"},
     {text::kZeroForce, "Ошибка: сила не может быть нулевой"},
     {text::kForceTooLarge, "Ошибка: сила слишком велика"},
+    {text::kNoResults, "Нет результатов расчёта для этого чертежа: выполните Расчёт"},
 };
 
 namespace help_topic {

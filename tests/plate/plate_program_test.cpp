@@ -8,6 +8,7 @@
 
 #include "core/analysis/solver/linear_triangle.h"
 #include "plate/model/plate_archive.h"
+#include "plate/model/task_inputs.h"
 #include "platform/controls/option_dialog_templates.h"
 #include "platform/system/files.h"
 #include "platform/system/settings.h"
@@ -127,7 +128,7 @@ class PlateTest : public testing::Test, protected PlateUser {
   }
 
   void File(std::string_view item, std::string_view name) {
-    driver.Menu("Файл/" + std::string(item));
+    driver.MenuDroppingChanges("Файл/" + std::string(item));
     driver.ChooseFile(driver.Path(name));
   }
 
@@ -146,7 +147,7 @@ TEST_F(PlateTest, CommandsWaitForATaskAndEachCheckGivesItsMessage) {
   EXPECT_FALSE(driver.IsEnabled(cmd::kDrawPalette));
   ChooseTask(TaskType::kHeat);
   EXPECT_EQ(CalculateError(), "Не определена поверхность");
-  EXPECT_THAT(Report("empty.pdf"), AllOf(HasSubstr("Площадь"), Not(HasSubstr("Диапазон"))));
+  EXPECT_THAT(Report("empty.pdf"), AllOf(HasSubstr("Суммарные результаты"), Not(HasSubstr("Диапазон"))));
   DrawPlate();
   EXPECT_EQ(CalculateError(), "Ошибка: не задана температура на границе");
   ChooseTask(TaskType::kPlaneStress);
@@ -204,6 +205,9 @@ TEST_F(PlateTest, ALongTableRepeatsItsHeaderOnTheNextPage) {
     user.Use("Данные/Нормальная сила", {{25.0 + i % 10 * 10, 25.0 + i / 10 * 8}});
     Enter(force_dialog::kValue, std::to_string(i + 1));
   }
+  // With the map's legend above them.
+  driver.Menu("Расчёт");
+  ASSERT_EQ(driver.Message(), "");
   program.results().Hide();
   driver.Menu("Файл/Печать");
   driver.PrintTo(driver.Path("forces.pdf"));
@@ -343,6 +347,7 @@ TEST_F(PlateTest, ASectionHasTheAreaAndMomentOfItsDrawing) {
   EXPECT_THAT(Report("channel.pdf"), AllOf(ContainsRegex("768\\.180 +sq\\.mm"), HasSubstr("1220628.749")));
 
   driver.Menu("Файл/Новый");
+  driver.AnswerMessage("Нет");
   ChooseTask(TaskType::kTorsionBending);
   driver.Menu("Установки/Шаг курсора");
   Enter(cursor_step_dialog::kStep, "0.5");
@@ -392,7 +397,7 @@ TEST_F(PlateTest, ARoundAndAThinTubeTwistAsTheirClosedFormsSay) {
     double tolerance;
   } sections[] = {{40, 0, 0.0005}, {60, 57, 0.015}};
   for (const auto& [outer, inner, tolerance] : sections) {
-    driver.Menu("Файл/Новый");
+    driver.MenuDroppingChanges("Файл/Новый");
     ChooseTask(TaskType::kTorsionBending);
     driver.Menu("Установки/Шаг курсора");
     Enter(cursor_step_dialog::kStep, "0.5");
@@ -546,7 +551,52 @@ TEST_F(PlateTest, AnOpenContourInAFileIsRefusedAndACrossedOneIsNotCalculated) {
   EXPECT_FALSE(program.results().IsVisible());
 }
 
-TEST_F(PlateTest, AMaterialThatTheDialogsWouldRefuseMakesAFileDamaged) {
+// A hole of radius 15 that touches the plate's lower side at (70, 20) leaves a neck of no width there.
+TEST_F(PlateTest, AHoleThatTouchesTheEdgeIsRefusedAndOneAMillimetreOffIsCalculated) {
+  constexpr char kTouching[] = "Ошибка: контур касается себя или другого контура";
+  ChooseTask(TaskType::kPlaneStress);
+  DrawPlate();
+  PickEdge("Данные/Закрепление участка границы", 20);
+  LoadEdge("Данные/Распределенная нагрузка", 120, "100");
+  const auto hole = [&](Point2D centre) {
+    user.Use("Построение/Точка/Свободная", {centre});
+    user.Use("Построение/Окружность/Центр&Радиус", {centre, centre + Point2D{15, 0}});
+    user.Use("Данные/Внутренний контур", {centre + Point2D{15, 0}});
+  };
+  hole({70, 35});
+  driver.Screenshot("touching_hole");
+  EXPECT_EQ(driver.TakeMessage(), kTouching);
+  EXPECT_TRUE(program.editor().drawing.surface.inner.empty());
+
+  // A file can bring the touching hole marked.
+  File("Сохранить", "plate.kxm");
+  LoadedArchive loaded = ReadArchiveFile(driver.Path("plate.kxm"));
+  ASSERT_EQ(loaded.status, ArchiveStatus::kLoaded);
+  ArchiveBody& body = loaded.body;
+  const EntityHandle circle = body.drawing.MainEntityList().back();
+  body.drawing.surface.inner = {{circle}};
+  ASSERT_EQ(WriteArchiveFile(driver.Path("touching.kxm"), body.drawing, body.analysis, body.view),
+            SaveStatus::kSaved);
+  File("Загрузить", "touching.kxm");
+  ASSERT_EQ(program.editor().drawing.surface.inner.size(), 1u);
+  EXPECT_EQ(CalculateError(), kTouching);
+  EXPECT_FALSE(program.results().IsVisible());
+
+  driver.Menu("Построение/Удалить всё");
+  DrawPlate();
+  hole({70, 36});
+  EXPECT_EQ(driver.Message(), "");
+  EXPECT_EQ(program.editor().drawing.surface.inner.size(), 1u);
+  PickEdge("Данные/Закрепление участка границы", 20);
+  LoadEdge("Данные/Распределенная нагрузка", 120, "100");
+  driver.Menu("Расчёт");
+  EXPECT_EQ(driver.Message(), "");
+  EXPECT_TRUE(program.results().IsVisible());
+}
+
+// A value that the parameter dialogs would not take is named with the field's message, and the open
+// document stays; bytes that hold no number are damage.
+TEST_F(PlateTest, AMaterialThatTheDialogsWouldRefuseIsNamedAndTheFileIsNotLoaded) {
   ChooseTask(TaskType::kTorsionBending);
   DrawPlate();
   File("Сохранить", "sound.kxm");
@@ -563,28 +613,37 @@ TEST_F(PlateTest, AMaterialThatTheDialogsWouldRefuseMakesAFileDamaged) {
     File("Загрузить", "changed.kxm");
   };
   constexpr int kYield = 80, kUltimate = 88, kThickness = 176, kPoisson = 184, kYoung = 192;
-  const std::pair<int, double> refused[] = {{kYoung, -200000}, {kYoung, 0},     {kPoisson, 0.5},
-                                            {kPoisson, -0.1},  {kThickness, 0}, {kYield, -1e-9},
-                                            {kUltimate, -400}};
-  for (const auto& [offset, value] : refused) {
+  const std::string poisson_range = "; Коэффициент Пуассона должен быть больше 0 и меньше 0.5";
+  const struct {
+    int offset;
+    double value;
+    std::string message;
+  } refused[] = {
+      {kYoung, -200000, "В файле: модуль упругости -200000; Модуль упругости должен быть больше нуля"},
+      {kYoung, 0, "В файле: модуль упругости 0; Модуль упругости должен быть больше нуля"},
+      {kPoisson, 0.5, "В файле: коэффициент Пуассона 0.5" + poisson_range},
+      {kPoisson, 0, "В файле: коэффициент Пуассона 0" + poisson_range},
+      {kPoisson, -0.1, "В файле: коэффициент Пуассона -0.1" + poisson_range},
+      {kThickness, 0, "В файле: толщина пластины 0; Толщина пластины должна быть больше нуля"},
+      {kYield, 0, "В файле: предел текучести 0; Предел текучести должен быть больше нуля"},
+      {kYield, -1e-9, "В файле: предел текучести -1e-09; Предел текучести должен быть больше нуля"},
+      {kUltimate, 0, "В файле: предел прочности 0; Предел прочности должен быть больше нуля"},
+      {kUltimate, -400, "В файле: предел прочности -400; Предел прочности должен быть больше нуля"},
+      {kThickness, NAN, driver.Path("changed.kxm") + " is not a valid Kestrix archive file"},
+  };
+  for (const auto& [offset, value, message] : refused) {
     load_with(offset, value);
-    EXPECT_THAT(driver.TakeMessage(), HasSubstr("is not a valid Kestrix archive file"))
+    const bool damaged = std::isnan(value);
+    EXPECT_EQ(driver.TakeMessage(), damaged ? message : message + "\n" + driver.Path("changed.kxm"))
         << offset << " " << value;
     EXPECT_TRUE(analysis == before);
   }
-  const std::pair<int, double> accepted[] = {{kPoisson, 0}, {kYield, 0}, {kYoung, 1e-3}, {kPoisson, 0.4999}};
+  const std::pair<int, double> accepted[] = {{kYoung, 1e-3}, {kYield, 1e-300}, {kPoisson, 0.4999}};
   for (const auto& [offset, value] : accepted) {
     load_with(offset, value);
     EXPECT_EQ(driver.Message(), "") << offset << " " << value;
   }
   EXPECT_EQ(analysis.parameters.material.poisson, 0.4999);
-
-  // The dialog would not take a ratio of 0, but keeps the one that the file brought while it is untouched.
-  load_with(kPoisson, 0);
-  driver.Menu("Данные/Параметры материала");
-  driver.Press(kOk);
-  EXPECT_EQ(driver.ModalCount(), 0);
-  EXPECT_EQ(analysis.parameters.material.poisson, 0);
 }
 
 TEST_F(PlateTest, AnUnmarkedHoleKeepsItsLoadsAndTheCalculationRefusesThem) {
@@ -609,6 +668,99 @@ TEST_F(PlateTest, AnUnmarkedHoleKeepsItsLoadsAndTheCalculationRefusesThem) {
   EXPECT_EQ(analysis.loading.boundary_loads.size(), 2u);
   EXPECT_EQ(CalculateError(),
             "Ошибка: нагрузка или закрепление лежит на участке, который не ограничивает поверхность");
+}
+
+// After each of these changes the results and their map are of a part that is not drawn any more.
+TEST_F(PlateTest, ResultsGoWithTheInputThatTheyCameFrom) {
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"move the hole",
+       [&] {
+         driver.Menu("Редактирование/Выбрать");
+         user.Drag({60, 35}, {80, 55});
+         driver.Menu("Редактирование/Переместить");
+         user.Drag({70, 45}, {50, 45});
+       }},
+      {"unmark the hole",
+       [&] {
+         driver.Menu("Данные/Внутренний контур"), user.RightClick({75, 45});
+       }},
+      {"thickness",
+       [&] { driver.Menu("Данные/Параметры пластины"), Enter(parameter_dialog::kThickness, "2"); }},
+      {"round a corner",
+       [&] {
+         user.Use("Построение/Скругление", {{110, 20}, {120, 30}, {115, 25}});
+       }},
+      {"change the load",
+       [&] {
+         driver.Menu("Данные/Распределенная нагрузка"), user.RightClick({120, 45});
+         Enter(101, "200");
+       }},
+      {"delete the fixing",
+       [&] {
+         driver.Menu("Данные/Закрепление участка границы"), user.RightClick({20, 45});
+         driver.TakeMessage();
+       }},
+      {"another task", [&] { ChooseTask(TaskType::kHeat); }},
+      {"delete all", [&] { driver.Menu("Построение/Удалить всё"); }},
+  };
+  for (const auto& [name, change] : changes) {
+    driver.MenuDroppingChanges("Файл/Новый");
+    SetUpPlateWithHole(100, 50, 5);
+    driver.Menu("Расчёт");
+    ASSERT_EQ(driver.Message(), "") << name;
+    ASSERT_TRUE(program.results().IsVisible()) << name;
+    const std::string peak = Format("%10.3f", analysis.parameters.max_result);
+    ASSERT_THAT(Report("calculated.pdf"), AllOf(HasSubstr(peak), HasSubstr("Диапазон"))) << name;
+    // Drawing a line beside the part keeps them.
+    user.Use("Построение/Отрезок/Свободные концы", {{130, 20}, {130, 70}});
+    driver.Menu("Редактирование/Выбрать");
+    ASSERT_TRUE(HasResults(analysis)) << name;
+
+    change();
+    driver.Screenshot("changed");
+    EXPECT_FALSE(program.results().IsVisible()) << name;
+    EXPECT_FALSE(HasResults(analysis)) << name;
+    EXPECT_TRUE(analysis.mesh.triangles.empty()) << name;
+    driver.Menu("Результаты");
+    EXPECT_EQ(driver.TakeMessage(), "Нет результатов расчёта для этого чертежа: выполните Расчёт") << name;
+    EXPECT_THAT(Report("changed.pdf"), AllOf(Not(HasSubstr(peak)), Not(HasSubstr("Диапазон")))) << name;
+  }
+  // The move took an entity of both contours.
+  EXPECT_FALSE(program.editor().drawing.surface.exists());
+}
+
+// A printout without results of the drawing says so, in place of a summary of zeros or of the safety factors
+// of a calculation whose input has changed since.
+TEST_F(PlateTest, APrintoutWithoutResultsSaysSoInPlaceOfTheSummary) {
+  constexpr char kNoResults[] = "Нет результатов расчёта для этого чертежа: выполните Расчёт";
+  SetUpTorsion();
+  EXPECT_THAT(Report("never.pdf"),
+              AllOf(HasSubstr(kNoResults), Not(HasSubstr("Площадь")), Not(HasSubstr("Коэффициент запаса")),
+                    HasSubstr("Предел текучести")));
+  driver.Menu("Расчёт");
+  ASSERT_EQ(driver.Message(), "");
+  const std::string safety = Format("%10.3f", analysis.parameters.strength_safety);
+  ASSERT_THAT(Report("calculated.pdf"),
+              AllOf(HasSubstr(safety), HasSubstr("Коэффициент запаса"), Not(HasSubstr(kNoResults))));
+  driver.Menu("Данные/Параметры материала");
+  Enter(parameter_dialog::kUltimateStrength, "800");
+  EXPECT_THAT(Report("changed.pdf"), AllOf(HasSubstr(kNoResults), Not(HasSubstr("Коэффициент запаса")),
+                                           Not(HasSubstr(safety)), HasSubstr("800.000")));
+}
+
+// A move of a contour's entity takes the marks and the loads with it, and the status line says so.
+TEST_F(PlateTest, TheStatusLineSaysThatAnEditClearedTheContours) {
+  SetUpPlateWithHole(100, 50, 5);
+  driver.Menu("Редактирование/Выбрать");
+  user.Drag({60, 35}, {80, 55});
+  driver.Menu("Редактирование/Переместить");
+  user.Drag({70, 45}, {50, 45});
+  driver.Screenshot("cleared");
+  EXPECT_FALSE(program.editor().drawing.surface.exists());
+  EXPECT_TRUE(analysis.loading.boundary_loads.empty());
+  EXPECT_THAT(driver.Texts(), HasSubstr("Отметки контуров и нагрузки сняты"));
+  user.Click({90, 60});
+  EXPECT_THAT(driver.Texts(), Not(HasSubstr("Отметки контуров")));
 }
 
 TEST_F(PlateTest, NewKeepsTheOpenPalette) {
@@ -649,7 +801,7 @@ TEST_F(PlateTest, ThePlatesParametersStayOnOnePage) {
   ChooseTask(TaskType::kPlaneStress);
   // The taller the plate, the lower the summary ends: one of these ends it just above the foot of the page.
   for (double height = 30; height <= 70; height += 5) {
-    driver.Menu("Файл/Новый");
+    driver.MenuDroppingChanges("Файл/Новый");
     user.Use("Построение/Прямоугольник/Диагональ", {{20, 20}, {120, 20 + height}});
     user.Use("Данные/Внешний контур", {{70, 20}});
     for (const std::string& page : ReadPdfPages((Report("plate.pdf"), driver.Path("plate.pdf")))) {
@@ -668,7 +820,7 @@ TEST_F(PlateTest, ASmallHoleGetsItsStressConcentration) {
     double radius;
   } plates[] = {{400, 100, 8}, {100, 50, 2}};
   for (const auto& [length, width, radius] : plates) {
-    driver.Menu("Файл/Новый");
+    driver.MenuDroppingChanges("Файл/Новый");
     SetUpPlateWithHole(length, width, radius);
     driver.Menu("Расчёт");
     ASSERT_TRUE(program.results().IsVisible()) << length;
@@ -925,6 +1077,12 @@ TEST_F(PlateTest, AViewToggleReadsTheSettingsFileAndAResizeDoesNot) {
 
 TEST_F(PlateTest, EveryDialogHasItsHelpTopic) {
   ChooseTask(TaskType::kTorsionBending);
+  // Results are shown once there are some.
+  DrawPlate();
+  user.Use("Данные/Нормальная сила", {{70, 45}});
+  Enter(force_dialog::kValue, "1000");
+  driver.Menu("Расчёт");
+  driver.Activate("Kalvo Kestrix");
   const std::pair<const char*, int> topics[] = {{"Задача", 1097},
                                                 {"Установки/Единицы", 1074},
                                                 {"Установки/Масштаб", 1075},

@@ -66,6 +66,8 @@ class Driver {
 
   // --- Menus, by a path of texts such as "Файл/Сохранить", and tool buttons, by tooltip or command.
   void Menu(std::string_view path);
+  // Chooses the command, and answers "Нет" if the program first asks whether to save the changes.
+  void MenuDroppingChanges(std::string_view path);
   bool IsMenuEnabled(std::string_view path) const;
   bool IsMenuChecked(std::string_view path) const;
   // The path of every command of the top window's menu that can be chosen now.
@@ -116,6 +118,8 @@ class Driver {
   std::string Message() const;
   // That text, after answering with OK or Yes (or else Cancel or No).
   std::string TakeMessage(bool agree = true);
+  // That text, after pressing the box's button of that text, such as "Нет".
+  std::string AnswerMessage(std::string_view button);
   // These answer the open file, colour or print dialog.
   void ChooseFile(const std::string& path);
   // The types that the open file dialog offers, the chosen one first.

@@ -14,6 +14,7 @@
 #include <random>
 
 #include "platform/system/text.h"
+#include "resources/common/file_strings.h"
 #include "tests/support/driver_state.h"
 
 namespace kalvo {
@@ -223,6 +224,18 @@ std::string Driver::TakeMessage(bool agree) {
   if (button == nullptr) button = box.button(agree ? QMessageBox::Yes : QMessageBox::No);
   state_->Require(button != nullptr, "the message has no such answer");
   Do([button] { button->click(); });
+  return text;
+}
+
+void Driver::MenuDroppingChanges(std::string_view path) {
+  Menu(path);
+  if (Message() == kSaveChangesQuestion) AnswerMessage("Нет");
+}
+
+std::string Driver::AnswerMessage(std::string_view button) {
+  state_->TopAs<QMessageBox>();
+  const std::string text = Message();
+  Press(button);
   return text;
 }
 

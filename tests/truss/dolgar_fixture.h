@@ -32,7 +32,7 @@ class Dolgar : public testing::Test {
   }
 
   void Load(const std::string& path) {
-    driver_.Menu("Файл/Загрузить");
+    driver_.MenuDroppingChanges("Файл/Загрузить");
     driver_.ChooseFile(path);
   }
 

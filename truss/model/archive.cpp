@@ -8,6 +8,8 @@
 
 #include "platform/system/bytes.h"
 #include "platform/system/files.h"
+#include "platform/system/text.h"
+#include "resources/dolgar/strings.h"
 
 namespace kalvo::truss {
 namespace {
@@ -68,15 +70,11 @@ bool SitOnDifferentNodes(const TrussModel& model, const auto& elements) {
   });
 }
 
-// An area or a modulus as the dialogs take it: above 0, and not below the file's least full-precision number.
-bool IsTypedPositive(double value) { return value >= std::numeric_limits<float>::min(); }
-
 bool IsSound(const TrussModel& model) {
   std::set<std::pair<int, int>> joined;
   const auto is_sound_rod = [&](const TrussRod& rod) {
     return IsNode(model, rod.first) && IsNode(model, rod.second) && rod.first != rod.second &&
-           joined.insert(std::minmax(rod.first, rod.second)).second && IsTypedPositive(rod.parameters.area) &&
-           IsTypedPositive(rod.parameters.modulus);
+           joined.insert(std::minmax(rod.first, rod.second)).second;
   };
   const auto has_known_kind = [](const TrussSupport& support) {
     return support.kind >= SupportKind::kFixedX && support.kind <= SupportKind::kFixedXY;
@@ -88,19 +86,42 @@ bool IsSound(const TrussModel& model) {
          std::ranges::all_of(model.forces, is_load) && SitOnDifferentNodes(model, model.forces);
 }
 
+// An area or a modulus as the dialogs take it: above 0, and a number that the file holds at full precision.
+bool IsTypedPositive(double value) { return value > 0 && IsKeptNumber(value); }
+
+// Why the first rod whose area or modulus no dialog takes is refused; empty when there is none.
+std::string ParameterRefusal(const TrussModel& model) {
+  const std::pair<double RodParameters::*, StringId> parameters[] = {
+      {&RodParameters::area, kAreaInFile}, {&RodParameters::modulus, kModulusInFile}};
+  for (const auto& [value, name] : parameters) {
+    for (int i = 0; i < model.RodCount(); ++i) {
+      const double stored = model.rods[i].parameters.*value;
+      if (IsTypedPositive(stored)) continue;
+      const std::string format = LoadString(kTrussStrings, kValueInFile);
+      return Format(format.c_str(), LoadString(kTrussStrings, name).c_str(), i,
+                    ExactDecimal(static_cast<float>(stored)).c_str(), kLeastKept, kMostKept);
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
-std::optional<TrussModel> ParseTrussArchive(std::span<const std::uint8_t> bytes) {
+std::optional<TrussModel> ParseTrussArchive(std::span<const std::uint8_t> bytes, std::string* refusal) {
   ByteReader reader(bytes);
   TrussModel model;
   TrussFields(reader, model);
   if (!reader.Ok() || !IsSound(model)) return std::nullopt;
+  if (std::string why = ParameterRefusal(model); !why.empty()) {
+    if (refusal) *refusal = std::move(why);
+    return std::nullopt;
+  }
   return model;
 }
 
-bool ReadTrussArchive(const std::string& path, TrussModel& model) {
+bool ReadTrussArchive(const std::string& path, TrussModel& model, std::string* refusal) {
   const std::optional<Bytes> bytes = ReadFile(path);
-  std::optional<TrussModel> content = bytes ? ParseTrussArchive(*bytes) : std::nullopt;
+  std::optional<TrussModel> content = bytes ? ParseTrussArchive(*bytes, refusal) : std::nullopt;
   if (!content) return false;
   ReplaceTruss(model, std::move(*content));
   return true;
@@ -112,10 +133,16 @@ bool CheckDiskForSave(const std::string& path, const TrussModel& model) {
   return GetFreeDiskSpace(path) > size;
 }
 
-bool WriteTrussArchive(const std::string& path, const TrussModel& model) {
+std::optional<Bytes> TrussArchiveBytes(const TrussModel& model) {
   ByteWriter writer;
   TrussFields(writer, model);
-  return writer.Ok() && ReplaceFile(path, writer.Data());
+  if (!writer.Ok()) return std::nullopt;
+  return writer.Data();
+}
+
+bool WriteTrussArchive(const std::string& path, const TrussModel& model) {
+  const std::optional<Bytes> bytes = TrussArchiveBytes(model);
+  return bytes && ReplaceFile(path, *bytes);
 }
 
 }  // namespace kalvo::truss

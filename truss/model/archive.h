@@ -13,18 +13,25 @@
 #include <span>
 #include <string>
 
+#include "platform/system/bytes.h"
 #include "truss/model/truss_model.h"
 
 namespace kalvo::truss {
 
-// Nothing unless the bytes hold a whole truss that keeps the rules of TrussModel.
-std::optional<TrussModel> ParseTrussArchive(std::span<const std::uint8_t> bytes);
+// Nothing unless the bytes hold a whole truss that keeps the rules of TrussModel. For a sound truss with an
+// area or a modulus that no dialog takes, `refusal` gets words that name the value and what is allowed.
+std::optional<TrussModel> ParseTrussArchive(std::span<const std::uint8_t> bytes,
+                                            std::string* refusal = nullptr);
 
 // A file that cannot be used gives false and leaves the model as it was.
-[[nodiscard]] bool ReadTrussArchive(const std::string& path, TrussModel& model);
+[[nodiscard]] bool ReadTrussArchive(const std::string& path, TrussModel& model,
+                                    std::string* refusal = nullptr);
 
 // Whether the disk that would hold the file has room for it.
 bool CheckDiskForSave(const std::string& path, const TrussModel& model);
+
+// The file as WriteTrussArchive writes it; nothing when the model does not fit the format.
+std::optional<Bytes> TrussArchiveBytes(const TrussModel& model);
 
 // A failure leaves an existing file as it was.
 [[nodiscard]] bool WriteTrussArchive(const std::string& path, const TrussModel& model);

@@ -105,6 +105,10 @@ TrussForce ForceAt(const TrussModel& model, int node) {
   return index ? model.forces[*index] : TrussForce{node};
 }
 
+bool IsKeptNumber(double value) {
+  return value == 0 || (std::abs(value) >= kLeastKept && std::abs(value) <= kMostKept);
+}
+
 double FitToArchive(double value) {
   using Limits = std::numeric_limits<float>;
   if (std::abs(value) < Limits::denorm_min()) return 0;

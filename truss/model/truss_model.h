@@ -1,6 +1,7 @@
 // The plane truss with the results of its last calculation, in mm, N, mm² and N/mm².
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -97,6 +98,12 @@ std::optional<int> FindSupportOfNode(const TrussModel& model, int node);
 std::optional<int> FindForceOfNode(const TrussModel& model, int node);
 // Zero at a node without a force.
 TrussForce ForceAt(const TrussModel& model, int node);
+
+// The magnitudes that the archive's 32-bit numbers hold at full precision. A dialog takes a number only
+// when it is 0 or lies among them, and so the archive takes an area or a modulus only there.
+inline constexpr double kLeastKept = std::numeric_limits<float>::min();
+inline constexpr double kMostKept = std::numeric_limits<float>::max();
+bool IsKeptNumber(double value);
 
 // The nearest value in the range of the archive's 32-bit numbers: too small a value becomes 0.
 double FitToArchive(double value);

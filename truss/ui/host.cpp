@@ -1,9 +1,6 @@
 // The truss program's message boxes and help.
 #include "truss/ui/host.h"
 
-#include <cmath>
-#include <limits>
-
 #include "platform/system/text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/help.h"
@@ -19,12 +16,11 @@ void ShowHelp(Owner owner, HelpTopic topic) {
 }
 
 std::optional<double> ReadKeptNumber(Dialog& dialog, int id, double factor) {
-  using Limits = std::numeric_limits<float>;
   const std::optional<double> typed = ReadNumber(dialog, id);
   if (!typed) return std::nullopt;
   const double kept = *typed * factor;
-  if (kept == 0 || (std::abs(kept) >= Limits::min() && std::abs(kept) <= Limits::max())) return kept;
-  RefuseEntry(dialog, id, Format(kBeyondTheFile, Limits::min() / factor, Limits::max() / factor));
+  if (IsKeptNumber(kept)) return kept;
+  RefuseEntry(dialog, id, Format(kBeyondTheFile, kLeastKept / factor, kMostKept / factor));
   return std::nullopt;
 }
 

@@ -38,7 +38,7 @@ void TrussProgram::Execute(int command) {
   // clang-format off
   switch (command) {
     case kLoad:         return Load();
-    case kSave:         return Save();
+    case kSave:         return void(Save());
     case kNew:          return New();
     case kPrint:        return PrintResults(*this, printer_);
     case kPrinterSetup: return ShowPrinterSetup(frame_, printer_);
@@ -53,7 +53,7 @@ void TrussProgram::Execute(int command) {
     case kCalculate:    return Calculate();
     case kResultsMode:  return OpenDialog(ResultsModeDlg(), RESULTSMODEWNDPROC);
     case kHelpIndex:    return ShowHelp(frame_, HelpTopic::kContents);
-    case kDemo:         return StartDemo(*this);
+    case kDemo:         return Demo();
     case kAbout:        return ShowAboutDialog(frame_);
   }
   // clang-format on
@@ -64,43 +64,64 @@ void TrussProgram::OpenDialog(const DialogTemplate& dialog_template, void (*proc
 }
 
 void TrussProgram::New() {
+  if (!MayDropTruss()) return;
   edit_window_.DropPickedNode();
   workspace.results = {};
   if (ClearTruss(workspace.model)) ResetViewOrigin(workspace.view);
-  SetTrussTitle({});
+  ForgetFile();
   edit_window_.KeepCursorInView();
   HideResults();
 }
 
-void TrussProgram::Load() {
+void TrussProgram::Load(bool drop_rod_end) {
+  if (!MayDropTruss()) return;
+  if (drop_rod_end && workspace.input.PendingRodEnd()) edit_window_.DropPickedNode();
   const std::optional<std::string> path = AskOpenArchiveName(frame_);
   if (!path) return;
   if (workspace.input.PendingRodEnd()) edit_window_.DropPickedNode();
-  workspace.results = {};
-  HideResults();
-  if (!ReadTrussArchive(*path, workspace.model)) {
-    ShowMessageById(frame_, kBadFileFormat, kWarningCaption, MessageIcon::kWarning);
+  std::string refusal;
+  if (!ReadTrussArchive(*path, workspace.model, &refusal)) {
+    if (refusal.empty()) {
+      ShowMessageById(frame_, kBadFileFormat, kWarningCaption, MessageIcon::kWarning);
+    } else {
+      ShowMessage(frame_, refusal, LoadString(kTrussStrings, kWarningCaption), MessageIcon::kWarning);
+    }
     return;
   }
+  workspace.results = {};
+  HideResults();
   edit_window_.DropPickedNode();
   SetTrussTitle(*path);
+  saved_.Remember(*path, TrussArchiveBytes(workspace.model));
   SetScale(workspace.view.scale);
 }
 
-void TrussProgram::Save() {
-  if (workspace.model.nodes.empty()) return Refuse(frame_, kNothingToSave);
-  const std::optional<std::string> path = AskSaveArchiveName(frame_);
-  if (!path) return;
-  if (!CheckDiskForSave(*path, workspace.model)) return Refuse(frame_, kDiskFull);
-  if (!WriteTrussArchive(*path, workspace.model)) return Refuse(frame_, kWriteFailed);
+bool TrussProgram::Save(const std::string& known_path) {
+  if (workspace.model.nodes.empty()) return Refuse(frame_, kNothingToSave), false;
+  const std::optional<std::string> path = known_path.empty() ? AskSaveArchiveName(frame_) : known_path;
+  if (!path) return false;
+  if (!CheckDiskForSave(*path, workspace.model)) return Refuse(frame_, kDiskFull), false;
+  if (!WriteTrussArchive(*path, workspace.model)) return Refuse(frame_, kWriteFailed), false;
   SetTrussTitle(*path);
+  saved_.Remember(*path, TrussArchiveBytes(workspace.model));
+  return true;
 }
 
 void TrussProgram::Exit() {
   if (ShowMessageById(frame_, kConfirmExit, kWarningCaption, MessageIcon::kQuestion,
-                      MessageButtons::kOkCancel)) {
+                      MessageButtons::kOkCancel) &&
+      MayDropTruss()) {
     frame_.Close();
   }
+}
+
+// The demonstration builds its own truss in place of the open one. What it leaves has no file, and counts
+// as unchanged until the user changes it.
+void TrussProgram::Demo() {
+  if (!MayDropTruss()) return;
+  StartDemo(*this);
+  SetTrussTitle({});
+  saved_.Remember({}, TrussArchiveBytes(workspace.model));
 }
 
 void TrussProgram::Calculate() {

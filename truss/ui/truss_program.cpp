@@ -6,6 +6,8 @@
 
 #include "platform/graphics/decoration.h"
 #include "platform/system/text.h"
+#include "resources/common/file_strings.h"
+#include "truss/model/archive.h"
 #include "truss/ui/data_window.h"
 #include "truss/ui/input_modes.h"
 #include "truss/ui/rulers.h"
@@ -46,6 +48,7 @@ TrussProgram::TrussProgram()
   frame_.ShowMaximized();
   LayoutTrussWindows();
   edit_window_.SetFocus();
+  ForgetFile();
 }
 
 void TrussProgram::TrussFrameProc() {
@@ -53,13 +56,13 @@ void TrussProgram::TrussFrameProc() {
   frame_.SetAccelerators(TrussAccelerators());
   frame_.SetMinimumClientSize(kSmallestClient);
   frame_.on_command = [this](int command) { Execute(command); };
-  // The open button starts the next rod afresh even when no file is chosen; the menu item keeps its end.
   tool_bar_.on_command = [this](int command) {
-    if (command == kLoad && workspace.input.PendingRodEnd()) edit_window_.DropPickedNode();
+    if (command == kLoad) return Load(/*drop_rod_end=*/true);
     Execute(command);
   };
   frame_.on_resize = [this] { LayoutTrussWindows(); };
   frame_.on_paint = [this](Canvas& canvas) { PaintCorners(canvas); };
+  frame_.can_close = [this] { return MayDropTruss(); };
   frame_.on_close = [this] { result_windows_.HideAll(); };
   frame_.on_key = [this](const KeyEvent& event) {
     if (event.key != Key::kTab || !event.control) return edit_window_.HandleKey(event);
@@ -100,6 +103,18 @@ void TrussProgram::PaintCorners(Canvas& canvas) {
 
 void TrussProgram::SetTrussTitle(const std::string& file_name) {
   frame_.SetTitle(file_name.empty() ? kTitle : Format("%s  [%s]", kTitle, file_name.c_str()));
+}
+
+bool TrussProgram::MayDropTruss() {
+  // The demonstration asked before it began, and its own New replaces what it has built.
+  if (dialog_presenter) return true;
+  return MayDropDocument(frame_, !saved_.Holds(TrussArchiveBytes(workspace.model)), kSaveChangesQuestion,
+                         kTitle, [this] { return Save(saved_.path()); });
+}
+
+void TrussProgram::ForgetFile() {
+  SetTrussTitle({});
+  saved_.Remember({}, TrussArchiveBytes({}));
 }
 
 void TrussProgram::EnablePrinting(bool enabled) {

@@ -3,6 +3,7 @@
 
 #include "platform/controls/tool_bar.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/saved_document.h"
 #include "truss/ui/edit_window.h"
 #include "truss/ui/host.h"
 #include "truss/ui/results/result_windows.h"
@@ -38,14 +39,21 @@ class TrussProgram : public TrussHost {
   void LayoutTrussWindows();
   void PaintCorners(Canvas& canvas);
   void SetTrussTitle(const std::string& file_name);
+  // Asks to save a changed truss first; true when it may be dropped.
+  bool MayDropTruss();
+  // Takes the empty truss as the one that stands in no file.
+  void ForgetFile();
   void EnablePrinting(bool enabled);
   void SetInputMode(InputMode mode);
   void Scrolled();
 
   // The commands, in truss_commands.cpp.
-  void Load();
-  void Save();
+  // The open button drops a pending rod end even when no file is chosen; the menu item keeps it then.
+  void Load(bool drop_rod_end = false);
+  // Asks for a name unless one is known.
+  bool Save(const std::string& known_path = {});
   void Exit();
+  void Demo();
   void Calculate();
   void Zoom(double factor);
   void OpenDialog(const DialogTemplate& dialog_template, void (*procedure)(Dialog&, TrussHost&));
@@ -61,6 +69,7 @@ class TrussProgram : public TrussHost {
   ResultWindows result_windows_;
   Printer printer_;
   Timer focus_return_;
+  SavedDocument saved_;
 };
 
 }  // namespace kalvo::truss

@@ -145,7 +145,7 @@ void DISTRIBUTEDFORCEDLGPROC(Dialog& dialog, const Beam& beam, DistributedLoad& 
     }
     if (!ReadPosition(dialog, kLeftBound, beam, load.x_from)) return;
     if (!ReadPosition(dialog, kRightBound, beam, load.x_to)) return;
-    if (!HasLoadSpan(load)) return ShowError(dialog, MarvekString(text::kEqualBounds));
+    if (!HasLoadSpanOn(beam, load)) return ShowError(dialog, MarvekString(text::kEqualBounds));
     load.plane = dialog.IsChecked(kVerticalPlane) ? LoadPlane::kVertical : LoadPlane::kHorizontal;
     load = WithOrderedEnds(load);
     dialog.End(kOk);

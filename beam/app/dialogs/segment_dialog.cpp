@@ -41,8 +41,9 @@ void PaintPreview(Canvas& canvas, const Drawing& drawing) {
   }
 }
 
-void SET_SEGMENT_DLG_PROC(Dialog& dialog, const Beam& beam, BeamSegment& segment, bool existing,
-                          SectionWorkspace& workspace) {
+// `segment` is a copy of `original`, which stands on the beam when it exists.
+void SET_SEGMENT_DLG_PROC(Dialog& dialog, const Beam& beam, const BeamSegment& original, BeamSegment& segment,
+                          bool existing, SectionWorkspace& workspace) {
   SetDlgItemDouble(dialog, kLength, segment.length);
   SetDlgItemDouble(dialog, kScaleH, segment.scale_h);
   SetDlgItemDouble(dialog, kScaleV, segment.scale_v);
@@ -57,20 +58,29 @@ void SET_SEGMENT_DLG_PROC(Dialog& dialog, const Beam& beam, BeamSegment& segment
   });
   dialog.OnCommand(kSectionParameters, [&] { ShowSectionParameters(dialog, segment.section); });
   dialog.OnCommand(kDelete, [&] { dialog.End(kDelete); });
-  dialog.OnCommand(kOk, [&] {
+  dialog.OnCommand(kOk, [&, existing] {
     const std::optional<double> typed = ReadNumber(dialog, kLength);
     if (!typed) return;
     const double length = *typed;
-    if (length <= 0) {
-      RefuseEntry(dialog, kLength, MarvekString(text::kLengthNotPositive));
-      return;
+    const BeamSegment& checked = existing ? original : segment;
+    switch (CheckSegmentLength(beam, checked, existing, length)) {
+      case SegmentLengthFault::kNone:
+        segment.length = length;
+        dialog.End(kOk);
+        return;
+      case SegmentLengthFault::kNotPositive:
+        RefuseEntry(dialog, kLength, MarvekString(text::kLengthNotPositive));
+        return;
+      case SegmentLengthFault::kTooShort: {
+        const std::string format = MarvekString(text::kSegmentTooShort);
+        RefuseEntry(dialog, kLength,
+                    Format(format.c_str(), LeastSegmentLengthWith(beam, checked, existing, length)));
+        return;
+      }
+      case SegmentLengthFault::kTooLong:
+        RefuseEntry(dialog, kLength, MarvekString(text::kBeamTooLong));
+        return;
     }
-    if (!std::isfinite(beam.x_right + length)) {
-      RefuseEntry(dialog, kLength, MarvekString(text::kBeamTooLong));
-      return;
-    }
-    segment.length = length;
-    dialog.End(kOk);
   });
 }
 
@@ -79,7 +89,7 @@ void SET_SEGMENT_DLG_PROC(Dialog& dialog, const Beam& beam, BeamSegment& segment
 bool EditSegment(Owner owner, Beam& beam, BeamSegment& segment, bool existing, SectionWorkspace& workspace) {
   BeamSegment edited = segment;
   const int answer = RunDialog(owner, SegmentDialog(), [&](Dialog& dialog) {
-    SET_SEGMENT_DLG_PROC(dialog, beam, edited, existing, workspace);
+    SET_SEGMENT_DLG_PROC(dialog, beam, segment, edited, existing, workspace);
   });
   if (answer == kDelete) DeleteSegment(beam, segment);
   if (answer != kOk) return answer == kDelete;

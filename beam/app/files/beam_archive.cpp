@@ -8,6 +8,8 @@
 #include "beam/app/files/result_blocks.h"
 #include "beam/app/files/section_format.h"
 #include "beam/app/files/unit_code.h"
+#include "platform/system/text.h"
+#include "resources/marvek/strings.h"
 
 namespace kalvo::beam {
 namespace {
@@ -37,6 +39,22 @@ void SegmentFields(auto& io, auto& s) {
   io.Require(s.scale_h > 0 && s.scale_v > 0 && s.length > 0 && s.size >= 0);
 }
 
+std::string Word(const std::string& text) { return text; }
+std::string Word(double value) { return ExactDecimal(value); }
+
+// The words of a refusal, for a file that holds a value that the dialogs do not take.
+std::string Refusal(int format_id, const auto&... words) {
+  const std::string format = MarvekString(format_id);
+  return Format(format.c_str(), Word(words).c_str()...);
+}
+
+std::string ItemRefusal(const BeamItem& item) {
+  const bool weighs = item.kind == ItemKind::kMass || item.kind == ItemKind::kInertia;
+  const std::string name = MarvekString(text::kItemNames + static_cast<int>(item.kind));
+  const std::string allowed = MarvekString(weighs ? text::kAboveZero : text::kOtherThanZero);
+  return Refusal(text::kFileItemValue, name, item.modulus, item.position, allowed);
+}
+
 void ItemFields(auto& io, auto& item) {
   EnumField(io, item.kind, ItemKind::kRadialForce, ItemKind::kMass);
   for (auto* value : {&item.position, &item.modulus, &item.angle, &item.vertical, &item.horizontal}) {
@@ -44,7 +62,7 @@ void ItemFields(auto& io, auto& item) {
   }
   io.Text(item.name, kMaxItemNameLength + 1);
   io.Text(item.index, kMaxItemNameLength + 1);
-  io.Require(HasItemValue(item));
+  io.Admit(HasItemValue(item), [&] { return ItemRefusal(item); });
 }
 
 void LoadFields(auto& io, auto& load) {
@@ -57,12 +75,19 @@ void SupportFields(auto& io, auto& support) {
   EnumField(io, support.type, SupportType::kHinge, SupportType::kElastic);
   io.FiniteF64(support.position);
   io.FiniteF64(support.stiffness);
-  io.Require(HasSupportStiffness(support));
+  io.Admit(HasSupportStiffness(support),
+           [&] { return Refusal(text::kFileStiffness, support.stiffness, support.position); });
 }
 
 void MaterialFields(auto& io, auto& m) {
   for (auto* value : {&m.strength, &m.young, &m.density, &m.poisson}) io.FiniteF64(*value);
-  io.Require(IsMaterialInRange(m));
+  for (int place = 0; const MaterialRange& range : kMaterialRanges) {
+    io.Admit(range.Admits(m.*range.value), [&] {
+      return Refusal(text::kFileMaterial, MarvekString(text::kMaterialNames + place), m.*range.value,
+                     range.lowest, range.highest);
+    });
+    ++place;
+  }
 }
 
 void ClampFields(auto& io, auto& beam) {
@@ -93,8 +118,14 @@ void ReadSegment(ByteReader& in, Beam& beam) {
   ReadSegmentSection(in, segment.section);
   if (!in.Ok()) return;
   InsertSegment(beam, std::move(segment));
-  // A length can vanish in the rounding of a far abscissa, and a sum of lengths can overflow.
-  in.Require(std::isfinite(BeamLength(beam)) && BeamLength(beam) > 0);
+  // A sum of lengths can overflow, and a length can vanish in the rounding of a far abscissa.
+  if (!in.Require(std::isfinite(beam.x_left) && std::isfinite(beam.x_right))) return;
+  in.Admit(KeepsSegmentLengths(beam), [&] {
+    const std::string format = MarvekString(text::kFileSegmentLength);
+    return Format(format.c_str(), ExactDecimal(ShortestSegment(beam)->length).c_str(),
+                  ExactDecimal(beam.x_left).c_str(), ExactDecimal(beam.x_right).c_str(),
+                  LeastSegmentLength(beam.x_left, beam.x_right));
+  });
 }
 
 std::string ReadTag(ByteReader& in) {

@@ -7,6 +7,7 @@
 #include "beam/app/files/unit_code.h"
 #include "core/analysis/archive/drawing_blocks.h"
 #include "core/analysis/archive/mesh_block.h"
+#include "platform/system/length_units.h"
 
 namespace kalvo::beam {
 namespace {
@@ -21,9 +22,6 @@ struct FiniteOnly {
   Io& io;
   void F64(auto& value) { io.FiniteF64(value); }
 };
-
-// A grid or cursor step as their dialogs take it: a normal length above 0.
-bool IsStep(double step) { return std::isnormal(step) && step > 0; }
 
 template <typename Io>
 void PropertiesFields(Io& io, auto& properties) {
@@ -146,7 +144,7 @@ void SectionFields(auto& io, auto& section) {
   ColorField(io, grid_color);
   io.FiniteF64(editor.cursor_step);
   io.FiniteF64(section.torsional_stiffness);
-  io.Require(IsStep(editor.grid.step) && IsStep(editor.cursor_step));
+  io.Require(IsUsableLength(editor.grid.step) && IsUsableLength(editor.cursor_step));
 }
 
 }  // namespace
@@ -182,7 +180,8 @@ std::optional<SectionFile> ReadSectionFile(ByteReader& in) {
   in.Zeros(kTaskParametersSize);
   PropertiesFields(in, file.properties);
   StoredViewFields(in, file.view);
-  if (!in.Require(IsStep(file.view.grid_step) && IsStep(file.view.cursor_step))) return std::nullopt;
+  if (!in.Require(IsUsableLength(file.view.grid_step) && IsUsableLength(file.view.cursor_step)))
+    return std::nullopt;
   return file;
 }
 

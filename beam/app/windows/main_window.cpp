@@ -14,6 +14,7 @@
 #include "core/editor/view/view_dialogs.h"
 #include "platform/ui/printing.h"
 #include "resources/common/editor_strings.h"
+#include "resources/common/file_strings.h"
 #include "resources/marvek/menus.h"
 #include "resources/marvek/strings.h"
 
@@ -35,22 +36,26 @@ MainWindow::MainWindow(MaterialDatabase& materials)
     ResetViewOnResize(frame_, settings_.view);
     LayoutMainChildren();
   };
+  frame_.can_close = [this] { return MayDropDocument(); };
   frame_.on_close = [this] {
     stress_map_.Hide();
     WriteCalcType(document_.calc_type);
     WriteEditorSettings(settings_, sections_.settings.cursor_step);
   };
+  // Results of a beam or section that is no longer drawn go.
   editor_.on_segments_changed = [this] {
     stress_map_.Hide();
+    document_.results = {};
     UpdateCommands();
   };
-  sections_.on_new_document = [this] { stress_map_.Hide(); };
+  sections_.on_section_changed = [this] { stress_map_.Hide(); };
   editor_.on_stress_click = [this](double x) {
     stress_map_.ShowSectionStressAt(x, document_.beam, document_.results.statics);
   };
   LayoutMainChildren();
   UpdateCommands();
   frame_.ShowMaximized();
+  saved_.Remember({}, DocumentBytes());
 }
 
 void MainWindow::MainWndProc(int id) {
@@ -72,8 +77,7 @@ bool MainWindow::RunFileCommand(int id) {
       LoadBeam();
       return true;
     case cmd::kSave:
-      SaveArchiveFile(frame_, kBeamArchiveType,
-                      [this](ByteWriter& out) { WriteBeamArchive(out, document_, settings_.view); });
+      SaveBeam();
       return true;
     case command::kPrint:
       PrintBeamReport(frame_, printer_, document_.beam, document_.results, settings_.palette);
@@ -82,7 +86,7 @@ bool MainWindow::RunFileCommand(int id) {
       ShowPrinterSetup(frame_, printer_);
       return true;
     case command::kExit:
-      frame_.Close();
+      Exit();
       return true;
     default:
       return false;
@@ -143,16 +147,43 @@ void MainWindow::RunBeamCommand(int id) {
   }
 }
 
+void MainWindow::WriteDocument(ByteWriter& out) const { WriteBeamArchive(out, document_, settings_.view); }
+
+std::optional<Bytes> MainWindow::DocumentBytes() const {
+  return ArchiveFileBytes([this](ByteWriter& out) { WriteDocument(out); });
+}
+
+bool MainWindow::MayDropDocument() {
+  return kalvo::MayDropDocument(frame_, !saved_.Holds(DocumentBytes()), kSaveChangesQuestion, kProgramTitle,
+                                [this] { return SaveBeam(saved_.path()); });
+}
+
+bool MainWindow::SaveBeam(const std::string& known_path) {
+  const auto write = [this](ByteWriter& out) { WriteDocument(out); };
+  const std::optional<std::string> path = SaveArchiveFile(frame_, kBeamArchiveType, write, known_path);
+  if (path) saved_.Remember(*path, DocumentBytes());
+  return path.has_value();
+}
+
+void MainWindow::Exit() {
+  if (MayDropDocument()) frame_.Close();
+}
+
 void MainWindow::NewBeam() {
+  if (!MayDropDocument()) return;
   stress_map_.Hide();
   ClearBeam(document_.beam);
   document_.results = {};
   editor_.Reset();
+  saved_.Remember({}, DocumentBytes());
 }
 
 void MainWindow::LoadBeam() {
-  LoadArchiveFile(frame_, kBeamArchiveType, [this](ByteReader& in) {
-    if (in.Remaining() == 0) return true;  // saved from an empty beam: there is nothing to load
+  if (!MayDropDocument()) return;
+  bool empty_file = false;
+  const std::optional<std::string> path = LoadArchiveFile(frame_, kBeamArchiveType, [&](ByteReader& in) {
+    // Saved from an empty beam: there is nothing to load, and the beam that stays is not what the file holds.
+    if (in.Remaining() == 0) return empty_file = true;
     ViewTransform& view = settings_.view;
     if (!ReadBeamArchive(in, document_, view)) return false;
     stress_map_.Hide();
@@ -160,6 +191,7 @@ void MainWindow::LoadBeam() {
     editor_.Reset();
     return true;
   });
+  if (path) saved_.Remember(*path, empty_file ? ArchiveFileBytes([](ByteWriter&) {}) : DocumentBytes());
 }
 
 void MainWindow::Calculate() {

@@ -8,6 +8,7 @@
 #include "platform/controls/tool_bar.h"
 #include "platform/graphics/print_job.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/saved_document.h"
 
 namespace kalvo::beam {
 
@@ -33,6 +34,14 @@ class MainWindow {
   bool RunSettingsCommand(int id);
   void RunBeamCommand(int id);
 
+  void WriteDocument(ByteWriter& out) const;
+  // The archive as Сохранить would write it now.
+  std::optional<Bytes> DocumentBytes() const;
+  // Asks to save a changed beam first; true when it may be dropped.
+  bool MayDropDocument();
+  // Asks for a name unless one is known.
+  bool SaveBeam(const std::string& known_path = {});
+  void Exit();
   void NewBeam();
   void LoadBeam();
   void Calculate();
@@ -47,6 +56,7 @@ class MainWindow {
   SectionWorkspace sections_;
   Printer printer_;
   MainLayout layout_;
+  SavedDocument saved_;
 
   Frame frame_;
   ToolBar toolbar_;

@@ -12,9 +12,12 @@
 #include "beam/calc/windows/calculate_command.h"
 #include "core/editor/drawing_commands.h"
 #include "core/editor/windows/editor_windows.h"
+#include "core/geometry/contour/contour.h"
 #include "platform/system/text.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/saved_document.h"
 #include "resources/common/editor_strings.h"
+#include "resources/common/file_strings.h"
 #include "resources/marvek/commands.h"
 #include "resources/marvek/menus.h"
 #include "resources/marvek/strings.h"
@@ -41,19 +44,28 @@ class SectionEditor : public EditorHost {
   Frame& EditorFrame() override { return frame_; }
   void ShowHelp(const Widget& owner, int context) override { beam::ShowHelp(owner, context); }
   void ShowError(std::string_view message) override { beam::ShowError(frame_, message); }
+  void EditorActed() override;
 
  private:
   void SectionEditorFrameProc(int id);
   void Accept();
+  void WriteSectionBody(ByteWriter& out) const;
+  // The section file as Сохранить would write it now.
+  std::optional<Bytes> SectionFileBytes() const;
+  // Asks to save a changed drawing first; true when it may be dropped.
+  bool MayDropDrawing();
   void NewDocument();
   void Load();
-  void Save();
+  bool Save(const std::string& known_path = {});
   void SetFrameTitle(const std::string& path);
 
   SectionWorkspace& workspace_;
+  SurfaceShapes opened_;  // the section whose results may be on show
   int palette_number_;
   int fourth_layout_flag_;
   bool accepted_ = false;
+  // The drawing that the editor opened with counts as saved: the segment keeps it.
+  SavedDocument saved_;
   Frame frame_;
   Editor editor_;
   std::optional<EditorWindows> windows_;  // made once the menu and the editor's state are in place
@@ -61,6 +73,7 @@ class SectionEditor : public EditorHost {
 
 SectionEditor::SectionEditor(Owner owner, SectionWorkspace& workspace, const SectionEditorState& state)
     : workspace_(workspace),
+      opened_(ShapesOfSurface(workspace.drawing)),
       palette_number_(state.palette_number),
       fourth_layout_flag_(state.fourth_layout_flag),
       frame_(owner, "Cross section edit"),
@@ -81,6 +94,7 @@ SectionEditor::SectionEditor(Owner owner, SectionWorkspace& workspace, const Sec
     ResetViewOnResize(frame_, editor_.view);
     windows_->ApplyEditorLayout();
   };
+  saved_.Remember({}, SectionFileBytes());
 }
 
 bool SectionEditor::Run() {
@@ -120,7 +134,8 @@ void SectionEditor::SectionEditorFrameProc(int id) {
     case cmd::kLoad:
       return Load();
     case cmd::kSave:
-      return Save();
+      Save();
+      return;
     case command::kHelpContents:
       return ShowHelp(frame_, editor_help::kContents);
     case command::kAbout:
@@ -141,19 +156,34 @@ void SectionEditor::Accept() {
   frame_.Close();
 }
 
+bool SectionEditor::MayDropDrawing() {
+  return MayDropDocument(frame_, !saved_.Holds(SectionFileBytes()), kSaveChangesQuestion, kProgramTitle,
+                         [this] { return Save(saved_.path()); });
+}
+
 void SectionEditor::NewDocument() {
+  if (!MayDropDrawing()) return;
   ReplaceDrawing(editor_, {});
   workspace_.properties = {};
   windows_->bars().CloseToolPalette();
   windows_->Refresh();
   SetFrameTitle({});
-  if (workspace_.on_new_document) workspace_.on_new_document();
+  if (workspace_.on_section_changed) workspace_.on_section_changed();
+  saved_.Remember({}, SectionFileBytes());
+}
+
+void SectionEditor::EditorActed() {
+  if (ShapesOfSurface(workspace_.drawing) == opened_) return;
+  opened_ = ShapesOfSurface(workspace_.drawing);
+  if (workspace_.on_section_changed) workspace_.on_section_changed();
 }
 
 void SectionEditor::Load() {
+  if (!MayDropDrawing()) return;
   std::optional<SectionFile> file;
   const auto read = [&file](ByteReader& in) { return (file = ReadSectionFile(in)).has_value(); };
-  if (!LoadArchiveFile(frame_, kSectionFileType, read)) return;
+  const std::optional<std::string> path = LoadArchiveFile(frame_, kSectionFileType, read);
+  if (!path) return;
   const StoredView& stored = file->view;
   ReplaceDrawing(editor_, std::move(file->drawing));
   workspace_.properties = file->properties;
@@ -163,11 +193,13 @@ void SectionEditor::Load() {
   SetViewState(editor_.view, UnitsIndexOf(stored.units), stored.zoom_x, stored.zoom_x, stored.origin);
   windows_->bars().CloseToolPalette();
   windows_->Refresh();
+  EditorActed();
+  // Да to the question before the drawing is dropped writes this file: the title says which.
+  SetFrameTitle(*path);
+  saved_.Remember(*path, SectionFileBytes());
 }
 
-void SectionEditor::Save() {
-  CancelToolByState(editor_);
-  windows_->Refresh();
+void SectionEditor::WriteSectionBody(ByteWriter& out) const {
   const ViewTransform& view = editor_.view;
   const StoredView stored{editor_.surface_shown,
                           editor_.settings.grid.step,
@@ -176,10 +208,22 @@ void SectionEditor::Save() {
                           view.zoom_x,
                           view.zoom_y,
                           {view.world.x0, view.world.y0}};
-  const auto write = [&](ByteWriter& out) {
-    WriteSectionFile(out, {workspace_.drawing, workspace_.properties, stored});
-  };
-  if (const auto path = SaveArchiveFile(frame_, kSectionFileType, write)) SetFrameTitle(*path);
+  WriteSectionFile(out, {workspace_.drawing, workspace_.properties, stored});
+}
+
+std::optional<Bytes> SectionEditor::SectionFileBytes() const {
+  return ArchiveFileBytes([this](ByteWriter& out) { WriteSectionBody(out); });
+}
+
+bool SectionEditor::Save(const std::string& known_path) {
+  CancelToolByState(editor_);
+  windows_->Refresh();
+  const auto write = [this](ByteWriter& out) { WriteSectionBody(out); };
+  const std::optional<std::string> path = SaveArchiveFile(frame_, kSectionFileType, write, known_path);
+  if (!path) return false;
+  SetFrameTitle(*path);
+  saved_.Remember(*path, SectionFileBytes());
+  return true;
 }
 
 void SectionEditor::SetFrameTitle(const std::string& path) {

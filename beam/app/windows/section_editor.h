@@ -13,8 +13,8 @@ struct SectionWorkspace {
   Drawing drawing;
   SectionProperties properties;
   EditorSettings settings;
-  // The editor's New: whatever shows the results of a section goes.
-  std::function<void()> on_new_document;
+  // The editor's New, or an edit that changes the contours: whatever shows the results of a section goes.
+  std::function<void()> on_section_changed;
 };
 
 // Returns once the editor has closed. When the user accepts a section it replaces `section`, and the

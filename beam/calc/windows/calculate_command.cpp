@@ -12,8 +12,8 @@
 namespace kalvo::beam {
 namespace {
 
-constexpr CalcError kSegmentRefusals[] = {CalcError::kCrossingSection, CalcError::kHoleTooSmall,
-                                          CalcError::kSectionNotSolved};
+constexpr CalcError kSegmentRefusals[] = {CalcError::kCrossingSection, CalcError::kTouchingSection,
+                                          CalcError::kHoleTooSmall, CalcError::kSectionNotSolved};
 
 void ShowError(Owner owner, const CalcOutcome& outcome) {
   const std::string text = ResultString(static_cast<int>(outcome.error));

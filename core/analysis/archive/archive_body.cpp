@@ -112,6 +112,7 @@ ReadBody ReadArchiveBody(ByteReader& in, int task_type) {
   const bool open = in.Ok() && !AreContoursClosed(body.drawing, body.drawing.surface);
   AnalysisFields(in, body.drawing, body.analysis, body.view);
   if (HasMeshBlock(body.analysis)) ReadMeshResults(in, body.analysis.mesh, task);
+  if (!in.Refusal().empty()) return {.fault = BodyFault::kRefused, .refusal = in.Refusal()};
   if (!in.Ok()) return {};
   if (open) return {.fault = BodyFault::kOpenContour};
   // Such results are left out, as if the task had never been calculated; the input stays.

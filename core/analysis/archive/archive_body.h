@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "core/analysis/archive/parameter_blocks.h"
 #include "core/analysis/task/analysis.h"
@@ -23,11 +24,13 @@ struct ArchiveBody {
 enum class BodyFault {
   kDamaged,      // short, or with a count, index, kind or value that the program would not make
   kOpenContour,  // a contour whose pieces do not join end to end into a closed chain
+  kRefused,      // sound, but with a value that the dialogs do not take
 };
 
 struct ReadBody {
   std::optional<ArchiveBody> body;
   BodyFault fault = BodyFault::kDamaged;  // when there is no body
+  std::string refusal = {};               // with kRefused: which value, and what is allowed
 };
 
 // For the task type of the header. No body when that is unknown or the body is refused. Stored results that

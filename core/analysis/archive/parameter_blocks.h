@@ -1,7 +1,9 @@
 // The field lists of the fixed-size records of an archive; each serves a ByteReader and a ByteWriter.
 // Results may be any number, since a failed calculation may have been saved; inputs must be finite, and the
-// material and the thickness within the ranges that their dialogs accept.
+// material and the thickness within the ranges that their dialogs accept (kParameterRules).
 #pragma once
+
+#include <string>
 
 #include "core/analysis/section/section_properties.h"
 #include "core/analysis/task/task_parameters.h"
@@ -21,12 +23,8 @@ struct StoredView {
   bool operator==(const StoredView&) const = default;
 };
 
-// A modulus and a thickness above 0, a Poisson's ratio in [0, 0.5) and limits that are not negative.
-inline bool IsSoundMaterial(const TaskParameters& task) {
-  const ElasticConstants& material = task.material;
-  return material.young > 0 && task.thickness > 0 && material.poisson >= 0 &&
-         material.poisson < kPoissonLimit && task.yield_strength >= 0 && task.ultimate_strength >= 0;
-}
+// Words for a file whose value the parameter dialogs do not take: which value, and the field's message.
+std::string ParameterRefusal(const ParameterRule& rule, double value);
 
 // 202 bytes.
 void TaskParametersFields(auto& io, auto& task) {
@@ -46,7 +44,9 @@ void TaskParametersFields(auto& io, auto& task) {
   io.FiniteF64(task.material.poisson);
   io.FiniteF64(task.material.young);
   io.S16(task.reserved_flag);
-  io.Require(IsSoundMaterial(task));
+  for (const ParameterRule& rule : kParameterRules) {
+    io.Admit(rule.Admits(rule.In(task)), [&] { return ParameterRefusal(rule, rule.In(task)); });
+  }
 }
 
 // 160 bytes.

@@ -22,7 +22,8 @@ std::string_view FailureText(AnalysisFailure failure) {
                                          kOffSurface,
                                          kHoleTooSmall,
                                          kHoleOutside,
-                                         kSectionTooLarge};
+                                         kSectionTooLarge,
+                                         kTouchingContours};
   return kTexts[static_cast<int>(failure)];
 }
 

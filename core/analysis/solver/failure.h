@@ -23,6 +23,7 @@ enum class AnalysisFailure {
   kHoleTooSmall,      // the mesh is too coarse to follow a hole
   kHoleOutside,       // a hole lies outside the material, where the mesh does not reach
   kSectionTooLarge,   // its integrals are beyond every number
+  kTouchingContours,  // a contour touches itself or another one
 };
 
 // The message for the user.

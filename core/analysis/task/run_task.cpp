@@ -109,6 +109,7 @@ std::optional<AnalysisFailure> RunTask(const Drawing& drawing, Analysis& analysi
   if (!drawing.surface.exists()) return AnalysisFailure::kNoSurface;
   const Loading& loading = analysis.loading;
   if (SurfaceHasCrossing(drawing, drawing.surface)) return AnalysisFailure::kCrossingContours;
+  if (SurfaceHasTouching(drawing, drawing.surface)) return AnalysisFailure::kTouchingContours;
   if (const auto missing = FindMissingInput(analysis.task, loading)) return missing;
   if (HasRunOffSurface(analysis.task, drawing, loading)) return AnalysisFailure::kOffSurface;
 

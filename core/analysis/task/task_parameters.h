@@ -2,10 +2,13 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <string>
 
 #include "core/analysis/section/resultants.h"
 #include "core/analysis/section/value_range.h"
 #include "core/analysis/solver/elastic_constants.h"
+#include "resources/common/analysis_strings.h"
 
 namespace kalvo {
 
@@ -32,6 +35,43 @@ struct TaskParameters {
   ValueRange ResultRange() const { return {min_result, max_result}; }
   bool operator==(const TaskParameters&) const = default;
 };
+
+// An input that the parameter dialogs edit, and what they take: a number above `above` and below `below`. A
+// file holds only what they take.
+struct ParameterRule {
+  double TaskParameters::*direct = nullptr;
+  double ElasticConstants::*of_material = nullptr;  // where `direct` is null
+  double above = 0;
+  double below = HUGE_VAL;
+  const char* name = "";
+  const char* range = "";  // a format of `above` and `below`
+
+  template <class Task>
+  auto& In(Task& task) const {
+    return direct ? task.*direct : task.material.*of_material;
+  }
+  bool Admits(double value) const { return value > above && value < below; }
+  std::string RangeText() const;
+};
+
+inline constexpr ParameterRule kYieldStrengthRule{.direct = &TaskParameters::yield_strength,
+                                                  .name = analysis_text::kYieldStrengthName,
+                                                  .range = analysis_text::kYieldStrengthRange};
+inline constexpr ParameterRule kUltimateStrengthRule{.direct = &TaskParameters::ultimate_strength,
+                                                     .name = analysis_text::kUltimateStrengthName,
+                                                     .range = analysis_text::kUltimateStrengthRange};
+inline constexpr ParameterRule kYoungRule{.of_material = &ElasticConstants::young,
+                                          .name = analysis_text::kYoungName,
+                                          .range = analysis_text::kYoungRange};
+inline constexpr ParameterRule kPoissonRule{.of_material = &ElasticConstants::poisson,
+                                            .below = kPoissonLimit,
+                                            .name = analysis_text::kPoissonName,
+                                            .range = analysis_text::kPoissonRange};
+inline constexpr ParameterRule kThicknessRule{.direct = &TaskParameters::thickness,
+                                              .name = analysis_text::kThicknessName,
+                                              .range = analysis_text::kThicknessRange};
+inline constexpr ParameterRule kParameterRules[] = {kYieldStrengthRule, kUltimateStrengthRule, kYoungRule,
+                                                    kPoissonRule, kThicknessRule};
 
 // The material and the safety factors stay.
 inline void ClearTaskResults(TaskParameters& parameters) {

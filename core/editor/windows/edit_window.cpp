@@ -40,6 +40,12 @@ EditWindow::EditWindow(Window& parent, Editor& editor)
     const bool left = event.button == MouseButton::kLeft;
     OnToolButton(left ? &Tool::release : &Tool::right_release, left);
   };
+  // Escape gives up the construction under way as the right button does; with none it is the frame's.
+  area_.window().on_key = [this](const KeyEvent& event) {
+    if (event.key != Key::kEscape || editor_.context.step == 0) return false;
+    OnToolButton(&Tool::cancel, true);
+    return true;
+  };
   area_.window().on_focus = [this](bool gained) {
     if (!gained) OnFocusLost();
   };
@@ -81,6 +87,8 @@ void EditWindow::OnToolMove(const WorldMouseEvent& event) {
 
 void EditWindow::OnToolButton(ToolHandler Tool::*handler, bool clears_readout) {
   if (clears_readout) editor_.readout = kNoReadout;
+  // A button up ends the click that made the notice.
+  if (handler == &Tool::click || handler == &Tool::cancel) editor_.notice.clear();
   Dispatch(handler);
   FollowTool();
   area_.window().Invalidate();

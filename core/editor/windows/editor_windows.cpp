@@ -58,6 +58,7 @@ EditorWindows::EditorWindows(Editor& editor, const EditorProfile& profile, const
     ShowMeasure();
   };
   edit_window_.on_tool_acted = [this] {
+    editor_.host.EditorActed();
     ShowMeasure();
     ShowChecks();
   };
@@ -67,10 +68,13 @@ EditorWindows::EditorWindows(Editor& editor, const EditorProfile& profile, const
 
 bool EditorWindows::Execute(int command) {
   if (bars_.OpenToolPalette(command)) return true;
+  editor_.notice.clear();
   const bool known = ActivateTool(editor_, command) || ExecuteDrawingCommand(editor_, command) ||
                      ToggleStrip(command) || ToggleOption(command) || OpenSettingsDialog(command);
-  if (known) Refresh();
-  return known;
+  if (!known) return false;
+  editor_.host.EditorActed();
+  Refresh();
+  return true;
 }
 
 void EditorWindows::ApplyEditorLayout() {
@@ -141,9 +145,10 @@ bool EditorWindows::OpenSettingsDialog(int command) {
   }
 }
 
+// A notice gives way to a measure while a tool shows one.
 void EditorWindows::ShowMeasure() {
-  status_bar_.SetText(kMeasurePart,
-                      FormatMeasureText(editor_.measure, editor_.readout, editor_.view.mm_per_unit));
+  const std::string measure = FormatMeasureText(editor_.measure, editor_.readout, editor_.view.mm_per_unit);
+  status_bar_.SetText(kMeasurePart, measure.empty() ? editor_.notice : measure);
 }
 
 // A follow-up keeps the command of the tool that it came from checked as well.

@@ -90,4 +90,17 @@ std::vector<Point2D> GetContourPolygon(const Drawing& drawing, const Contour& co
   return polygon;
 }
 
+SurfaceShapes ShapesOfSurface(const Drawing& drawing) {
+  SurfaceShapes shapes{.surface = drawing.surface};
+  for (const auto* contours : {&drawing.surface.outer, &drawing.surface.inner}) {
+    for (const Contour& contour : *contours) {
+      for (const EntityHandle item : contour) {
+        const Entity* entity = drawing.Find(item);
+        shapes.shapes.push_back(entity ? std::optional(entity->shape) : std::nullopt);
+      }
+    }
+  }
+  return shapes;
+}
+
 }  // namespace kalvo

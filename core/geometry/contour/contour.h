@@ -27,4 +27,14 @@ std::optional<Box2D> RotatedContoursBoundingBox(const Drawing& drawing, double a
 // back to vertex 0. An arc gives only its ends, a circle nothing.
 std::vector<Point2D> GetContourPolygon(const Drawing& drawing, const Contour& contour);
 
+// The surface as a calculation takes it: its contours and the shapes of their entities, without marks
+// or links. Equal for two drawings whose surfaces bound the same material.
+struct SurfaceShapes {
+  Surface surface;
+  std::vector<std::optional<decltype(Entity::shape)>> shapes;  // of the outer contours' items, then the inner
+
+  bool operator==(const SurfaceShapes&) const = default;
+};
+SurfaceShapes ShapesOfSurface(const Drawing& drawing);
+
 }  // namespace kalvo

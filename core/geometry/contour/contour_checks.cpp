@@ -2,6 +2,7 @@
 #include "core/geometry/contour/contour_checks.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "core/geometry/entity/bounds.h"
@@ -176,6 +177,62 @@ bool CornersCross(const Walk& walk, const Walk& other, bool alone) {
   return false;
 }
 
+// As a share of the larger side of the box of the two contours.
+constexpr double kTouchingShare = 1e-4;
+
+double DistanceToPiece(const Piece& piece, Point2D point) {
+  if (piece.segment) return SegmentDistance(*piece.segment, point);
+  if (piece.arc) return ArcDistance(piece.arc->arc, point);
+  return CircleDistance(*piece.circle, point);
+}
+
+// The points of `piece` at which it may come nearest to `other`: its ends, where it is nearest to and
+// farthest from the other's centre, and where it is nearest to the other's line. Between two of these
+// pieces the least distance is that of one of these points of either piece to the other piece.
+std::vector<Point2D> ApproachPoints(const Piece& piece, const Piece& other) {
+  std::vector<Point2D> points;
+  if (piece.segment) points = {piece.segment->p1, piece.segment->p2};
+  if (piece.arc) points = {piece.arc->start, piece.arc->end};
+  const auto on_piece = [&](Point2D towards) {
+    if (piece.segment) {
+      points.push_back(NearestPointOnSegment(*piece.segment, towards));
+    } else if (piece.arc) {
+      points.push_back(NearestPointOnArc(piece.arc->arc, towards));
+      points.push_back(FarthestPointOnArc(piece.arc->arc, towards).point);
+    } else {
+      points.push_back(NearestPointOnCircle(*piece.circle, towards));
+      points.push_back(FarthestPointOnCircle(*piece.circle, towards).point);
+    }
+  };
+  const std::optional<Point2D> centre = piece.circle ? std::optional(piece.circle->centre) : std::nullopt;
+  if (other.circle && other.circle->centre != centre) on_piece(other.circle->centre);
+  if (other.circle && other.circle->centre == centre && !piece.arc) {
+    points.push_back(*centre + Point2D{piece.circle->radius, 0});
+  }
+  if (other.segment && centre) {
+    const Point2D foot = FootOnLine(*other.segment, *centre);
+    if (foot != *centre) on_piece(foot);
+  }
+  return points;
+}
+
+double PieceDistance(const Piece& a, const Piece& b) {
+  double least = std::numeric_limits<double>::infinity();
+  for (const Point2D point : ApproachPoints(a, b)) least = std::min(least, DistanceToPiece(b, point));
+  for (const Point2D point : ApproachPoints(b, a)) least = std::min(least, DistanceToPiece(a, point));
+  return least;
+}
+
+std::vector<Piece> PiecesOf(const Drawing& drawing, const Contour& contour) {
+  std::vector<Piece> pieces;
+  for (const EntityHandle item : contour) {
+    const Entity* entity = drawing.Find(item);
+    if (const std::optional<Piece> piece = entity ? Piece::Of(*entity) : std::nullopt)
+      pieces.push_back(*piece);
+  }
+  return pieces;
+}
+
 }  // namespace
 
 bool IsClosedChain(const Drawing& drawing, const Contour& contour) {
@@ -206,17 +263,54 @@ bool ContoursCross(const Drawing& drawing, const Contour& first, const Contour& 
   return CornersCross(walk, other, false) || CornersCross(other, walk, false);
 }
 
-bool SurfaceHasCrossing(const Drawing& drawing, const Surface& surface) {
+bool ContoursTouch(const Drawing& drawing, const Contour& first, const Contour& second) {
+  const bool alone = &first == &second;
+  const std::vector<Piece> pieces = PiecesOf(drawing, first);
+  const std::vector<Piece> others = alone ? pieces : PiecesOf(drawing, second);
+  if (pieces.empty() || others.empty()) return false;
+  Box2D box = pieces.front().box;
+  for (const auto* list : {&pieces, &others}) {
+    for (const Piece& piece : *list) box = BoxUnion(box, piece.box);
+  }
+  const double gap = kTouchingShare * std::max(box.Width(), box.Height());
+  const std::size_t count = pieces.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t j = alone ? i + 2 : 0; j < others.size(); ++j) {
+      // The last piece of a chain follows on to the first.
+      if (alone && i == 0 && j == count - 1) continue;
+      if (PieceDistance(pieces[i], others[j]) < gap) return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+
+// Whether any contour of the surface, alone or with a later one, passes the test.
+template <class Test>
+bool AnyContourPair(const Surface& surface, Test test) {
   std::vector<const Contour*> contours;
   for (const auto* list : {&surface.outer, &surface.inner}) {
     for (const Contour& contour : *list) contours.push_back(&contour);
   }
   for (std::size_t i = 0; i < contours.size(); ++i) {
     for (std::size_t j = i; j < contours.size(); ++j) {
-      if (ContoursCross(drawing, *contours[i], *contours[j])) return true;
+      if (test(*contours[i], *contours[j])) return true;
     }
   }
   return false;
+}
+
+}  // namespace
+
+bool SurfaceHasCrossing(const Drawing& drawing, const Surface& surface) {
+  return AnyContourPair(surface,
+                        [&](const Contour& a, const Contour& b) { return ContoursCross(drawing, a, b); });
+}
+
+bool SurfaceHasTouching(const Drawing& drawing, const Surface& surface) {
+  return AnyContourPair(surface,
+                        [&](const Contour& a, const Contour& b) { return ContoursTouch(drawing, a, b); });
 }
 
 }  // namespace kalvo

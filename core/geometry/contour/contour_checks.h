@@ -22,4 +22,13 @@ bool ContoursCross(const Drawing& drawing, const Contour& first, const Contour& 
 // Whether any contour of the surface crosses itself or another one.
 bool SurfaceHasCrossing(const Drawing& drawing, const Surface& surface);
 
+// Whether a piece of the one contour comes closer to a piece of the other than 1e-4 of the larger side of
+// their box: they touch, and the material between them would be a neck that no mesh can part. Pass one
+// contour twice to test it against itself; pieces that follow each other in it meet at their corner and
+// are not tested against each other.
+bool ContoursTouch(const Drawing& drawing, const Contour& first, const Contour& second);
+
+// Whether any contour of the surface touches itself or another one.
+bool SurfaceHasTouching(const Drawing& drawing, const Surface& surface);
+
 }  // namespace kalvo

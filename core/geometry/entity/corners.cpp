@@ -1,6 +1,8 @@
 // Rounding and cutting the corner between two segments.
 #include "core/geometry/entity/corners.h"
 
+#include <algorithm>
+
 #include "core/geometry/entity/edit_transaction.h"
 #include "core/geometry/entity/links.h"
 #include "core/geometry/plane/corners.h"
@@ -59,6 +61,14 @@ Point2D EndTowards(const Line2D& segment, Point2D touch, Point2D crossing) {
   return DistanceSquared(p1, crossing) <= DistanceSquared(p2, crossing) ? p1 : p2;
 }
 
+// Why two entities make no corner at all, whatever its size: nothing when they are two segments at an angle.
+std::optional<CornerFailure> WhyNoCorner(const Line2D* first, const Line2D* second, EntityHandle a,
+                                         EntityHandle b) {
+  if (!first || !second || a == b) return CornerFailure::kNotSegments;
+  if (Cross2(first->p2 - first->p1, second->p2 - second->p1) == 0) return CornerFailure::kParallel;
+  return std::nullopt;
+}
+
 }  // namespace
 
 EntityHandle FilletSegments(Drawing& drawing, EntityHandle a, EntityHandle b, double radius, Point2D corner) {
@@ -83,6 +93,30 @@ EntityHandle ChamferSegments(Drawing& drawing, EntityHandle a, EntityHandle b, d
   if (!cut || cut->on_first == cut->on_second) return {};
   return ReplaceCorner(drawing, {a, cut->vertex, cut->on_first}, {b, cut->vertex, cut->on_second},
                        NewSegmentEntity({cut->on_first, cut->on_second}));
+}
+
+CornerFailure WhyNoFillet(const Drawing& drawing, EntityHandle a, EntityHandle b, double radius,
+                          Point2D corner) {
+  const auto* first = drawing.ShapeOf<Line2D>(a);
+  const auto* second = drawing.ShapeOf<Line2D>(b);
+  if (const auto failure = WhyNoCorner(first, second, a, b)) return *failure;
+  const auto fillet = radius > 0 ? FilletArc(*first, *second, radius, corner) : std::nullopt;
+  if (!fillet || fillet->arc.start_angle == fillet->arc.end_angle) return CornerFailure::kTooLarge;
+  return CornerFailure::kDependants;
+}
+
+CornerFailure WhyNoChamfer(const Drawing& drawing, EntityHandle a, EntityHandle b, double angle,
+                           double length) {
+  const auto* first = drawing.ShapeOf<Line2D>(a);
+  const auto* second = drawing.ShapeOf<Line2D>(b);
+  if (const auto failure = WhyNoCorner(first, second, a, b)) return *failure;
+  const Point2D ends[] = {first->p1, first->p2};
+  if (std::ranges::none_of(ends, [&](Point2D end) { return end == second->p1 || end == second->p2; })) {
+    return CornerFailure::kNoCommonEnd;
+  }
+  const auto cut = length > 0 && angle != 0 ? ChamferCutPoints(*first, *second, angle, length) : std::nullopt;
+  if (!cut || cut->on_first == cut->on_second) return CornerFailure::kTooLarge;
+  return CornerFailure::kDependants;
 }
 
 }  // namespace kalvo

@@ -68,6 +68,10 @@ bool HitTestEntity(const ViewTransform& view, Entity& entity, Point2D point) {
   return FlipIf(Touches(entity, reach), entity.flags);
 }
 
+bool WithinPickTolerance(const ViewTransform& view, double distance) {
+  return ScreenReach{view, {}}.Within(WorldLengthToDevice(view, distance));
+}
+
 bool ToggleSelectionAtPoint(const ViewTransform& view, Drawing& drawing, Point2D point) {
   bool hit = false;
   for (const EntityHandle entity : drawing.AllEntities()) hit |= HitTestEntity(view, drawing[entity], point);

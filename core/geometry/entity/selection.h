@@ -12,6 +12,10 @@ namespace kalvo {
 // tolerance itself, the other types only below it. False when nothing was hit.
 bool HitTestEntity(const ViewTransform& view, Entity& entity, Point2D point);
 
+// Whether a click so far from an entity, in world millimetres, is within the pick tolerance that
+// HitTestEntity gives a point.
+bool WithinPickTolerance(const ViewTransform& view, double distance);
+
 // HitTestEntity on every entity of both lists.
 bool ToggleSelectionAtPoint(const ViewTransform& view, Drawing& drawing, Point2D point);
 

@@ -82,6 +82,8 @@ TEST_F(Calculation, RefusesWhatCannotBeCalculated) {
       {"a hole that reaches out of the section", holed(18, 5), kCalcStatic, kCrossingSection},
       {"a hole that reaches out of the section", holed(18, 5), kCalcTorsion, kCrossingSection},
       {"a hole that reaches out of the section", holed(18, 5), kCalcVerticalBending, kCrossingSection},
+      {"a hole that touches the rim", holed(15, 5), kCalcTorsion, kTouchingSection},
+      {"a hole a millimetre off the rim", holed(14, 5), kCalcStatic, kNone},
       {"a hole smaller than a mesh cell", holed(0, 1e-5), kCalcStatic, kHoleTooSmall},
       {"a hole smaller than a mesh cell", holed(0, 1e-5), kCalcTorsion, kHoleTooSmall},
       {"a hole that the mesh follows", holed(0, 5), kCalcStatic | kCalcTorsion, kNone},

@@ -168,7 +168,7 @@ TEST(BearingArchive, RefusesEveryValueThatItsDialogRefuses) {
       Bytes data = sound;
       SetDoubleAt(data, c.offset, value);
       Document document = ThrustCase();
-      EXPECT_EQ(ReadBearingArchive(data, document), ReadStatus::kDamaged) << c.field << " " << value;
+      EXPECT_EQ(ReadBearingArchive(data, document), ReadStatus::kRefused) << c.field << " " << value;
       EXPECT_EQ(WriteBearingArchive(document), WriteBearingArchive(ThrustCase())) << c.field;
     }
   }

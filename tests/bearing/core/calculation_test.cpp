@@ -33,47 +33,61 @@ std::vector<Finding> Solve(Document& document) {
 
 TEST(FluidBearing, MatchesTheReferenceCase) {
   // With no clearance given, psi = 0.0008 (pi 0.1 m 25 / s)^0.25 = 1.3393e-3 and c = psi d / 2 = 0.06696 mm.
-  // The shaft runs at the eccentricity 0.6, so the film is c (1 - 0.6) = 0.02679 mm; the critical film is
-  // both roughnesses and half of both form errors, 3.2 + (5 + 5) / 2 = 8.2 micrometres. The oil flow is the
-  // film's 0.5 psi w L d^2 q = 7.889e-5 m^3/s x 0.158 (the flow table above 150 degrees at 0.6 and L/d 0.8)
-  // = 1.246e-5, plus the pressure flow 4 t c^3 ps / mu = 4 x 0.2 x (6.696e-5 m)^3 x 1e5 Pa / 0.01588 Pa s
-  // = 1.513e-6, with t at 0.6 and T30 at 64 degrees, the last whole degree of the heat balance: 1.398e-5.
+  // The heat balances at 63 degrees, the last whole degree below the mean temperature: T30 has mu = 0.0272
+  // (50 / 63)^2.18 = 0.016435 Pa s, and the load number F psi^2 / (L d w mu) is 0.9264. In the table above
+  // 150 degrees it lies between the rows 0.6 and 0.65 (0.816, 1.014) of the column L/d 0.7, at 0.62788, and
+  // between the rows 0.5 and 0.6 (0.647, 0.972) of the column 0.8, at 0.58596: L/d 0.75 runs at their mean,
+  // 0.60692, a share 0.1383 of the way from 0.6 to 0.65. So the film is c (1 - 0.60692) = 0.02632 mm; the
+  // critical film is both roughnesses and half of both form errors, 3.2 + (5 + 5) / 2 = 8.2 micrometres. At
+  // that share the flow coefficient is the mean of 0.17024 and 0.15897 (L/d 0.7 and 0.8) and the friction
+  // coefficient 4.0632 + 0.8333 (4.1660 - 4.0632) = 4.1489 (L/d 0.5 and 0.8). The oil warms by
+  // k w mu / (c rho psi^2 q) = 21.70 degrees, enters at 40 + 21.70 x 0.09827 / 0.16461 = 52.95 (a =
+  // (1 - 0.60692) / 4 is less than s = 1.931) and means 63.80. The friction power is 0.001 k w^2 d^2 L mu /
+  // (2 psi) = 0.4711 kW. The oil flow is the film's 0.5 psi w L d^2 q = 7.889e-5 m^3/s x 0.16461 = 1.2986e-5,
+  // plus the pressure flow 4 t c^3 ps / mu = 4 x 0.2018 x (6.696e-5 m)^3 x 1e5 Pa / 0.016435 Pa s = 1.475e-6
+  // with t at 0.60692: 1.446e-5.
   Document document = FluidCase();
   EXPECT_THAT(Solve(document), IsEmpty());
   ASSERT_TRUE(document.has.results);
   const FluidResults& results = document.fluid.results;
-  EXPECT_THAT(results.min_film, ToFourDigits(0.02679));
+  EXPECT_THAT(results.min_film, ToFourDigits(0.02632));
   EXPECT_THAT(results.critical_film, ToFourDigits(0.0082));
   EXPECT_THAT(results.recommended_clearance, ToFourDigits(0.06696));
-  EXPECT_THAT(results.max_temperature, ToFourDigits(75.50));
-  EXPECT_THAT(results.mean_temperature, ToFourDigits(64.63));
-  EXPECT_THAT(results.friction_power, ToFourDigits(0.4531));
-  EXPECT_THAT(results.oil_flow, ToFourDigits(1.398e-5));
+  EXPECT_THAT(results.max_temperature, ToFourDigits(74.65));
+  EXPECT_THAT(results.mean_temperature, ToFourDigits(63.80));
+  EXPECT_THAT(results.friction_power, ToFourDigits(0.4711));
+  EXPECT_THAT(results.oil_flow, ToFourDigits(1.446e-5));
 }
 
 TEST(FluidBearing, LightlyLoadedFrictionApproachesPetroffsLaw) {
   Document document = FluidCase();
-  document.fluid.conditions.force = 10;
+  document.fluid.conditions.force = 300;
   document.fluid.conditions.clearance = 0.1;
   document.oil = {OilMode::kTwoPoints, 0, 20, 0.020001, 80, 0.02, 1900, 880};
   Solve(document);
+  ASSERT_TRUE(document.has.results);
   const double omega = 50 * std::numbers::pi;
   const double petroff_kw =
       2 * std::numbers::pi * 0.02 * omega * omega * std::pow(0.05, 3) * 0.075 / 1e-4 / 1000;
-  EXPECT_NEAR(document.fluid.results.friction_power / petroff_kw, 1, 0.07);
-  // So light a load leaves the shaft at the tables' smallest eccentricity, 0.3: the film is 0.1 (1 - 0.3) mm.
+  EXPECT_NEAR(document.fluid.results.friction_power / petroff_kw, 1, 0.02);
+  // So light a load has the shaft run well below the tables' smallest eccentricity, 0.3, near the centre.
   // The recommended clearance does not depend on the load or the given clearance, 0.06696 mm as above.
-  EXPECT_THAT(document.fluid.results.min_film, ToFourDigits(0.07));
+  EXPECT_GT(document.fluid.results.min_film, 0.1 * (1 - 0.1));
   EXPECT_THAT(document.fluid.results.recommended_clearance, ToFourDigits(0.06696));
 }
 
 TEST(FluidBearing, SupplyPressureDrivesPoiseuilleFlowThroughTheGap) {
   // Oil fed at the pressure ps through a gap of the height c c(theta) adds the flow K c^3 ps / mu, whatever
-  // the speed and the load: a viscous flow driven by pressure alone. For a groove of the contact angle
-  // 180 degrees at the relative eccentricity 0.5 the design table gives the end-flow coefficient t = 0.175,
-  // the shape factor K = 4 t. The viscosity is 0.02 Pa s at every temperature.
+  // the speed and the load but for the eccentricity at which they have the shaft run: a viscous flow driven
+  // by pressure alone. For a groove of the contact angle 180 degrees the design table gives the end-flow
+  // coefficient t linearly between 0.153 at the relative eccentricity 0.4, 0.175 at 0.5 and 0.2 at 0.6; the
+  // shape factor K = 4 t. The viscosity is the same at every temperature.
   const double c = 0.067e-3;
-  const auto supply_flow = [](double force, double speed, double viscosity) {
+  struct Supply {
+    double flow;
+    double poiseuille;
+  };
+  const auto supply = [&](double force, double speed, double viscosity) {
     Document document = FluidCase();
     document.fluid.conditions.force = force;
     document.fluid.conditions.speed = speed;
@@ -82,16 +96,22 @@ TEST(FluidBearing, SupplyPressureDrivesPoiseuilleFlowThroughTheGap) {
     const auto flow_at = [&](double pressure) {
       document.fluid.conditions.supply_pressure = pressure;
       Solve(document);
-      EXPECT_NEAR(document.fluid.results.min_film, 0.5 * 0.067, 1e-12) << force << " N, " << speed << " rpm";
       return document.fluid.results.oil_flow;
     };
-    return flow_at(2e5) - flow_at(1e5);
+    const double flow = flow_at(2e5) - flow_at(1e5);
+    const double e = 1 - document.fluid.results.min_film / 0.067;
+    EXPECT_TRUE(e > 0.4 && e < 0.6) << force << " N, " << speed << " rpm: " << e;
+    const double t =
+        e < 0.5 ? 0.153 + (e - 0.4) / 0.1 * (0.175 - 0.153) : 0.175 + (e - 0.5) / 0.1 * (0.2 - 0.175);
+    return Supply{flow, 4 * t * std::pow(c, 3) * 1e5 / viscosity};
   };
-  const double expected = 4 * 0.175 * std::pow(c, 3) * 1e5 / 0.02;
-  for (auto [force, speed] : {std::pair{6000.0, 1200.0}, {6600, 1200}, {6000, 1150}, {6300, 1250}}) {
-    EXPECT_NEAR(supply_flow(force, speed, 0.02) / expected, 1, 1e-9) << force << " N, " << speed << " rpm";
+  for (auto [force, speed] :
+       {std::pair{6000.0, 1200.0}, {6600, 1200}, {6000, 1150}, {6300, 1250}, {9000, 1200}}) {
+    const Supply flows = supply(force, speed, 0.02);
+    EXPECT_NEAR(flows.flow / flows.poiseuille, 1, 1e-9) << force << " N, " << speed << " rpm";
   }
-  EXPECT_NEAR(supply_flow(12000, 1200, 0.04) / expected, 0.5, 1e-9);
+  // Twice the force and the viscosity leave the eccentricity as it was.
+  EXPECT_NEAR(supply(12000, 1200, 0.04).flow / supply(6000, 1200, 0.02).flow, 0.5, 1e-9);
 }
 
 TEST(FluidBearing, SupplyIntoTheWorkingZoneRunsCooler) {
@@ -107,6 +127,24 @@ TEST(FluidBearing, OverloadWarnsTwiceAndKeepsTheResults) {
   document.fluid.conditions.inlet_temperature = 85;
   EXPECT_THAT(Solve(document), ElementsAre(Finding::kRadialOilTooHot, Finding::kFilmTooThin));
   EXPECT_TRUE(document.has.results);
+}
+
+TEST(FluidBearing, WarnsOfALengthRatioOutsideTheTablesOnly) {
+  for (auto [length, warned] :
+       {std::pair{50.0, false}, {150, false}, {75, false}, {49.999, true}, {150.001, true}, {30, true}}) {
+    Document document = FluidCase();
+    document.fluid.geometry.length = length;
+    EXPECT_EQ(Solve(document),
+              warned ? std::vector<Finding>{Finding::kOutsideDesignTables} : std::vector<Finding>{})
+        << length;
+    EXPECT_TRUE(document.has.results) << length;
+  }
+  Document overloaded = FluidCase();
+  overloaded.fluid.geometry.length = 200;
+  overloaded.fluid.conditions.force = 400000;
+  overloaded.fluid.conditions.inlet_temperature = 85;
+  EXPECT_THAT(Solve(overloaded),
+              ElementsAre(Finding::kRadialOilTooHot, Finding::kFilmTooThin, Finding::kOutsideDesignTables));
 }
 
 TEST(SemiFluidBearing, MatchesTheReferenceCase) {

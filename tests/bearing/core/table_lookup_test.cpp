@@ -1,9 +1,11 @@
-// The stepwise lookups at the bounds of their classes, and the viscosity laws.
+// The lookups in the design tables at their nodes, between them and beyond them, and the viscosity laws.
 #include "bearing/calc/table_lookup.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "bearing/calc/design_tables.h"
 #include "bearing/model/oil.h"
@@ -11,38 +13,142 @@
 namespace kalvo::bearing {
 namespace {
 
-TEST(TableLookup, EccentricityStepsUpToTheNextLoadNumber) {
-  const struct {
-    double load_number, length_ratio, angle, eccentricity;
-  } cases[] = {
-      {0.106, 0.5, 360, 0.3}, {0.2, 0.5, 360, 0.5},  {60, 0.5, 360, 0.99},
-      {0.25, 0.8, 360, 0.3},  // a ratio of exactly 0.8 reads the column of 0.9
-      {0.2, 0.7, 360, 0.4},   // but 0.7 reads its own
-      {0.6, 2.0, 360, 0.3},   // beyond the last column
-      {0.13, 0.5, 180, 0.3},  // an angle on a bound belongs to the lower class
-      {0.13, 0.5, 181, 0.4},  {0.11, 0.5, 120, 0.4}, {0.11, 0.5, 121, 0.3},
-      {18.8, 1.4, 180, 0.95}, {39, 1.4, 180, 0.975},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(LookupEccentricity(c.load_number, c.length_ratio, c.angle), c.eccentricity) << c.load_number;
+// The axes as the design data list them, and a contact angle in each class of the tables.
+constexpr double kRows[14] = {0.3, 0.4, 0.5, 0.6, 0.65, 0.7, 0.75, 0.8, 0.85, 0.9, 0.925, 0.95, 0.975, 0.99};
+constexpr double kLoadColumns[10] = {0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4};
+constexpr double kFlowColumns[10] = {0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.5};
+constexpr double kFrictionColumns[5] = {0.5, 0.8, 1.0, 1.2, 1.5};
+constexpr double kEndFlowColumns[12] = {0.3, 0.4, 0.5, 0.6, 0.65, 0.7, 0.75, 0.8, 0.85, 0.9, 0.95, 0.975};
+constexpr double kAngles[4] = {359.9, 180, 150, 120};  // above 180, above 150, above 120, up to 120
+
+TEST(TableLookup, EveryLookupAtANodeGivesTheNodesValue) {
+  for (int angle = 0; angle < 4; ++angle) {
+    for (int row = 0; row < 14; ++row) {
+      for (int column = 0; column < 10; ++column) {
+        EXPECT_EQ(LookupEccentricity(kLoadNumbers[angle][row][column], kLoadColumns[column], kAngles[angle]),
+                  kRows[row])
+            << angle << ", " << row << ", " << column;
+      }
+    }
+    for (int row = 0; row < 13; ++row) {
+      for (int column = 0; column < 10; ++column) {
+        EXPECT_EQ(LookupFlowCoefficient(kFlowColumns[column], kAngles[angle], kRows[row]),
+                  kFlowCoefficients[angle][row][column])
+            << angle << ", " << row << ", " << column;
+      }
+      for (int column = 0; column < 5; ++column) {
+        EXPECT_EQ(LookupFrictionCoefficient(kFrictionColumns[column], kAngles[angle], kRows[row]),
+                  kFrictionCoefficients[angle][row][column])
+            << angle << ", " << row << ", " << column;
+      }
+    }
+    for (int column = 0; column < 12; ++column) {
+      EXPECT_EQ(LookupEndFlowCoefficient(kAngles[angle], kEndFlowColumns[column]),
+                kEndFlowCoefficients[std::max(angle - 1, 0)][column])
+          << angle << ", " << column;
+    }
   }
 }
 
-TEST(TableLookup, CoefficientsStopAtTheLastRowAndColumn) {
-  EXPECT_EQ(LookupFlowCoefficient(9, 120, 0.99), 0.022);
-  EXPECT_EQ(LookupFlowCoefficient(0.55, 150, 0.925), 0.129);
-  EXPECT_EQ(LookupFrictionCoefficient(9, 120, 0.99), 18.6);
-  EXPECT_EQ(LookupFrictionCoefficient(0.8, 200, 0.3), 3.32);
+TEST(TableLookup, TheLastRowsHoldBeyondTheTablesEccentricities) {
+  // The flow and friction tables end at 0.975, the load tables at 0.99.
+  EXPECT_EQ(LookupFlowCoefficient(1.5, 120, 0.99), 0.022);
+  EXPECT_EQ(LookupFrictionCoefficient(1.5, 120, 0.99), 18.6);
   EXPECT_EQ(LookupEndFlowCoefficient(120, 0.99), 0.632);
-  EXPECT_EQ(LookupEndFlowCoefficient(150, 0.925), 0.562);
-  EXPECT_EQ(LookupEndFlowCoefficient(360, 0.3), 0.132);
+  EXPECT_EQ(LookupEccentricity(1000, 1.0, 359.9), 0.99);
+  EXPECT_EQ(LookupEccentricity(1000, 0.3, 359.9), 0.99);
 }
 
-TEST(TableLookup, LoadNumbersGrowWithTheEccentricity) {
+TEST(TableLookup, ReadsLinearlyBetweenTheRowsAndTheColumns) {
+  // Table above 150 degrees, L/d 0.7: the load numbers 0.538 and 0.816 of the rows 0.5 and 0.6.
+  EXPECT_NEAR(LookupEccentricity(0.538 + 0.25 * (0.816 - 0.538), 0.7, 180), 0.525, 1e-12);
+  // Between the columns 0.7 and 0.8 at a load number, half of each column's eccentricity.
+  const double load_number = 0.7;
+  EXPECT_NEAR(LookupEccentricity(load_number, 0.75, 180),
+              (LookupEccentricity(load_number, 0.7, 180) + LookupEccentricity(load_number, 0.8, 180)) / 2,
+              1e-12);
+  // From 1.4 to 1.5 the step from 1.3 to 1.4 goes on.
+  EXPECT_NEAR(LookupEccentricity(load_number, 1.5, 180),
+              2 * LookupEccentricity(load_number, 1.4, 180) - LookupEccentricity(load_number, 1.3, 180),
+              1e-12);
+  // Flow above 180 degrees in the middle of the rows 0.6, 0.65 and the columns 0.9, 1.0: the mean of
+  // 0.206, 0.196, 0.222 and 0.209.
+  EXPECT_NEAR(LookupFlowCoefficient(0.95, 200, 0.625), (0.206 + 0.196 + 0.222 + 0.209) / 4, 1e-12);
+  // Friction up to 120 degrees at a quarter of the columns 1.2 to 1.5 and of the rows 0.8 to 0.85.
+  EXPECT_NEAR(LookupFrictionCoefficient(1.275, 100, 0.8125),
+              0.75 * (0.75 * 5.84 + 0.25 * 5.9) + 0.25 * (0.75 * 6.84 + 0.25 * 6.91), 1e-12);
+  // The end-flow table has no row 0.925: half way between 0.9 and 0.95.
+  EXPECT_NEAR(LookupEndFlowCoefficient(150, 0.925), (0.535 + 0.562) / 2, 1e-12);
+}
+
+// e sqrt(pi^2 (1 - e^2) + 16 e^2) / (1 - e^2)^2, to which the load number of a short bearing is proportional.
+double ShortBearingLoad(double e) {
+  return e * std::sqrt(std::numbers::pi * std::numbers::pi * (1 - e * e) + 16 * e * e) /
+         std::pow(1 - e * e, 2);
+}
+
+TEST(TableLookup, BelowTheFirstRowFollowsTheShortBearingFlowAndPetroff) {
+  // Above 180 degrees, L/d 1.0: the first row carries 0.354 at 0.3.
+  for (double share : {0.9, 0.5, 0.1, 1e-3}) {
+    const double e = LookupEccentricity(share * 0.354, 1.0, 200);
+    EXPECT_LT(e, 0.3) << share;
+    EXPECT_NEAR(ShortBearingLoad(e) / ShortBearingLoad(0.3), share, 1e-12) << share;
+  }
+  // The flow coefficient 0.097 at 0.3 and 0.133 at 0.4: q / e = alpha + beta e^2 through both.
+  const double beta = (0.133 / 0.4 - 0.097 / 0.3) / (0.16 - 0.09);
+  const double alpha = 0.097 / 0.3 - 0.09 * beta;
+  for (double e : {0.0, 0.1, 0.2, 0.29}) {
+    EXPECT_NEAR(LookupFlowCoefficient(1.0, 200, e), e * (alpha + beta * e * e), 1e-12) << e;
+    EXPECT_NEAR(LookupFrictionCoefficient(1.0, 200, e),
+                3.34 + std::numbers::pi * (1 / std::sqrt(1 - e * e) - 1 / std::sqrt(0.91)), 1e-12)
+        << e;
+  }
+  // Next to no load leaves the shaft next to the centre.
+  EXPECT_NEAR(LookupEccentricity(1e-9, 1.0, 200), 0, 1e-8);
+}
+
+TEST(TableLookup, EccentricityRisesWithTheLoadWithoutAStep) {
+  for (double angle : kAngles) {
+    for (double ratio : {0.5, 0.55, 0.8, 1.05, 1.3, 1.45, 1.5}) {
+      double last = LookupEccentricity(1e-4, ratio, angle);
+      for (double load_number = 1e-4; load_number < 150; load_number *= 1.001) {
+        const double e = LookupEccentricity(load_number, ratio, angle);
+        EXPECT_GE(e, last) << angle << ", " << ratio << ", " << load_number;
+        ASSERT_LT(e - last, 2e-3) << angle << ", " << ratio << ", " << load_number;
+        last = e;
+      }
+    }
+  }
+}
+
+TEST(TableLookup, BelowTheColumnsTheirFirstStepGoesOnAndAboveThemTheLastHolds) {
+  // L/d 0.3 goes on from the columns 0.5 and 0.6 twice their step.
+  const double load_number = 0.3;
+  const auto e = [&](double ratio) { return LookupEccentricity(load_number, ratio, 359.9); };
+  EXPECT_NEAR(e(0.3), e(0.5) + 2 * (e(0.5) - e(0.6)), 1e-12);
+  EXPECT_EQ(LookupEccentricity(2, 1e-6, 359.9), 0.99);
+  // Flow above 150 degrees at 0.6: 0.194 at 0.5 and 0.182 at 0.6; friction 4.03 at 0.5 and 4.13 at 0.8.
+  EXPECT_NEAR(LookupFlowCoefficient(0.3, 180, 0.6), 0.194 + 2 * (0.194 - 0.182), 1e-12);
+  EXPECT_NEAR(LookupFrictionCoefficient(0.2, 180, 0.6), 4.03 - (4.13 - 4.03), 1e-12);
+  for (double ratio : {1.5000001, 2.0, 50.0}) {
+    EXPECT_EQ(e(ratio), e(1.5)) << ratio;
+    EXPECT_EQ(LookupFlowCoefficient(ratio, 180, 0.6), 0.098) << ratio;
+    EXPECT_EQ(LookupFrictionCoefficient(ratio, 180, 0.6), 4.29) << ratio;
+  }
+}
+
+// Which the reading between the rows and beyond the first column needs: along L/d the eccentricity at a load
+// falls or stays.
+TEST(TableLookup, LoadNumbersGrowWithTheEccentricityAndWithTheLength) {
   for (const auto& table : kLoadNumbers) {
-    for (size_t row = 1; row < std::size(table); ++row) {
+    for (size_t row = 0; row < std::size(table); ++row) {
       for (size_t column = 0; column < std::size(table[0]); ++column) {
-        EXPECT_GT(table[row][column], table[row - 1][column]) << row << ", " << column;
+        if (row > 0) {
+          EXPECT_GT(table[row][column], table[row - 1][column]) << row << ", " << column;
+        }
+        if (column > 0) {
+          EXPECT_GE(table[row][column], table[row][column - 1]) << row << ", " << column;
+        }
       }
     }
   }

@@ -45,7 +45,7 @@ class Lisbrok : public testing::Test {
   }
 
   void Load(const std::string& path) {
-    driver.Menu("Файл/Загрузить");
+    driver.MenuDroppingChanges("Файл/Загрузить");
     driver.ChooseFile(path);
   }
 

@@ -97,13 +97,13 @@ const Workflow kWorkflows[] = {
      {"100", "75", "1.6", "1,6", "0.005", "0.005"},
      {"10000", "1500", "40", "1e5"},
      "T30",
-     {{kFluidFilmValue, 0.02679},
+     {{kFluidFilmValue, 0.026322},
       {kCriticalFilmValue, 0.0082},
       {kClearanceValue, 0.06696},
-      {kMaxTemperatureValue, 75.50},
-      {kMeanTemperatureValue, 64.63},
-      {kFrictionPowerValue, 0.4531},
-      {kOilFlowValue, 1.398e-5}},
+      {kMaxTemperatureValue, 74.650},
+      {kMeanTemperatureValue, 63.802},
+      {kFrictionPowerValue, 0.47108},
+      {kOilFlowValue, 1.4460e-5}},
      "Колебания зазора",
      {"Радиальный подшипник жидкостного трения", "не определен", "T30", "0.0082"}},
     {"semi_fluid",
@@ -150,7 +150,7 @@ TEST(LisbrokStart, ReportsADatabaseThatDoesNotOpen) {
 TEST_F(Lisbrok, OpensTheExample) {
   Load(KALVO_SOURCE_DIR "/examples/bearing.lbk");
   driver.Menu("Результаты");
-  EXPECT_NEAR(driver.Number(kMeanTemperatureValue), 64.63, 0.005);
+  EXPECT_NEAR(driver.Number(kMeanTemperatureValue), 63.80, 0.005);
 }
 
 TEST_F(Lisbrok, PrintsTheInputBeforeAnyCalculation) {
@@ -177,18 +177,30 @@ TEST_F(Lisbrok, ShowsTheWarningsOfACalculationInOrder) {
   EXPECT_TRUE(driver.IsMenuEnabled("Результаты"));
 }
 
+// A sound file with a value that no dialog takes is not damaged: the message names the value and the field's
+// range. Cut bytes stay damaged. Either way the open bearing stays.
 TEST_F(Lisbrok, RefusesAFileWithAValueThatTheDialogsRefuse) {
-  // The example with its contact length raised from 75 mm to about 2e305 mm, beside the results of 75 mm.
-  Bytes example = ReadFile(KALVO_SOURCE_DIR "/examples/bearing.lbk").value();
-  example.at(14) = 0xFF;
-  example.at(21) = 0x7F;
+  const Bytes example = ReadFile(KALVO_SOURCE_DIR "/examples/bearing.lbk").value();
+  Bytes long_one = example;
+  ByteWriter length;
+  length.F64(1e8);  // the contact length, 75 mm in the example, at the bound that its dialog refuses
+  std::ranges::copy(length.Data(), long_one.begin() + 14);
   const std::string path = driver.Path("long.lbk");
-  ASSERT_TRUE(ReplaceFile(path, example));
+  ASSERT_TRUE(ReplaceFile(path, long_one));
   Load(ThrustCase());
   Load(path);
-  EXPECT_EQ(driver.TakeMessage(), path + " повреждён и не может быть загружен.");
+  const std::string message = driver.TakeMessage();
+  EXPECT_THAT(message,
+              testing::StartsWith("В файле: Длина контактной зоны 100000000; Длина контактной зоны"));
+  EXPECT_THAT(message, testing::EndsWith("1e+08  \n" + path));
   EXPECT_EQ(WriteBearingArchive(Current()), WriteBearingArchive(ThrustCase()));
   EXPECT_FALSE(driver.IsMenuEnabled("Результаты"));
+
+  const std::string cut = driver.Path("cut.lbk");
+  ASSERT_TRUE(ReplaceFile(cut, Bytes(example.begin(), example.begin() + 20)));
+  Load(cut);
+  EXPECT_EQ(driver.TakeMessage(), cut + " повреждён и не может быть загружен.");
+  EXPECT_EQ(WriteBearingArchive(Current()), WriteBearingArchive(ThrustCase()));
 }
 
 TEST_F(Lisbrok, AFailedCalculationWithdrawsTheResultsOfAFile) {
@@ -243,7 +255,10 @@ TEST_F(Lisbrok, ReportsABadFileAndKeepsTheDocument) {
 }
 
 TEST_F(Lisbrok, RandomUseLeavesADocumentThatCanBeSavedAndLoaded) {
-  Load(KALVO_SOURCE_DIR "/examples/bearing.lbk");
+  // A copy: the user may well save over the open file.
+  ASSERT_TRUE(
+      ReplaceFile(driver.Path("example.lbk"), ReadFile(KALVO_SOURCE_DIR "/examples/bearing.lbk").value()));
+  Load(driver.Path("example.lbk"));
   for (unsigned seed = 0; seed < 800; ++seed) {
     driver.RandomAct(seed);
     if (!driver.HasWindow("Lisbroke")) {

@@ -1,5 +1,7 @@
 // The tools that add entities, driven through the edit window.
 #include "core/geometry/entity/builders.h"
+#include "platform/system/text.h"
+#include "resources/common/corner_dialogs.h"
 #include "tests/core/editor/editor_test.h"
 #include "tests/core/geometry/point_matchers.h"
 
@@ -206,6 +208,24 @@ TEST_F(ConstructionTools, DegenerateClicksMakeNothing) {
   EXPECT_EQ(drawing.AllEntities().size(), count);
 }
 
+TEST_F(ConstructionTools, EscapeGivesUpTheConstructionAsTheRightButtonDoes) {
+  const std::size_t count = drawing.MainEntityList().size();
+  user.Use("Построение/Отрезок/Свободные концы", {{10, 50}});
+  driver.PressKey(Key::kEscape);
+  EXPECT_EQ(editor.context.step, 0);
+  user.Click({40, 90});
+  EXPECT_EQ(drawing.MainEntityList().size(), count);
+  user.Click({60, 90});
+  EXPECT_EQ(Newest().shape, NewSegmentEntity({{40, 90}, {60, 90}}).shape);
+
+  user.Use("Построение/Скругление", {{20, 20}});
+  EXPECT_EQ(editor.context.step, 1);
+  driver.PressKey(Key::kEscape);
+  EXPECT_EQ(editor.context.step, 0);
+  EXPECT_EQ(editor.state, ToolState::kFillet);
+  EXPECT_TRUE(LeavesNoTrail());
+}
+
 TEST_F(ConstructionTools, AChainKeepsItsNodeWhenTheSnapIsSwitchedOff) {
   user.Use("Построение/Отрезок/Выбрать узел", {{42, 41}});
   user.Use("Построение/Отрезок/Свободные концы", {{20, 80}});
@@ -223,6 +243,38 @@ TEST_F(ConstructionTools, ATypedPointLeavesTheRunningConstructionAlone) {
   EXPECT_TRUE(Newest() == NewPointEntity({12.5, 7}));
   user.Click({40, 90});
   EXPECT_TRUE(Newest() == NewSegmentEntity({{10, 50}, {40, 90}}));
+}
+
+// A point that "Добавить >>" has added is not added again by Ok; other fields, or a second "Добавить >>",
+// add one more.
+TEST_F(ConstructionTools, OkAfterAddingATypedPointDoesNotAddItTwice) {
+  const auto points = [this] { return drawing.AllEntities().size(); };
+  const auto before = points();
+  driver.Menu("Построение/Точка/Координаты");
+  for (const char* x : {"1", "2", "3"}) {
+    driver.Fill(1010, x);
+    driver.Fill(1011, "5");
+    driver.Press("Добавить >>");
+  }
+  driver.Press("Ok");
+  EXPECT_EQ(driver.ModalCount(), 0);
+  EXPECT_EQ(points(), before + 3);
+  EXPECT_TRUE(Newest() == NewPointEntity({3, 5}));
+
+  driver.Menu("Построение/Точка/Координаты");
+  driver.Fill(1010, "4");
+  driver.Fill(1011, "5");
+  driver.Press("Добавить >>");
+  driver.Fill(1011, "6");
+  driver.Press("Ok");
+  EXPECT_EQ(points(), before + 5);
+  EXPECT_TRUE(Newest() == NewPointEntity({4, 6}));
+
+  driver.Menu("Построение/Точка/Координаты");
+  driver.Fill(1010, "4");
+  driver.Fill(1011, "6");
+  driver.Press("Ok");  // the same place as the last point, but typed anew
+  EXPECT_EQ(points(), before + 6);
 }
 
 // Beyond some 1e154 mm a distance overflows: a circle on such a point would get an infinite radius, and the
@@ -279,6 +331,68 @@ TEST_F(ConstructionTools, RectanglesFromNodesAreLinkedAllRound) {
     codes.push_back(static_cast<int>(drawing[drawing.MainEntityList()[i]].code));
   EXPECT_EQ(codes, (std::vector<int>{21, 22, 21, 22, 0, 22, 21, 22}));
   EXPECT_TRUE((drawing[drawing.MainEntityList()[first + 4]].shape == Shape{Line2D{{10, 10}, {70, 10}}}));
+}
+
+// Two parallel segments 20 mm apart, and a corner of two sides 10 mm long.
+TEST_F(EditorTest, ACornerThatCannotBeMadeSaysWhyAndChangesNothing) {
+  for (const Line2D& side : {Line2D{{20, 20}, {120, 20}}, Line2D{{20, 40}, {120, 40}},
+                             Line2D{{150, 20}, {160, 20}}, Line2D{{150, 20}, {150, 30}}})
+    drawing.Add(NewSegmentEntity(side));
+  const Drawing before = drawing;
+  const struct {
+    const char* name;
+    const char* tool;
+    double radius;
+    std::vector<Point2D> clicks;
+    const char* message;
+  } cases[] = {
+      {"a fillet of parallel segments",
+       "Построение/Скругление",
+       5,
+       {{50, 20}, {50, 40}, {50, 30}},
+       "Ошибка: отрезки параллельны, угла между ними нет"},
+      {"a fillet too large for its sides",
+       "Построение/Скругление",
+       12,
+       {{155, 20}, {150, 25}, {152, 22}},
+       "Ошибка: радиус скругления слишком велик для этих отрезков"},
+      {"a chamfer of parallel segments",
+       "Построение/Фаска",
+       5,
+       {{50, 20}, {50, 40}},
+       "Ошибка: отрезки параллельны, угла между ними нет"},
+      {"a chamfer as long as its sides",
+       "Построение/Фаска",
+       5,
+       {{155, 20}, {150, 25}},
+       "Ошибка: фаска не помещается на этих отрезках"},
+  };
+  for (const auto& [name, tool, radius, clicks, message] : cases) {
+    driver.Menu("Построение/Радиус скругления");
+    driver.Fill(fillet_dialog::kRadius, Format("%g", radius));
+    driver.Press(kOk);
+    driver.Menu(tool);
+    for (const Point2D click : clicks) user.Click(click);
+    EXPECT_EQ(driver.TakeMessage(), message) << name;
+    EXPECT_EQ(drawing, before) << name;
+    EXPECT_EQ(editor.context.step, 0) << name;
+  }
+}
+
+// The second click of a fillet on its first segment takes no other one that lies nearest.
+TEST_F(EditorTest, AFilletOfOneSegmentIsRefusedAndWaitsForTheSecond) {
+  drawing.Add(NewSegmentEntity({{20, 20}, {120, 20}}));
+  drawing.Add(NewSegmentEntity({{20, 40}, {120, 40}}));
+  const EntityHandle side = drawing.Add(NewSegmentEntity({{120, 20}, {120, 60}}));
+  user.Use("Построение/Скругление", {{40, 20}, {80, 20}});
+  EXPECT_EQ(driver.TakeMessage(), "Ошибка: оба щелчка указывают на один отрезок; укажите второй отрезок");
+  EXPECT_EQ(drawing.MainEntityList().size(), 3u);
+  EXPECT_EQ(editor.context.step, 1);
+  user.Click({120, 50});
+  user.Click({110, 30});
+  EXPECT_EQ(driver.Message(), "");
+  EXPECT_EQ(drawing.MainEntityList().size(), 4u);
+  EXPECT_EQ(drawing.ShapeOf<Line2D>(side)->p1, (Point2D{120, 25}));
 }
 
 // Each follow-up keeps the first pick; the ones made for a single construction go back to their tool.

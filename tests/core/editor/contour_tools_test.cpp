@@ -10,6 +10,24 @@ using ContourTools = EditorTest;
 constexpr char kOuter[] = "Контур/Внешний контур";
 constexpr char kInner[] = "Контур/Внутренний контур";
 
+// A click 20 mm from any entity: the tools take nothing, with either button.
+TEST_F(ContourTools, AClickOnEmptySpaceMarksNothing) {
+  user.Use("Построение/Прямоугольник/Диагональ", {{40, 20}, {160, 100}});
+  user.Use(kOuter, {{100, 20}});
+  const Surface marked = drawing.surface;
+  ASSERT_EQ(marked.outer.size(), 1u);
+  user.Use(kInner, {{100, 60}});
+  user.RightClick({100, 60});
+  driver.Menu(kOuter);
+  user.RightClick({100, 60});
+  EXPECT_EQ(drawing.surface, marked);
+  EXPECT_EQ(host.loads_cleared, 0);
+  // Within the select tool's reach it is taken.
+  user.Use(kInner, {{100, 20.5}});
+  EXPECT_TRUE(drawing.surface.outer.empty());
+  EXPECT_EQ(drawing.surface.inner.size(), 1u);
+}
+
 TEST_F(ContourTools, APlateWithAHoleIsMarkedShownAndMarkedAgainAfterItsCornersAreWorked) {
   user.Use("Построение/Прямоугольник/Диагональ", {{40, 20}, {160, 100}});
   driver.Menu("Построение/Точка/Координаты");
@@ -96,11 +114,12 @@ TEST_F(ContourTools, AnOutlineThatWouldCrossAContourIsRefused) {
   driver.Menu(kInner);
   user.RightClick({209, 50});
   EXPECT_FALSE(refused(kOuter, {170, 20}));
-  EXPECT_FALSE(refused(kInner, {149, 29}));
+  user.Use(kInner, {{149, 29}});
+  EXPECT_EQ(driver.TakeMessage(), "Ошибка: контур касается себя или другого контура");
   EXPECT_TRUE(refused(kInner, {209, 50}));
   EXPECT_TRUE(refused(kOuter, {210, 70}));
   EXPECT_EQ(drawing.surface.outer.size(), 1u);
-  EXPECT_EQ(drawing.surface.inner.size(), 1u);
+  EXPECT_EQ(drawing.surface.inner.size(), 0u);
 }
 
 }  // namespace

@@ -26,7 +26,10 @@ class EditorTestHost : public EditorHost {
   Frame& EditorFrame() override { return frame; }
   void ShowHelp(const Widget&, int context) override { help_context = context; }
   void ShowError(std::string_view text) override { ShowMessage(frame, text, "Ошибка"); }
-  void ClearLoads() override { ++loads_cleared; }
+  bool ClearLoads() override {
+    ++loads_cleared;
+    return false;
+  }
 
   int help_context = 0;
   int loads_cleared = 0;

@@ -51,6 +51,24 @@ TEST(Bytes, ShortDataAndImpossibleCountsFailTheReader) {
   EXPECT_FALSE(ByteReader(kStored).CanHold(-1, 4));
 }
 
+// Sound bytes with a value that the program does not take are told from damage by their words.
+TEST(Bytes, ARefusedValueKeepsItsWordsAndDamageComesFirst) {
+  const auto read = [](const Bytes& bytes) {
+    ByteReader reader(bytes);
+    Record record;
+    RecordFields(reader, record);
+    reader.Admit(record.count > 0, [&] { return "count " + std::to_string(record.count); });
+    reader.Admit(record.length < 1, [] { return std::string("length"); });
+    return std::pair(reader.Ok(), reader.Refusal());
+  };
+  EXPECT_EQ(read(kStored), std::pair(false, std::string("count -2")));
+  EXPECT_EQ(read(Bytes(kStored.begin(), kStored.end() - 1)), std::pair(false, std::string()));
+
+  ByteWriter writer;
+  writer.Admit(false, [] { return std::string("not asked"); });
+  EXPECT_FALSE(writer.Ok());
+}
+
 TEST(Bytes, WhatAFieldCannotHoldFailsTheWriter) {
   for (const Record& record : {Record{32768, 1}, Record{1, 1e39}, Record{1, NAN}}) {
     ByteWriter writer;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include "tests/support/temp_folder.h"
@@ -41,6 +43,15 @@ TEST(Text, NumbersKeepTheirPointUnderARussianLocale) {
   EXPECT_EQ(BeyondDouble("1.5e400"), 1);
   EXPECT_EQ(BeyondDouble("1,5e-400"), -1);
   std::setlocale(LC_ALL, "C");
+}
+
+TEST(Text, AnExactDecimalReadsBackAsTheVeryValue) {
+  const std::pair<double, const char*> doubles[] = {
+      {5, "5"}, {-5.125, "-5.125"}, {300000, "300000"}, {1e-300, "1e-300"}, {0.1, "0.1"}, {-0.0, "-0"}};
+  for (const auto& [value, text] : doubles) EXPECT_EQ(ExactDecimal(value), text);
+  EXPECT_EQ(ExactDecimal(std::nextafter(5.0, 0)), "4.999999999999999");
+  EXPECT_EQ(ExactDecimal(0.1f), "0.1");
+  EXPECT_EQ(ExactDecimal(std::numeric_limits<float>::denorm_min()), "1e-45");
 }
 
 TEST(Text, Cp1251GoesBothWays) {

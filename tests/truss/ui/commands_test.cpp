@@ -80,32 +80,46 @@ TEST_F(Dolgar, FailedLoadOrSaveKeepsTheTrussAndItsTitle) {
   EXPECT_EQ(model_.RodCount(), 3);
 }
 
-// What a dialog would not take, a file may not bring: each is refused, and the open truss stays.
+// What a dialog would not take, a file may not bring: each is refused, and the open truss stays. Damaged
+// bytes are told so; an area or a modulus that the earlier build took, such as one below the least full
+// float of 1.2e-38, gets its value, as the file holds it, and the range.
 TEST_F(Dolgar, AFileWithAValueTheDialogsRefuseIsNotLoaded) {
+  const std::string range = "; допустимы значения от 1.2e-38 до 3.4e+38";
   const struct {
     const char* name;
     int offset;  // into the archive of Triangle()
     Bytes patch;
+    std::string message = "Неправильный формат файла";
   } cases[] = {
-      {"coordinate not a number", 9, {0, 0, 0xC0, 0x7F}}, {"infinite coordinate", 13, {0, 0, 0x80, 0xFF}},
-      {"rod to a node beyond the last", 35, {3, 0}},      {"rod to a negative node", 37, {0xFF, 0xFF}},
-      {"unknown support kind", 51, {0xFF, 0xFF}},         {"infinite force", 63, {0, 0, 0x80, 0xFF}},
-      {"force of zero", 59, {0, 0, 0, 0, 0, 0, 0, 0}},    {"area of zero", 71, {0, 0, 0, 0}},
-      {"negative area", 67, {0, 0, 0x80, 0xBF}},          {"modulus of zero", 83, {0, 0, 0, 0x80}},
-      {"negative modulus", 87, {0, 0, 0x80, 0xBF}},       {"area too small to type", 67, {0, 0, 0x40, 0}},
-      {"modulus too small to type", 87, {1, 0, 0, 0}},
+      {"coordinate not a number", 9, {0, 0, 0xC0, 0x7F}},
+      {"infinite coordinate", 13, {0, 0, 0x80, 0xFF}},
+      {"rod to a node beyond the last", 35, {3, 0}},
+      {"rod to a negative node", 37, {0xFF, 0xFF}},
+      {"unknown support kind", 51, {0xFF, 0xFF}},
+      {"infinite force", 63, {0, 0, 0x80, 0xFF}},
+      {"force of zero", 59, {0, 0, 0, 0, 0, 0, 0, 0}},
+      {"infinite area", 67, {0, 0, 0x80, 0x7F}},
+      {"area of zero", 71, {0, 0, 0, 0}, "В файле: поперечное сечение стержня 1: 0" + range},
+      {"negative area", 67, {0, 0, 0x80, 0xBF}, "В файле: поперечное сечение стержня 0: -1" + range},
+      {"modulus of zero", 83, {0, 0, 0, 0x80}, "В файле: модуль упругости стержня 1: -0" + range},
+      {"negative modulus", 87, {0, 0, 0x80, 0xBF}, "В файле: модуль упругости стержня 2: -1" + range},
+      {"area too small to type",
+       67,
+       {0, 0, 0x40, 0},
+       "В файле: поперечное сечение стержня 0: 5.877472e-39" + range},
+      {"modulus too small to type", 87, {1, 0, 0, 0}, "В файле: модуль упругости стержня 2: 1e-45" + range},
   };
   ASSERT_TRUE(WriteTrussArchive(driver_.Path("sound.dgx"), Triangle()));
   const Bytes sound = ReadFile(driver_.Path("sound.dgx")).value();
   ASSERT_EQ(sound.size(), 91u);
   Open(TwoRodFrame());
   const std::string title = driver_.Title();
-  for (const auto& [name, offset, patch] : cases) {
+  for (const auto& [name, offset, patch, message] : cases) {
     Bytes bytes = sound;
     std::ranges::copy(patch, bytes.begin() + offset);
     ASSERT_TRUE(ReplaceFile(driver_.Path("damaged.dgx"), bytes));
     Load(driver_.Path("damaged.dgx"));
-    ASSERT_EQ(driver_.Message(), "Неправильный формат файла") << name;
+    ASSERT_EQ(driver_.Message(), message) << name;
     driver_.TakeMessage();
     EXPECT_EQ(driver_.Title(), title) << name;
     ASSERT_EQ(model_.NodeCount(), 3) << name;
@@ -136,6 +150,15 @@ TEST_F(Dolgar, OnlyTheOpenButtonDropsAPendingRodEndWhenCancelled) {
   driver_.Press("Загрузить");
   driver_.CloseModals();
   EXPECT_FALSE(program_.workspace.input.PendingRodEnd());
+
+  // Отмена of the question whether to save a changed truss leaves the end too.
+  Tool("Одинаковые сечения");
+  Confirm({{kAreaEdit, "50"}});
+  Tool("Стержни");
+  ClickNode(0);
+  driver_.Press("Загрузить");
+  EXPECT_EQ(driver_.AnswerMessage("Отмена"), "Сохранить изменения?");
+  EXPECT_EQ(program_.workspace.input.PendingRodEnd(), 0);
 }
 
 TEST_F(Dolgar, DisplayModeDecidesWhatACalculationOpens) {

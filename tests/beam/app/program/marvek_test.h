@@ -37,9 +37,13 @@ class MarvekTest : public testing::Test {
   }
 
   // In the section editor at true size, where a millimetre is four pixels.
-  void ClickSection(Point2D world) {
+  Point SectionPixel(Point2D world) {
     const Window& window = driver.FindWindow("Чертёж");
-    driver.Click(window, {ToCoordinate(4 * world.x), window.ClientSize().height - ToCoordinate(4 * world.y)});
+    return {ToCoordinate(4 * world.x), window.ClientSize().height - ToCoordinate(4 * world.y)};
+  }
+  void ClickSection(Point2D world) { driver.Click(driver.FindWindow("Чертёж"), SectionPixel(world)); }
+  void DragSection(Point2D from, Point2D to) {
+    driver.Drag(driver.FindWindow("Чертёж"), SectionPixel(from), SectionPixel(to));
   }
 
   // From the segment dialog and back to it.

@@ -220,7 +220,7 @@ class RandomWindowEdits {
 TEST_F(SegmentEditsTest, RandomEditsInTheWindowsKeepEverythingOnItsPoint) {
   for (unsigned seed = 1; seed <= 4; ++seed) {
     SCOPED_TRACE(seed);
-    driver.Menu("Файл/Новый");
+    driver.MenuDroppingChanges("Файл/Новый");
     RandomWindowEdits edits(*this, seed);
     for (int step = 0; step < 40; ++step) {
       edits.Step();

@@ -5,6 +5,7 @@
 #include "platform/system/files.h"
 #include "resources/marvek/strings.h"
 #include "tests/beam/app/program/marvek_test.h"
+#include "tests/support/number_fields.h"
 
 namespace kalvo::beam {
 namespace {
@@ -105,33 +106,67 @@ TEST_F(StoredValuesTest, AFileIsRefusedBeyondTheDialogsRangesAndTakenAtTheirEdge
   const auto above = [](double limit) { return std::nextafter(limit, kInfinity); };
   enum { kStrength, kYoung, kDensity, kPoisson };
 
-  const std::pair<const char*, std::vector<Change>> refused[] = {
-      {"radial force of 0", {Put(500.5, 0)}},
-      {"axial force of 0", {Put(300.25, 0)}},
-      {"bending moment of 0", {Put(30.5, 0)}},
-      {"torsion moment of 0", {Put(40.25, 0)}},
-      {"mass of 0", {Put(5.125, 0)}},
-      {"disc inertia of 0", {Put(0.0125, 0)}},
-      {"negative mass", {Put(5.125, -5.125)}},
-      {"negative disc inertia", {Put(0.0125, -0.0125)}},
-      {"elastic support of stiffness 0", {Put(2000.5, 0)}},
-      {"elastic support of negative stiffness", {Put(2000.5, -2000.5)}},
+  // A damaged file gets the damage message; a sound one with a value that the dialogs do not take gets one
+  // that names the value, as the file holds it, and what is allowed.
+  struct Refused {
+    const char* what;
+    std::vector<Change> changes;
+    std::string message = "";
+  };
+  const std::string force_not_0 = "; допустимы значения, отличные от 0";
+  const std::string above_0 = "; допустимы значения больше 0";
+  const Refused refused[] = {
+      {"radial force of 0", {Put(500.5, 0)}, "В файле: радиальная сила 0 в точке 100 мм" + force_not_0},
+      {"axial force of 0", {Put(300.25, 0)}, "В файле: осевая сила 0 в точке 200 мм" + force_not_0},
+      {"bending moment of 0", {Put(30.5, 0)}, "В файле: момент изгиба 0 в точке 300 мм" + force_not_0},
+      {"torsion moment of 0", {Put(40.25, 0)}, "В файле: момент кручения 0 в точке 400 мм" + force_not_0},
+      {"mass of 0", {Put(5.125, 0)}, "В файле: масса 0 в точке 500 мм" + above_0},
+      {"disc inertia of 0", {Put(0.0125, 0)}, "В файле: момент инерции 0 в точке 600 мм" + above_0},
+      {"negative mass", {Put(5.125, -5.125)}, "В файле: масса -5.125 в точке 500 мм" + above_0},
+      {"negative disc inertia",
+       {Put(0.0125, -0.0125)},
+       "В файле: момент инерции -0.0125 в точке 600 мм" + above_0},
+      {"elastic support of stiffness 0",
+       {Put(2000.5, 0)},
+       "В файле: модуль упругости опоры 0 Н/мм в точке 700 мм" + above_0},
+      {"elastic support of negative stiffness",
+       {Put(2000.5, -2000.5)},
+       "В файле: модуль упругости опоры -2000.5 Н/мм в точке 700 мм" + above_0},
       {"load of no intensity", {Put(-1.75, 0), Put(-2.75, 0)}},
       {"load of no length", {Put(900.5, 800.5)}},
-      {"strength below 5", {PutMaterial(material, kStrength, below(5))}},
-      {"strength above 2000", {PutMaterial(material, kStrength, above(2000))}},
-      {"Young's modulus below 1000", {PutMaterial(material, kYoung, below(1000))}},
-      {"Young's modulus above 300000", {PutMaterial(material, kYoung, above(300000))}},
-      {"density below 500", {PutMaterial(material, kDensity, below(500))}},
-      {"density above 12000", {PutMaterial(material, kDensity, above(12000))}},
-      {"Poisson's ratio below 0.1", {PutMaterial(material, kPoisson, below(0.1))}},
-      {"Poisson's ratio above 0.5", {PutMaterial(material, kPoisson, above(0.5))}},
+      {"strength below 5",
+       {PutMaterial(material, kStrength, below(5))},
+       "В файле: предел прочности 4.999999999999999; допустимы значения от 5 до 2000"},
+      {"strength above 2000",
+       {PutMaterial(material, kStrength, above(2000))},
+       "В файле: предел прочности 2000.0000000000002; допустимы значения от 5 до 2000"},
+      {"Young's modulus below 1000",
+       {PutMaterial(material, kYoung, below(1000))},
+       "В файле: модуль Юнга 999.9999999999999; допустимы значения от 1000 до 300000"},
+      {"Young's modulus above 300000",
+       {PutMaterial(material, kYoung, above(300000))},
+       "В файле: модуль Юнга 300000.00000000006; допустимы значения от 1000 до 300000"},
+      {"density below 500",
+       {PutMaterial(material, kDensity, below(500))},
+       "В файле: плотность материала 499.99999999999994; допустимы значения от 500 до 12000"},
+      {"density above 12000",
+       {PutMaterial(material, kDensity, above(12000))},
+       "В файле: плотность материала 12000.000000000002; допустимы значения от 500 до 12000"},
+      {"Poisson's ratio below 0.1",
+       {PutMaterial(material, kPoisson, below(0.1))},
+       "В файле: коэффициент Пуассона 0.09999999999999999; допустимы значения от 0.1 до 0.5"},
+      {"Poisson's ratio above 0.5",
+       {PutMaterial(material, kPoisson, above(0.5))},
+       "В файле: коэффициент Пуассона 0.5000000000000001; допустимы значения от 0.1 до 0.5"},
       {"section zoom NaN", {{views, kZoomX, NAN}}},
       {"ruler's screen width infinite", {{views, kRulerView, kInfinity}}},
   };
-  for (const auto& [what, changes] : refused) {
+  for (const auto& [what, changes, message] : refused) {
     Load(Changed(saved, changes));
-    EXPECT_EQ(driver.Message(), MarvekString(text::kDamagedFile) + "\n" + driver.Path("changed.mvs")) << what;
+    const std::string expected = message.empty()
+                                     ? MarvekString(text::kDamagedFile) + "\n" + driver.Path("changed.mvs")
+                                     : message + "\n" + driver.Path("changed.mvs");
+    EXPECT_EQ(driver.Message(), expected) << what;
     driver.CloseModals();
     FileCommand("Сохранить", "kept.mvs");
     EXPECT_TRUE(*ReadFile(driver.Path("kept.mvs")) == saved) << what << ": the open beam changed";
@@ -160,6 +195,42 @@ TEST_F(StoredValuesTest, AFileIsRefusedBeyondTheDialogsRangesAndTakenAtTheirEdge
     FileCommand("Сохранить", "kept.mvs");
     EXPECT_TRUE(*ReadFile(driver.Path("kept.mvs")) == file) << what << " was not taken as it stands";
   }
+}
+
+// 1e-300 added to 30 gives 30: such a segment would make a beam of no length, which no file can hold. The
+// least length is 1e-12 of the sum of the ends' distances from 0.
+TEST_F(StoredValuesTest, ASegmentLengthLostInTheRoundingIsRefusedByTheDialogAndInAFile) {
+  OpenNewSegmentDialog();
+  DrawRectangleSection(20, 40);
+  ExpectEntryRefused(driver, kLength, "1e-300", "Длина сегмента должна быть больше 6e-11 мм");
+  Confirm({{kLength, "123.25"}});
+  ASSERT_EQ(driver.ModalCount(), 0);
+  const Bytes saved = SavedFile();
+
+  driver.Menu("Задать/Сегмент");
+  ClickBeam(10, MouseButton::kRight);
+  ExpectEntryRefused(driver, kLength, "1e-300", "Длина сегмента должна быть больше 6e-11 мм");
+  driver.Press(kCancel);
+  AddSegment("0.001", 20, 40);
+  // Lengthened to 1e10, the first segment would leave the second one below its least length of 0.01.
+  driver.Menu("Задать/Сегмент");
+  ClickBeam(10, MouseButton::kRight);
+  ExpectEntryRefused(driver, kLength, "1e10", "Длина сегмента слишком велика");
+  driver.Press(kCancel);
+  EXPECT_EQ(BeamLength(beam()), 123.251);
+
+  // As the earlier build saved it.
+  driver.MenuDroppingChanges("Файл/Загрузить");
+  driver.ChooseFile(driver.Path("saved.mvs"));
+  Load(Changed(saved, {Put(123.25, 1e-300)}));
+  driver.Screenshot("marvek-file-value-refused");
+  EXPECT_EQ(driver.Message(),
+            "В файле: длина сегмента 1e-300 мм на балке от 30 до 30 мм; допустимы значения "
+            "больше 6e-11 мм\n" +
+                driver.Path("changed.mvs"));
+  driver.CloseModals();
+  FileCommand("Сохранить", "kept.mvs");
+  EXPECT_TRUE(*ReadFile(driver.Path("kept.mvs")) == saved) << "the open beam changed";
 }
 
 }  // namespace

@@ -26,6 +26,19 @@ class WalkthroughTest : public MarvekTest {
     Calculate({kStatic});
   }
 
+  // Whether the map shows the section at x.
+  bool ShowStressMapAt(double x) {
+    driver.Menu("Результаты/Напряжения в сечении");
+    ClickBeam(x);
+    return driver.HasWindow("Карта напряжений");
+  }
+
+  void OpenSectionEditorAt(double x) {
+    driver.Menu("Задать/Сегмент");
+    ClickBeam(x, MouseButton::kRight);
+    driver.Press("Задать сечение");
+  }
+
   void OpenAndClose(const Driver::Control& button) {
     const int modals = driver.ModalCount();
     driver.Press(button);
@@ -105,12 +118,8 @@ TEST_F(WalkthroughTest, FromADrawnSectionToReactionsDiagramsAndTheStressMap) {
   for (int button = 1200; button <= 1213; ++button) OpenAndClose(button);
   driver.CloseWindow();
 
-  driver.Menu("Результаты/Напряжения в сечении");
-  ClickBeam(200);
-  EXPECT_TRUE(driver.HasWindow("Карта напряжений"));
-  driver.Menu("Задать/Сегмент");
-  ClickBeam(200, MouseButton::kRight);
-  driver.Press("Задать сечение");
+  EXPECT_TRUE(ShowStressMapAt(200));
+  OpenSectionEditorAt(200);
   driver.Menu("Файл/Новый");
   EXPECT_FALSE(driver.HasWindow("Карта напряжений")) << "the section editor's New hides it";
   driver.Menu("Файл/Отменить");
@@ -120,8 +129,60 @@ TEST_F(WalkthroughTest, FromADrawnSectionToReactionsDiagramsAndTheStressMap) {
   ClickBeam(200);
   EXPECT_TRUE(driver.HasWindow("Карта напряжений"));
   driver.Menu("Файл/Новый");
+  driver.AnswerMessage("Нет");
   EXPECT_FALSE(driver.HasWindow("Карта напряжений"));
   EXPECT_TRUE(program->document().results == BeamResults{});
+}
+
+// A hole moved in the section editor: the map, the results and the printed results of the old section go
+// until the next calculation.
+TEST_F(WalkthroughTest, AMovedHoleTakesTheResultsOfTheOldSectionWithIt) {
+  OpenNewSegmentDialog();
+  driver.Press("Задать сечение");
+  driver.Menu("Файл/Новый");
+  driver.Menu("Построение/Прямоугольник/Диагональ");
+  ClickSection({50, 50});
+  ClickSection({90, 90});
+  driver.Menu("Контур/Внешний контур");
+  ClickSection({50, 55});
+  driver.Menu("Построение/Точка/Свободная");
+  ClickSection({70, 70});
+  driver.Menu("Построение/Окружность/Центр&Радиус");
+  ClickSection({70, 70});
+  ClickSection({75, 70});
+  driver.Menu("Контур/Внутренний контур");
+  ClickSection({75, 70});
+  driver.Menu("Файл/Ok");
+  Confirm({{kLength, "1000"}});
+  LoadSimpleBeam();
+  ASSERT_FALSE(program->document().results == BeamResults{});
+  ASSERT_TRUE(ShowStressMapAt(200));
+
+  OpenSectionEditorAt(200);
+  driver.Menu("Редактирование/Выбрать");
+  DragSection({62, 62}, {78, 78});
+  driver.Menu("Редактирование/Переместить");
+  DragSection({70, 70}, {62, 70});
+  driver.Screenshot("marvek-moved-hole");
+  EXPECT_FALSE(driver.HasWindow("Карта напряжений"));
+  EXPECT_THAT(driver.Texts(), HasSubstr("Отметки контуров сняты"));
+  driver.Menu("Контур/Внешний контур");
+  ClickSection({50, 55});
+  driver.Menu("Контур/Внутренний контур");
+  ClickSection({67, 70});
+  driver.Menu("Файл/Ok");
+  driver.Press(kOk);
+  EXPECT_TRUE(program->document().results == BeamResults{});
+  EXPECT_FALSE(ShowStressMapAt(200));
+  driver.Menu("Файл/Печать");
+  driver.PrintTo(driver.Path("moved.pdf"));
+  std::string report;
+  for (const std::string& page : ReadPdfPages(driver.Path("moved.pdf"))) report += page;
+  EXPECT_THAT(report, AllOf(HasSubstr("Сегмент"), testing::Not(HasSubstr("Реакции в опорах"))));
+
+  Calculate({kStatic});
+  EXPECT_FALSE(program->document().results == BeamResults{});
+  EXPECT_TRUE(ShowStressMapAt(200));
 }
 
 TEST_F(WalkthroughTest, TheExampleOpensWithItsResults) {
@@ -267,7 +328,8 @@ TEST_F(WalkthroughTest, ADamagedArchiveThatLoadsCanBeDrawnAndCalculated) {
   ForEachCorruption(Bytes(whole.begin(), results), 20, [&](Bytes damaged) {
     damaged.insert(damaged.end(), results, whole.end());
     ASSERT_TRUE(ReplaceFile(driver.Path("damaged.mvs"), damaged));
-    FileCommand("Загрузить", "damaged.mvs");
+    driver.MenuDroppingChanges("Файл/Загрузить");
+    driver.ChooseFile(driver.Path("damaged.mvs"));
     if (driver.ModalCount() == 0) Calculate({kStatic});
     driver.CloseModals();
     driver.Capture(program->area().window());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "core/analysis/archive/archive_body.h"
 #include "core/analysis/archive/archive_header.h"
@@ -194,6 +195,44 @@ TEST(Archive, RefusesWhatNoDocumentCanHold) {
     EXPECT_EQ(ReadArchiveBody(in, kPlaneStress).fault, BodyFault::kOpenContour) << last;
   }
   ForEachTruncation(file.bytes(), [](const Bytes& cut) { EXPECT_FALSE(Load(cut)) << cut.size(); });
+}
+
+// The parameter dialogs and the reader share one table of rules, whose message takes its figures from them.
+TEST(Archive, HoldsTheTaskParametersToTheRulesOfTheirDialogs) {
+  const TaskParameters sound{.material = {70000, 0.25}, .yield_strength = 11, .ultimate_strength = 12};
+  ByteWriter out;
+  TaskParametersFields(out, sound);
+  ASSERT_EQ(out.Data().size(), 202u);
+  constexpr int kYield = 80, kUltimate = 88, kThickness = 176, kPoisson = 184, kYoung = 192;
+  const auto read_with = [&](int offset, double value) {
+    ByteWriter field;
+    field.F64(value);
+    Bytes bytes = out.Data();
+    std::ranges::copy(field.Data(), bytes.begin() + offset);
+    ByteReader in(bytes);
+    TaskParameters task;
+    TaskParametersFields(in, task);
+    return in.Ok() ? std::string("taken") : in.Refusal();
+  };
+  const std::string poisson = "; Коэффициент Пуассона должен быть больше 0 и меньше 0.5";
+  const std::tuple<int, double, std::string> cases[] = {
+      {kPoisson, 0, "В файле: коэффициент Пуассона 0" + poisson},
+      {kPoisson, 0.5, "В файле: коэффициент Пуассона 0.5" + poisson},
+      {kPoisson, std::nextafter(0.5, 0), "taken"},
+      {kPoisson, 1e-300, "taken"},
+      {kYield, 0, "В файле: предел текучести 0; Предел текучести должен быть больше нуля"},
+      {kUltimate, 0, "В файле: предел прочности 0; Предел прочности должен быть больше нуля"},
+      {kUltimate, 1e-300, "taken"},
+      {kYoung, -1, "В файле: модуль упругости -1; Модуль упругости должен быть больше нуля"},
+      {kThickness, 0, "В файле: толщина пластины 0; Толщина пластины должна быть больше нуля"},
+      {kThickness, NAN, ""},  // no number: damage, without words
+  };
+  for (const auto& [offset, value, expected] : cases) EXPECT_EQ(read_with(offset, value), expected) << offset;
+
+  ParameterRule narrower = kPoissonRule;
+  narrower.below = 0.45;
+  EXPECT_EQ(narrower.RangeText(), "Коэффициент Пуассона должен быть больше 0 и меньше 0.45");
+  EXPECT_EQ(kPoissonRule.below, kPoissonLimit);
 }
 
 TEST(Archive, SurvivesOddButHarmlessContents) {

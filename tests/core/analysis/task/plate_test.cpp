@@ -141,7 +141,7 @@ TEST(Tasks, RefuseMissingInputAndSingularSystems) {
     AnalysisFailure failure;
   } cases[] = {
       {Drawing{}, Twisted(1), kNoSurface},
-      {Rectangle(100, 1e-13), Twisted(1), kZeroArea},
+      {Rectangle(100, 1e-13), Twisted(1), kTouchingContours},  // a shape of no area touches itself
       {plate, {.task = TaskType::kTorsionBending}, kNoForces},
       {plate, Twisted(0), kNoForces},
       {plate, {.task = TaskType::kPlaneStress, .loading = {.normal_forces = {Force{}}}}, kNoForces},

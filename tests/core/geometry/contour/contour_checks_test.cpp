@@ -10,7 +10,65 @@ TEST(ContourChecks, SoundSurfacesAreClosedAndUncrossed) {
   for (const SampleSurface& sample : SampleSurfaces()) {
     EXPECT_TRUE(AreContoursClosed(sample.drawing, sample.drawing.surface)) << sample.name;
     EXPECT_FALSE(SurfaceHasCrossing(sample.drawing, sample.drawing.surface)) << sample.name;
+    EXPECT_FALSE(SurfaceHasTouching(sample.drawing, sample.drawing.surface)) << sample.name;
   }
+}
+
+// A plate of 100 x 50 mm at (20, 20), and a hole or a second contour beside its lower side.
+TEST(ContourChecks, ContoursTouchWhenNoMeshCouldPartThem) {
+  const auto arc = [](const Circle2D& circle, Point2D from, Point2D to) {
+    return NewArcEntity(ArcShapeBetween(circle, from, to));
+  };
+  const struct {
+    const char* name;
+    std::vector<Entity> other;
+    bool touch;
+  } cases[] = {
+      {"a circle on the side", {NewCircleEntity({{70, 35}, 15})}, true},
+      {"a circle 1 mm off it", {NewCircleEntity({{70, 36}, 15})}, false},
+      {"a circle 0.001 mm off it", {NewCircleEntity({{70, 35.001}, 15})}, true},
+      {"a circle touching it from outside", {NewCircleEntity({{70, 5}, 15})}, true},
+      {"a circle 0.1 mm inside a corner", {NewCircleEntity({{30.1, 30.1}, 10})}, false},
+      {"a square on the side",
+       {NewSegmentEntity({{60, 20}, {80, 20}}), NewSegmentEntity({{80, 20}, {80, 40}}),
+        NewSegmentEntity({{80, 40}, {60, 40}}), NewSegmentEntity({{60, 40}, {60, 20}})},
+       true},
+      {"a diamond with a corner on the side",
+       {NewSegmentEntity({{70, 20}, {80, 30}}), NewSegmentEntity({{80, 30}, {70, 40}}),
+        NewSegmentEntity({{70, 40}, {60, 30}}), NewSegmentEntity({{60, 30}, {70, 20}})},
+       true},
+      {"two arcs whose bulge meets the side",
+       {arc({{70, 30}, 10}, {80, 30}, {60, 30}), arc({{70, 30}, 10}, {60, 30}, {80, 30})},
+       true},
+      {"two arcs 2 mm above it",
+       {arc({{70, 32}, 10}, {80, 32}, {60, 32}), arc({{70, 32}, 10}, {60, 32}, {80, 32})},
+       false},
+  };
+  for (const auto& [name, other, touch] : cases) {
+    Drawing drawing;
+    const Contour plate = AddRectangle(drawing, {20, 20}, {120, 70});
+    Contour contour;
+    for (const Entity& entity : other) contour.push_back(drawing.Add(entity));
+    EXPECT_EQ(ContoursTouch(drawing, plate, contour), touch) << name;
+    EXPECT_EQ(ContoursTouch(drawing, contour, plate), touch) << name;
+    drawing.surface = {.inner = {contour}, .outer = {plate}};
+    EXPECT_EQ(SurfaceHasTouching(drawing, drawing.surface), touch) << name;
+  }
+}
+
+TEST(ContourChecks, AContourTouchesItselfOnlyAwayFromItsCorners) {
+  Drawing drawing;
+  const auto chain = [&](const std::vector<Point2D>& corners) {
+    Contour contour;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+      contour.push_back(drawing.Add(NewSegmentEntity({corners[i], corners[(i + 1) % corners.size()]})));
+    return contour;
+  };
+  // A corner that comes down onto the bottom side from inside, and one that stops 1 mm short of it.
+  const Contour pinched = chain({{0, 0}, {10, 0}, {10, 10}, {5, 0}, {0, 10}});
+  const Contour notched = chain({{0, 0}, {10, 0}, {10, 10}, {5, 1}, {0, 10}});
+  EXPECT_TRUE(ContoursTouch(drawing, pinched, pinched));
+  EXPECT_FALSE(ContoursTouch(drawing, notched, notched));
 }
 
 TEST(ContourChecks, AChainClosesOnlyEndToEndInItsOrder) {
