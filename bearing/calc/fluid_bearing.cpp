@@ -81,7 +81,7 @@ Outcome<FluidResults> CalcFluidRadialBearing(const FluidGeometry& geometry, cons
   const auto film = BalanceHeat(conditions.inlet_temperature, [&](double temperature) {
     return FilmAt(temperature, journal, conditions, oil);
   });
-  if (!film) return {.findings = {Finding::kRadialOilTooHot}};
+  if (!film) return {.findings = {Finding::kHeatUnbalanced}};
 
   const double flow_coefficient = film->flow_coefficient + EndFlowCoefficient(journal, conditions, *film);
   const FluidResults results{

@@ -8,8 +8,8 @@
 namespace kalvo::bearing {
 
 // Finds the oil temperature at which the friction heat leaves with the oil, and the film at that
-// temperature. Warns of a mean temperature above 90 degrees, of a film no thicker than the critical one and
-// of an L/d outside the design tables.
+// temperature; refuses when no oil temperature balances the heat. Warns of a mean temperature above 90
+// degrees, of a film no thicker than the critical one and of an L/d outside the design tables.
 Outcome<FluidResults> CalcFluidRadialBearing(const FluidGeometry& geometry, const FluidConditions& conditions,
                                              const OilData& oil);
 

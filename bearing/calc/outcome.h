@@ -13,7 +13,7 @@ enum class Finding {
   kFilmTooThin,
   kAxialForceTooLarge,
   kNoFiniteResult,
-  kThrustHeatUnbalanced,  // no oil temperature carries away the friction heat
+  kHeatUnbalanced,       // no oil temperature carries away the friction heat
   kOutsideDesignTables,  // the figures are extrapolated
 };
 

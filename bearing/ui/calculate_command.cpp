@@ -61,8 +61,7 @@ constexpr FindingMessage kFindingMessages[] = {
     {Finding::kFilmTooThin, Str::kFilmTooThin},
     {Finding::kAxialForceTooLarge, Str::kAxialForceTooLarge, Str::kCannotWorkCaption, MessageIcon::kNone},
     {Finding::kNoFiniteResult, Str::kNoFiniteResult, Str::kCannotWorkCaption, MessageIcon::kError},
-    {Finding::kThrustHeatUnbalanced, Str::kThrustHeatUnbalanced, Str::kCannotWorkCaption,
-     MessageIcon::kError},
+    {Finding::kHeatUnbalanced, Str::kHeatUnbalanced, Str::kCannotWorkCaption, MessageIcon::kError},
     {Finding::kOutsideDesignTables, Str::kOutsideDesignTables},
 };
 

@@ -121,7 +121,7 @@ constexpr StringEntry kStrings[] = {
     Entry(kCannotWorkCaption, "Невозможность работы."),
     Entry(kAxialForceTooLarge, "Осевая сила слишком велика для данного подшипника."),
     Entry(kNoFiniteResult, "При заданных параметрах расчет невозможен."),
-    Entry(kThrustHeatUnbalanced,
+    Entry(kHeatUnbalanced,
           "Тепловой баланс не найден: масло не успевает уносить тепло трения, и его температура растет без "
           "предела. Результаты не получены."),
     Entry(kOutsideDesignTables,

@@ -125,7 +125,7 @@ enum class Str {
   kCannotWorkCaption = 724,
   kAxialForceTooLarge = 725,
   kNoFiniteResult = 726,
-  kThrustHeatUnbalanced = 729,
+  kHeatUnbalanced = 729,
   kOutsideDesignTables = 727,
 
   // Kinds of bearing

@@ -391,11 +391,10 @@ TEST(HeatBalance, RunsOnceHoweverHotTheInlet) {
 }
 
 TEST(HeatBalance, GivesUpOnOilThatCannotCarryTheHeat) {
-  for (auto [document, finding] :
-       {std::pair{FluidCase(), Finding::kRadialOilTooHot}, {ThrustCase(), Finding::kThrustHeatUnbalanced}}) {
+  for (Document document : {FluidCase(), ThrustCase()}) {
     document.oil.heat_capacity = 1e-12;
     document.has.results = true;  // as read from a file
-    EXPECT_THAT(Solve(document), ElementsAre(finding));
+    EXPECT_THAT(Solve(document), ElementsAre(Finding::kHeatUnbalanced));
     EXPECT_FALSE(document.has.results);
   }
 }
