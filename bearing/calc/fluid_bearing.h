@@ -1,6 +1,8 @@
 // The radial bearing with full fluid friction.
 #pragma once
 
+#include <optional>
+
 #include "bearing/calc/outcome.h"
 #include "bearing/model/oil.h"
 #include "bearing/model/records.h"
@@ -13,8 +15,9 @@ namespace kalvo::bearing {
 Outcome<FluidResults> CalcFluidRadialBearing(const FluidGeometry& geometry, const FluidConditions& conditions,
                                              const OilData& oil);
 
-// Whether L/d lies outside the design tables' 0.5 to 1.5, so that their figures are extrapolated.
-bool IsOutsideDesignTables(const FluidGeometry& geometry);
+// Whether L/d lies below the design tables' 0.5 to 1.5, so that their figures are extrapolated, or above,
+// so that those of 1.5 are taken; nothing when it lies within.
+std::optional<Finding> DesignTablesFinding(const FluidGeometry& geometry);
 
 // In mm: the radial clearance given, or else the one that the calculation chooses.
 double RadialClearanceInUse(const FluidGeometry& geometry, const FluidConditions& conditions);

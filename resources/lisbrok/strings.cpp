@@ -124,8 +124,10 @@ constexpr StringEntry kStrings[] = {
     Entry(kHeatUnbalanced,
           "Тепловой баланс не найден: масло не успевает уносить тепло трения, и его температура растет без "
           "предела. Результаты не получены."),
-    Entry(kOutsideDesignTables,
+    Entry(kShorterThanDesignTables,
           "Отношение длины к диаметру лежит вне пределов 0.5 - 1.5, результаты экстраполированы."),
+    Entry(kLongerThanDesignTables,
+          "Отношение длины к диаметру больше 1.5, подшипник рассчитан по таблицам для L/d 1.5."),
 
     Entry(kRadialBearing, "Радиальный подшипник"),
     Entry(kOfFluidFriction, "жидкостного трения"),

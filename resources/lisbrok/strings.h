@@ -126,7 +126,8 @@ enum class Str {
   kAxialForceTooLarge = 725,
   kNoFiniteResult = 726,
   kHeatUnbalanced = 729,
-  kOutsideDesignTables = 727,
+  kShorterThanDesignTables = 727,
+  kLongerThanDesignTables = 728,
 
   // Kinds of bearing
   kRadialBearing = 540,
