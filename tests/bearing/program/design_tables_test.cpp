@@ -26,7 +26,7 @@ constexpr char kHeldAtTheLongest[] =
 
 constexpr double kRowEccentricity[14] = {0.3, 0.4,  0.5, 0.6,   0.65, 0.7,   0.75,
                                          0.8, 0.85, 0.9, 0.925, 0.95, 0.975, 0.99};
-constexpr double kLoadColumns[10] = {0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4};
+constexpr double kLoadColumns[10] = {0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.5};
 constexpr double kFlowColumns[10] = {0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.5};
 constexpr double kFrictionColumns[5] = {0.5, 0.8, 1.0, 1.2, 1.5};
 constexpr double kEndFlowColumns[12] = {0.3, 0.4, 0.5, 0.6, 0.65, 0.7, 0.75, 0.8, 0.85, 0.9, 0.95, 0.975};
