@@ -147,7 +147,7 @@ TEST_F(PlateTest, CommandsWaitForATaskAndEachCheckGivesItsMessage) {
   EXPECT_FALSE(driver.IsEnabled(cmd::kDrawPalette));
   ChooseTask(TaskType::kHeat);
   EXPECT_EQ(CalculateError(), "Не определена поверхность");
-  EXPECT_THAT(Report("empty.pdf"), AllOf(HasSubstr("Площадь"), Not(HasSubstr("Диапазон"))));
+  EXPECT_THAT(Report("empty.pdf"), AllOf(HasSubstr("Суммарные результаты"), Not(HasSubstr("Диапазон"))));
   DrawPlate();
   EXPECT_EQ(CalculateError(), "Ошибка: не задана температура на границе");
   ChooseTask(TaskType::kPlaneStress);
@@ -630,6 +630,21 @@ TEST_F(PlateTest, ResultsGoWithTheInputThatTheyCameFrom) {
        }},
       {"thickness",
        [&] { driver.Menu("Данные/Параметры пластины"), Enter(parameter_dialog::kThickness, "2"); }},
+      {"round a corner",
+       [&] {
+         user.Use("Построение/Скругление", {{110, 20}, {120, 30}, {115, 25}});
+       }},
+      {"change the load",
+       [&] {
+         driver.Menu("Данные/Распределенная нагрузка"), user.RightClick({120, 45});
+         Enter(101, "200");
+       }},
+      {"delete the fixing",
+       [&] {
+         driver.Menu("Данные/Закрепление участка границы"), user.RightClick({20, 45});
+         driver.TakeMessage();
+       }},
+      {"another task", [&] { ChooseTask(TaskType::kHeat); }},
       {"delete all", [&] { driver.Menu("Построение/Удалить всё"); }},
   };
   for (const auto& [name, change] : changes) {
@@ -656,6 +671,25 @@ TEST_F(PlateTest, ResultsGoWithTheInputThatTheyCameFrom) {
   }
   // The move took an entity of both contours.
   EXPECT_FALSE(program.editor().drawing.surface.exists());
+}
+
+// A printout without results of the drawing says so, in place of a summary of zeros or of the safety factors
+// of a calculation whose input has changed since.
+TEST_F(PlateTest, APrintoutWithoutResultsSaysSoInPlaceOfTheSummary) {
+  constexpr char kNoResults[] = "Нет результатов расчёта для этого чертежа: выполните Расчёт";
+  SetUpTorsion();
+  EXPECT_THAT(Report("never.pdf"),
+              AllOf(HasSubstr(kNoResults), Not(HasSubstr("Площадь")), Not(HasSubstr("Коэффициент запаса")),
+                    HasSubstr("Предел текучести")));
+  driver.Menu("Расчёт");
+  ASSERT_EQ(driver.Message(), "");
+  const std::string safety = Format("%10.3f", analysis.parameters.strength_safety);
+  ASSERT_THAT(Report("calculated.pdf"),
+              AllOf(HasSubstr(safety), HasSubstr("Коэффициент запаса"), Not(HasSubstr(kNoResults))));
+  driver.Menu("Данные/Параметры материала");
+  Enter(parameter_dialog::kUltimateStrength, "800");
+  EXPECT_THAT(Report("changed.pdf"), AllOf(HasSubstr(kNoResults), Not(HasSubstr("Коэффициент запаса")),
+                                           Not(HasSubstr(safety)), HasSubstr("800.000")));
 }
 
 // A move of a contour's entity takes the marks and the loads with it, and the status line says so.
