@@ -1,101 +1,16 @@
-// Removing flat triangles and the nodes that they leave behind.
+// Numbering the nodes of a mesh: the reverse of a breadth-first search, from where the band is narrowest.
 #include "core/analysis/mesh/mesh_cleanup.h"
 
 #include <algorithm>
-#include <map>
-
-#include "core/geometry/plane/angles.h"
 
 namespace kalvo {
 namespace {
-
-constexpr double kFlatArea = 1e-9;  // in squared steps
-constexpr double kBluntestAngle = DegToRad(177);
-
-// The same triangle, starting at the node opposite its longest side.
-MeshTriangle FromWidestCorner(const Mesh& mesh, MeshTriangle triangle) {
-  const TriangleCorners p = mesh.Corners(triangle);
-  const std::array sides = {DistanceSquared(p[1], p[2]), DistanceSquared(p[2], p[0]),
-                            DistanceSquared(p[0], p[1])};
-  std::ranges::rotate(triangle, triangle.begin() + (std::ranges::max_element(sides) - sides.begin()));
-  return triangle;
-}
-
-// Lets the triangle across the long side of a flat one meet the flat one's middle node.
-void SplitNeighbour(Mesh& mesh, const MeshTriangle& flat) {
-  const auto [middle, a, b] = FromWidestCorner(mesh, flat);
-  for (MeshTriangle& neighbour : mesh.triangles) {
-    const auto has = [&](int node) { return std::ranges::count(neighbour, node) > 0; };
-    if (!has(a) || !has(b) || has(middle)) continue;
-    MeshTriangle other_half = neighbour;
-    std::ranges::replace(neighbour, a, middle);
-    std::ranges::replace(other_half, b, middle);
-    mesh.triangles.push_back(other_half);
-    return;
-  }
-}
-
-bool OnlySmoothsContour(const Mesh& mesh, const MeshTriangle& triangle) {
-  if (!std::ranges::all_of(triangle, [&](int node) { return mesh.nodes[node].OnContour(); })) return false;
-  const TriangleCorners p = mesh.Corners(FromWidestCorner(mesh, triangle));
-  return AngleBetween(p[1] - p[0], p[2] - p[0]) > kBluntestAngle;
-}
 
 void Renumber(Mesh& mesh, const std::vector<int>& new_index) {
   for (MeshTriangle& triangle : mesh.triangles) {
     for (int& node : triangle) node = new_index[node];
   }
 }
-
-}  // namespace
-
-void WeldCoincidentNodes(Mesh& mesh) {
-  std::map<std::pair<double, double>, int> first_at;
-  std::vector<int> new_index;
-  for (const MeshNode& node : mesh.nodes) {
-    const int index = std::ssize(new_index);
-    new_index.push_back(
-        node.OnContour() ? first_at.try_emplace({node.point.x, node.point.y}, index).first->second : index);
-  }
-  Renumber(mesh, new_index);
-}
-
-void RemoveDegenerateTriangles(Mesh& mesh, double step) {
-  const auto is_flat = [&](const MeshTriangle& triangle) {
-    return TriangleArea(mesh.Corners(triangle)) < kFlatArea * step * step;
-  };
-  std::vector<MeshTriangle> flat;
-  std::ranges::copy_if(mesh.triangles, std::back_inserter(flat), is_flat);
-  std::erase_if(mesh.triangles, is_flat);
-
-  // Of flat triangles that lie on each other, the longest is the one that touches a sound triangle.
-  std::ranges::stable_sort(flat, std::greater{}, [&](const MeshTriangle& triangle) {
-    const TriangleCorners p = mesh.Corners(FromWidestCorner(mesh, triangle));
-    return DistanceSquared(p[1], p[2]);
-  });
-  for (const MeshTriangle& triangle : flat) SplitNeighbour(mesh, triangle);
-
-  std::erase_if(mesh.triangles, [&](const MeshTriangle& triangle) {
-    return is_flat(triangle) || OnlySmoothsContour(mesh, triangle);
-  });
-}
-
-void RemoveUnusedNodes(Mesh& mesh) {
-  std::vector<bool> used(mesh.nodes.size());
-  for (const MeshTriangle& triangle : mesh.triangles) {
-    for (int node : triangle) used[node] = true;
-  }
-  std::vector<MeshNode> kept;
-  std::vector<int> new_index(mesh.nodes.size());
-  for (std::size_t node = 0; node < mesh.nodes.size(); ++node) {
-    new_index[node] = std::ssize(kept);
-    if (used[node]) kept.push_back(mesh.nodes[node]);
-  }
-  mesh.nodes = std::move(kept);
-  Renumber(mesh, new_index);
-}
-
-namespace {
 
 // Breadth first from the start nodes over the nodes not yet numbered, the neighbours of a node by rising
 // degree.
@@ -173,6 +88,8 @@ void NumberForNarrowBand(Mesh& mesh, bool along_x) {
   for (int node = 0; node < count; ++node) {
     if (along(node) == first) first_line.push_back(node);
   }
+  std::ranges::sort(first_line, {},
+                    [&](int node) { return along_x ? mesh.nodes[node].point.y : mesh.nodes[node].point.x; });
   Mesh best = mesh;
   for (const std::vector<int>& start :
        {std::vector<int>{FarthestFrom(FarthestFrom(0, neighbours), neighbours)}, first_line}) {
