@@ -403,23 +403,6 @@ class FineGeometry : public PlateTest {
   }
 };
 
-Drawing Keyway() {
-  Drawing drawing;
-  const double r = 25, w = 4, bottom = 21, f = 0.6;
-  const double top = std::sqrt(r * r - w * w);
-  Contour outline;
-  outline.push_back(drawing.Add(NewArcEntity(ArcShapeBetween({{}, r}, {-w, top}, {w, top}))));
-  outline.push_back(drawing.Add(NewSegmentEntity({{w, top}, {w, bottom + f}})));
-  outline.push_back(
-      drawing.Add(NewArcEntity(ArcShapeBetween({{w - f, bottom + f}, f}, {w - f, bottom}, {w, bottom + f}))));
-  outline.push_back(drawing.Add(NewSegmentEntity({{w - f, bottom}, {-w + f, bottom}})));
-  outline.push_back(drawing.Add(
-      NewArcEntity(ArcShapeBetween({{-w + f, bottom + f}, f}, {-w, bottom + f}, {-w + f, bottom}))));
-  outline.push_back(drawing.Add(NewSegmentEntity({{-w, bottom + f}, {-w, top}})));
-  drawing.surface.outer.push_back(outline);
-  return drawing;
-}
-
 // 16 T / (pi d^3) for the round; T R / J for the tube; the keyway's and the strip's from converged fine
 // meshes and the series of the rectangle; the channel's from the thin-walled sum with its corners.
 TEST_F(FineGeometry, TwistedSectionsGetTheirLargestShearAndTorsionConstant) {
@@ -434,7 +417,7 @@ TEST_F(FineGeometry, TwistedSectionsGetTheirLargestShearAndTorsionConstant) {
   } cases[] = {
       {"round 40", samples::Disc(20), 16e6 / (kPi * 64000), 0.015, 0, 0},
       {"tube 60 x 1.5", samples::Ring(30, 28.5), 1e6 * 30 / tube, 0.015, 0, 0},
-      {"keyway", Keyway(), 103.3, 0.05, 577599, 0.005},
+      {"keyway", samples::Keyway(25, 8, 4, 0.6), 103.3, 0.05, 577599, 0.005},
       {"strip 100 x 2", samples::Rectangle(100, 2), 7596, 0.03, 263.31, 0.01},
       {"channel",
        samples::Polygon({{0, 0}, {30, 0}, {30, 1.5}, {1.5, 1.5}, {1.5, 58.5}, {30, 58.5}, {30, 60}, {0, 60}}),

@@ -6,80 +6,101 @@
 namespace kalvo {
 namespace {
 
-void Renumber(Mesh& mesh, const std::vector<int>& new_index) {
-  for (MeshTriangle& triangle : mesh.triangles) {
-    for (int& node : triangle) node = new_index[node];
+// The neighbours of each node, in one array.
+struct Neighbours {
+  std::vector<int> first;  // by node, and one past the last
+  std::vector<int> nodes;
+
+  int Degree(int node) const { return first[node + 1] - first[node]; }
+};
+
+Neighbours NeighboursOf(const Mesh& mesh) {
+  const int count = static_cast<int>(mesh.nodes.size());
+  std::vector<int> first(count + 1, 0);
+  for (const MeshTriangle& triangle : mesh.triangles) {
+    for (int node : triangle) first[node + 1] += 2;
   }
+  for (int node = 0; node < count; ++node) first[node + 1] += first[node];
+  std::vector<int> nodes(first.back());
+  std::vector<int> filled(first.begin(), first.end() - 1);
+  for (const MeshTriangle& triangle : mesh.triangles) {
+    for (int i = 0; i < 3; ++i) {
+      nodes[filled[triangle[i]]++] = triangle[(i + 1) % 3];
+      nodes[filled[triangle[i]]++] = triangle[(i + 2) % 3];
+    }
+  }
+  // Each neighbour once, in order.
+  Neighbours neighbours{std::vector<int>(count + 1, 0), {}};
+  neighbours.nodes.reserve(nodes.size() / 2);
+  for (int node = 0; node < count; ++node) {
+    const auto begin = nodes.begin() + first[node], end = nodes.begin() + first[node + 1];
+    std::sort(begin, end);
+    neighbours.nodes.insert(neighbours.nodes.end(), begin, std::unique(begin, end));
+    neighbours.first[node + 1] = static_cast<int>(neighbours.nodes.size());
+  }
+  return neighbours;
 }
 
 // Breadth first from the start nodes over the nodes not yet numbered, the neighbours of a node by rising
 // degree.
-void NumberFrom(const std::vector<int>& start, const std::vector<std::vector<int>>& neighbours,
-                std::vector<int>& order, std::vector<bool>& numbered) {
+void NumberFrom(const std::vector<int>& start, const Neighbours& neighbours, std::vector<int>& order,
+                std::vector<bool>& numbered) {
   std::size_t next = order.size();
   for (int node : start) {
     if (!numbered[node]) order.push_back(node);
     numbered[node] = true;
   }
   for (; next < order.size(); ++next) {
-    std::vector<int> around;
-    for (int node : neighbours[order[next]]) {
-      if (!numbered[node]) around.push_back(node);
-      numbered[node] = true;
+    const int node = order[next];
+    const std::size_t from = order.size();
+    for (int k = neighbours.first[node]; k < neighbours.first[node + 1]; ++k) {
+      const int other = neighbours.nodes[k];
+      if (!numbered[other]) order.push_back(other);
+      numbered[other] = true;
     }
-    std::ranges::stable_sort(around, {}, [&](int node) { return neighbours[node].size(); });
-    order.insert(order.end(), around.begin(), around.end());
+    std::stable_sort(order.begin() + from, order.end(),
+                     [&](int a, int b) { return neighbours.Degree(a) < neighbours.Degree(b); });
   }
 }
 
 // The last node that a search from `start` reaches, which lies at the far rim.
-int FarthestFrom(int start, const std::vector<std::vector<int>>& neighbours) {
+int FarthestFrom(int start, const Neighbours& neighbours) {
   std::vector<int> order;
-  std::vector<bool> numbered(neighbours.size());
+  std::vector<bool> numbered(neighbours.first.size() - 1);
   NumberFrom({start}, neighbours, order, numbered);
   return order.back();
 }
 
-// The mesh with its nodes in the reverse of the search from the start nodes; the parts that the search
+// The new index of each node: the reverse of the search from the start nodes; the parts that the search
 // does not reach are searched from a node at their rim.
-Mesh NumberedFrom(const Mesh& mesh, const std::vector<int>& start,
-                  const std::vector<std::vector<int>>& neighbours) {
-  const int count = std::ssize(mesh.nodes);
+std::vector<int> NumberingFrom(int count, const std::vector<int>& start, const Neighbours& neighbours) {
   std::vector<int> order;
   std::vector<bool> numbered(count);
   NumberFrom(start, neighbours, order, numbered);
   for (int node = 0; node < count; ++node) {
     if (!numbered[node]) NumberFrom({FarthestFrom(node, neighbours)}, neighbours, order, numbered);
   }
-  std::ranges::reverse(order);
-
-  Mesh renumbered = mesh;
   std::vector<int> new_index(count);
-  for (int i = 0; i < count; ++i) {
-    new_index[order[i]] = i;
-    renumbered.nodes[i] = mesh.nodes[order[i]];
+  for (int i = 0; i < count; ++i) new_index[order[i]] = count - 1 - i;
+  return new_index;
+}
+
+int HalfBandwidth(const Mesh& mesh, const std::vector<int>& new_index) {
+  int half_bandwidth = 0;
+  for (const MeshTriangle& triangle : mesh.triangles) {
+    const auto [lowest, highest] =
+        std::minmax({new_index[triangle[0]], new_index[triangle[1]], new_index[triangle[2]]});
+    half_bandwidth = std::max(half_bandwidth, highest - lowest);
   }
-  Renumber(renumbered, new_index);
-  return renumbered;
+  return half_bandwidth;
 }
 
 }  // namespace
 
 void NumberForNarrowBand(Mesh& mesh, bool along_x) {
-  const int count = std::ssize(mesh.nodes);
+  const int count = static_cast<int>(mesh.nodes.size());
   if (count == 0) return;
-  std::vector<std::vector<int>> neighbours(count);
-  for (const MeshTriangle& triangle : mesh.triangles) {
-    for (int i = 0; i < 3; ++i) {
-      for (int j = 0; j < 3; ++j) {
-        if (i != j) neighbours[triangle[i]].push_back(triangle[j]);
-      }
-    }
-  }
-  for (std::vector<int>& around : neighbours) {
-    std::ranges::sort(around);
-    around.erase(std::ranges::unique(around).begin(), around.end());
-  }
+  const Neighbours neighbours = NeighboursOf(mesh);
   // From a node at the rim, and from the whole line of nodes where the sweep begins.
   const auto along = [&](int node) { return along_x ? mesh.nodes[node].point.x : mesh.nodes[node].point.y; };
   std::vector<int> first_line;
@@ -90,13 +111,21 @@ void NumberForNarrowBand(Mesh& mesh, bool along_x) {
   }
   std::ranges::sort(first_line, {},
                     [&](int node) { return along_x ? mesh.nodes[node].point.y : mesh.nodes[node].point.x; });
-  Mesh best = mesh;
+  std::vector<int> best(count);
+  for (int node = 0; node < count; ++node) best[node] = node;
+  int narrowest = HalfBandwidth(mesh, best);
   for (const std::vector<int>& start :
        {std::vector<int>{FarthestFrom(FarthestFrom(0, neighbours), neighbours)}, first_line}) {
-    Mesh renumbered = NumberedFrom(mesh, start, neighbours);
-    if (MeshHalfBandwidth(renumbered) < MeshHalfBandwidth(best)) best = std::move(renumbered);
+    std::vector<int> new_index = NumberingFrom(count, start, neighbours);
+    const int half_bandwidth = HalfBandwidth(mesh, new_index);
+    if (half_bandwidth < narrowest) narrowest = half_bandwidth, best = std::move(new_index);
   }
-  mesh = std::move(best);
+  std::vector<MeshNode> nodes(count);
+  for (int node = 0; node < count; ++node) nodes[best[node]] = mesh.nodes[node];
+  mesh.nodes = std::move(nodes);
+  for (MeshTriangle& triangle : mesh.triangles) {
+    for (int& node : triangle) node = best[node];
+  }
 }
 
 }  // namespace kalvo

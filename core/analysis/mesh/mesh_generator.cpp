@@ -411,6 +411,10 @@ CellCornerList CellCorners(const CellTree& tree, const ChordPolygon& polygon,
     }
   }
   std::erase_if(corners, [&](const CellCorner& corner) { return corner.left_out; });
+  // Row by row, each the other way than the one before: the next corner to insert lies beside the last.
+  std::ranges::sort(corners, {}, [](const CellCorner& corner) {
+    return std::pair(corner.row, corner.row % 2 ? -corner.column : corner.column);
+  });
   result.inside = static_cast<int>(corners.size());
   return result;
 }

@@ -35,6 +35,7 @@ class Refiner {
 
   void Run() {
     mesh_.TakeChanged();
+    mesh_.KeepChanged(true);
     MarkAcuteCorners();
     for (const auto& [key, subsegment] : plan_.subsegments) {
       segments_.emplace_back(static_cast<int>(key >> 32), static_cast<int>(static_cast<std::uint32_t>(key)));
@@ -50,6 +51,7 @@ class Refiner {
       SplitEncroachedSegments();
       QueueChanged();
     }
+    mesh_.KeepChanged(false);
   }
 
  private:

@@ -68,7 +68,7 @@ int Triangulation::NewTriangle(const Triangle& triangle) {
   triangles_.push_back(triangle);
   const int index = TriangleCount() - 1;
   for (int corner : triangle.corners) vertex_triangle_[corner] = index;
-  changed_.push_back(index);
+  Changed(index);
   return index;
 }
 
@@ -154,13 +154,13 @@ void Triangulation::SplitTriangle(int triangle, int vertex) {
   Triangle first = {{vertex, b, c}, {n0, t1, t2}, static_cast<std::uint8_t>(old.held & 1), old.inside};
   triangles_[triangle] = first;
   for (int corner : first.corners) vertex_triangle_[corner] = triangle;
-  changed_.push_back(triangle);
+  Changed(triangle);
   NewTriangle({{vertex, c, a}, {n1, t2, triangle}, static_cast<std::uint8_t>(old.held >> 1 & 1), old.inside});
   NewTriangle({{vertex, a, b}, {n2, triangle, t1}, static_cast<std::uint8_t>(old.held >> 2 & 1), old.inside});
   SetNeighbour(n1, triangle, t1);
   SetNeighbour(n2, triangle, t2);
   last_ = triangle;
-  Legalize({{triangle, 0}, {t1, 0}, {t2, 0}});
+  Legalize({Edge{triangle, 0}, Edge{t1, 0}, Edge{t2, 0}});
 }
 
 void Triangulation::SplitEdgeAt(Edge edge, int vertex) {
@@ -178,12 +178,11 @@ void Triangulation::SplitEdgeAt(Edge edge, int vertex) {
   triangles_[t] = {
       {vertex, c, a}, {n_ca, t1, u1}, static_cast<std::uint8_t>(held_ca | (held ? 4 : 0)), old_t.inside};
   for (int corner : triangles_[t].corners) vertex_triangle_[corner] = t;
-  changed_.push_back(t);
+  Changed(t);
   const int u_id = u;
   NewTriangle(
       {{vertex, a, b}, {n_ab, u_id, t}, static_cast<std::uint8_t>(held_ab | (held ? 2 : 0)), old_t.inside});
   SetNeighbour(n_ab, t, t1);
-  std::vector<Edge> pending = {{t, 0}, {t1, 0}};
   if (u >= 0) {
     const Triangle old_u = triangles_[u];
     const int j = twin.index;
@@ -194,16 +193,18 @@ void Triangulation::SplitEdgeAt(Edge edge, int vertex) {
     triangles_[u] = {
         {vertex, b, d}, {n_bd, u1, t1}, static_cast<std::uint8_t>(held_bd | (held ? 4 : 0)), old_u.inside};
     for (int corner : triangles_[u].corners) vertex_triangle_[corner] = u;
-    changed_.push_back(u);
+    Changed(u);
     NewTriangle(
         {{vertex, d, c}, {n_dc, t, u}, static_cast<std::uint8_t>(held_dc | (held ? 2 : 0)), old_u.inside});
     SetNeighbour(n_dc, u, u1);
-    pending.push_back({u, 0});
-    pending.push_back({u1, 0});
   }
   vertex_triangle_[vertex] = t;
   last_ = t;
-  Legalize(std::move(pending));
+  if (u >= 0) {
+    Legalize({Edge{t, 0}, Edge{t1, 0}, Edge{u, 0}, Edge{u1, 0}});
+  } else {
+    Legalize({Edge{t, 0}, Edge{t1, 0}});
+  }
 }
 
 bool Triangulation::CanFlip(Edge edge) const {
@@ -237,11 +238,13 @@ void Triangulation::Flip(Edge edge) {
   vertex_triangle_[b] = t;
   vertex_triangle_[d] = t;
   vertex_triangle_[c] = u;
-  changed_.push_back(t);
-  changed_.push_back(u);
+  Changed(t);
+  Changed(u);
 }
 
-void Triangulation::Legalize(std::vector<Edge> pending) {
+void Triangulation::Legalize(std::initializer_list<Edge> edges) {
+  std::vector<Edge>& pending = pending_;
+  pending.assign(edges.begin(), edges.end());
   while (!pending.empty()) {
     const Edge edge = pending.back();
     pending.pop_back();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -84,8 +85,10 @@ class Triangulation {
   template <class InsidePredicate>
   void MarkRegions(InsidePredicate inside);
 
-  // The triangles that were made or changed since the last call, some more than once.
+  // The triangles that were made or changed since the last call, some more than once, while the
+  // triangulation keeps count of them.
   std::vector<int> TakeChanged() { return std::exchange(changed_, {}); }
+  void KeepChanged(bool keep) { keep_changed_ = keep; }
 
   // Calls f(triangle, index of the vertex in it) for each triangle around the vertex.
   template <class F>
@@ -99,7 +102,10 @@ class Triangulation {
   void SplitTriangle(int triangle, int vertex);
   void SplitEdgeAt(Edge edge, int vertex);
   // Flips the edges opposite the vertex, and further ones, until each is Delaunay.
-  void Legalize(std::vector<Edge> pending);
+  void Legalize(std::initializer_list<Edge> edges);
+  void Changed(int triangle) {
+    if (keep_changed_) changed_.push_back(triangle);
+  }
   void Flip(Edge edge);
   bool CanFlip(Edge edge) const;
   // Makes the way from a straight to the first vertex on it or to b; returns that vertex.
@@ -112,6 +118,8 @@ class Triangulation {
   std::vector<int> vertex_triangle_;
   std::vector<Triangle> triangles_;
   std::vector<int> changed_;
+  bool keep_changed_ = false;
+  std::vector<Edge> pending_;  // of Legalize
   int last_ = 0;
 };
 

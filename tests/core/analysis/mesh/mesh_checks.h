@@ -263,21 +263,10 @@ class DrawingMaker {
 
   // A round shaft with a keyway whose bottom corners are rounded.
   Drawing RoundWithNotch() {
-    const double r = Between(10, 60), w = r * Between(0.1, 0.3), depth = r * Between(0.05, 0.2);
-    const double f = w * Between(0.05, 0.4);
-    const double top = std::sqrt(r * r - w * w), bottom = r - depth;
-    Drawing drawing;
-    Contour c;
-    c.push_back(drawing.Add(NewArcEntity(ArcShapeBetween({{}, r}, {-w, top}, {w, top}))));
-    c.push_back(drawing.Add(NewSegmentEntity({{w, top}, {w, bottom + f}})));
-    c.push_back(drawing.Add(
-        NewArcEntity(ArcShapeBetween({{w - f, bottom + f}, f}, {w - f, bottom}, {w, bottom + f}))));
-    c.push_back(drawing.Add(NewSegmentEntity({{w - f, bottom}, {-w + f, bottom}})));
-    c.push_back(drawing.Add(
-        NewArcEntity(ArcShapeBetween({{-w + f, bottom + f}, f}, {-w, bottom + f}, {-w + f, bottom}))));
-    c.push_back(drawing.Add(NewSegmentEntity({{-w, bottom + f}, {-w, top}})));
-    drawing.surface.outer.push_back(c);
-    return drawing;
+    const double r = Between(10, 60), w = r * Between(0.1, 0.3);
+    const double depth = r * Between(0.05, 0.2);
+    const double sides = std::sqrt(r * r - w * w) - (r - depth);  // how far the keyway's sides run
+    return samples::Keyway(r, 2 * w, depth, std::min(w, sides) * Between(0.05, 0.4));
   }
 
  private:
