@@ -3,6 +3,7 @@
 #include "core/analysis/mesh/mesh_generator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -412,8 +413,13 @@ CellCornerList CellCorners(const CellTree& tree, const ChordPolygon& polygon,
   }
   std::erase_if(corners, [&](const CellCorner& corner) { return corner.left_out; });
   // Row by row, each the other way than the one before: the next corner to insert lies beside the last.
+  // The coarsest lattice first, each row the other way than the one before: every corner lands in a small
+  // triangle, beside the last one inserted.
   std::ranges::sort(corners, {}, [](const CellCorner& corner) {
-    return std::pair(corner.row, corner.row % 2 ? -corner.column : corner.column);
+    const std::uint64_t both =
+        static_cast<std::uint64_t>(corner.column | corner.row) | (std::uint64_t{1} << 40);
+    const int level = std::countr_zero(both);
+    return std::tuple(-level, corner.row, corner.row % 2 ? -corner.column : corner.column);
   });
   result.inside = static_cast<int>(corners.size());
   return result;
