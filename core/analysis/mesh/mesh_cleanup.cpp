@@ -58,8 +58,14 @@ void NumberFrom(const std::vector<int>& start, const Neighbours& neighbours, std
       if (!numbered[other]) order.push_back(other);
       numbered[other] = true;
     }
-    std::stable_sort(order.begin() + from, order.end(),
-                     [&](int a, int b) { return neighbours.Degree(a) < neighbours.Degree(b); });
+    // By rising degree, the first of equals first: an insertion sort of the few, which allocates nothing.
+    for (std::size_t i = from + 1; i < order.size(); ++i) {
+      const int moving = order[i];
+      std::size_t j = i;
+      for (; j > from && neighbours.Degree(order[j - 1]) > neighbours.Degree(moving); --j)
+        order[j] = order[j - 1];
+      order[j] = moving;
+    }
   }
 }
 
@@ -115,7 +121,7 @@ void NumberForNarrowBand(Mesh& mesh, bool along_x) {
   for (int node = 0; node < count; ++node) best[node] = node;
   int narrowest = HalfBandwidth(mesh, best);
   for (const std::vector<int>& start :
-       {std::vector<int>{FarthestFrom(FarthestFrom(0, neighbours), neighbours)}, first_line}) {
+       {std::vector<int>{FarthestFrom(first_line.front(), neighbours)}, first_line}) {
     std::vector<int> new_index = NumberingFrom(count, start, neighbours);
     const int half_bandwidth = HalfBandwidth(mesh, new_index);
     if (half_bandwidth < narrowest) narrowest = half_bandwidth, best = std::move(new_index);
