@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "core/analysis/mesh/mesh_generator.h"
+#include "tests/core/analysis/mesh/mesh_checks.h"
 #include "tests/plate/plate_user.h"
 
 namespace kalvo::plate {
@@ -42,6 +44,36 @@ BENCHMARK_CAPTURE(SevrinCalculate, perforated_torsion, [](PlateUser& user) {
   user.user.Use("Данные/Касательная сила", {{220, 95}});
   user.Enter(force_dialog::kFy, "1000");
 })->Unit(benchmark::kMillisecond);
+
+// The mesh alone, at the step of a twisted section (`rounds`) or of a plate.
+void MeshGenerator(benchmark::State& state, Drawing (*drawing)(), bool rounds) {
+  const Drawing shape = drawing();
+  const double step = mesh_checks::TaskStep(shape, rounds ? 2903 : 2103, 2);
+  const MeshLimits limits = rounds ? MeshLimits{} : MeshLimits{32767 / 2, 32767 / 3};
+  Progress progress;
+  std::size_t triangles = 0;
+  for (auto _ : state)
+    triangles = GenerateMesh(shape, step, progress, limits, nullptr, rounds).triangles.size();
+  state.counters["triangles"] = static_cast<double>(triangles);
+}
+
+Drawing RoundOf100() { return samples::Disc(100); }
+Drawing RoundOf100As1024Gon() {
+  return samples::Polygon(mesh_checks::DrawingMaker::OnEllipse({}, 100, 100, 1024));
+}
+Drawing Keyway() { return samples::Keyway(25, 8, 4, 0.6); }
+// A strip of 100 x 20 with a hole of radius 0.02 near one end, or near both.
+Drawing StripWithOneTinyHole() { return samples::WithHole(samples::Rectangle(100, 20), {{5, 10}, 0.02}); }
+Drawing StripWithTwoTinyHoles() { return samples::WithHole(StripWithOneTinyHole(), {{95, 10}, 0.02}); }
+
+BENCHMARK_CAPTURE(MeshGenerator, round_100_circle, &RoundOf100, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MeshGenerator, round_100_1024_gon, &RoundOf100As1024Gon, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MeshGenerator, keyway, &Keyway, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MeshGenerator, strip_one_tiny_hole, &StripWithOneTinyHole, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MeshGenerator, strip_two_tiny_holes, &StripWithTwoTinyHoles, false)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kalvo::plate

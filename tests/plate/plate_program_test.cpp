@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/analysis/solver/linear_triangle.h"
+#include "core/analysis/task/mesh_tasks.h"
 #include "plate/model/plate_archive.h"
 #include "plate/model/task_inputs.h"
 #include "platform/controls/option_dialog_templates.h"
@@ -17,6 +18,7 @@
 #include "resources/common/coordinates_dialog.h"
 #include "resources/common/corner_dialogs.h"
 #include "resources/sevrin/menus.h"
+#include "tests/core/analysis/samples.h"
 #include "tests/plate/plate_user.h"
 #include "tests/support/number_fields.h"
 #include "tests/support/pdf_words.h"
@@ -421,6 +423,104 @@ TEST_F(PlateTest, ARoundAndAThinTubeTwistAsTheirClosedFormsSay) {
     const double constant = mz / analysis.parameters.material.ShearModulus() /
                             TwistOfShear(analysis.mesh, analysis.parameters.material.ShearModulus());
     EXPECT_NEAR(constant / (kPi / 32 * (std::pow(outer, 4) - std::pow(inner, 4))), 1, tolerance) << outer;
+  }
+}
+
+// Sections and plates whose mesh must follow fine geometry, from a file into the program and through its
+// Расчёт. Torque 1e6 N mm; plates 100 N/mm at the right end, x held along the left end and y at its middle.
+// The largest shear is the largest equivalent stress over the root of 3.
+class FineGeometry : public PlateTest {
+ protected:
+  void Open(const Drawing& drawing, Analysis analysis) {
+    ASSERT_EQ(WriteArchiveFile(driver.Path("fine.kxm"), drawing, analysis, {}), SaveStatus::kSaved);
+    File("Загрузить", "fine.kxm");
+    driver.Menu("Расчёт");
+    ASSERT_EQ(driver.Message(), "");
+  }
+
+  double LargestShear() const { return this->analysis.parameters.max_result / std::sqrt(3.0); }
+  double TorsionConstant() const {
+    const double shear_modulus = this->analysis.parameters.material.ShearModulus();
+    return this->analysis.parameters.resultants.mz / shear_modulus /
+           TwistOfShear(this->analysis.mesh, shear_modulus);
+  }
+
+  static Analysis Pulled(const Drawing& plate) {
+    const Box2D box = *ContoursBoundingBox(plate);
+    Analysis pulled{.task = TaskType::kPlaneStress};
+    pulled.loading.boundary_fixings = {{{samples::Side(plate, samples::kLeftSide), FixingKind::kX}}};
+    pulled.loading.point_fixings = {{FixingKind::kY, {box.left, box.Centre().y}}};
+    pulled.loading.boundary_loads = {{{samples::Side(plate, samples::kRightSide), 100}}};
+    return pulled;
+  }
+};
+
+// 16 T / (pi d^3) for the round; T R / J for the tube; the keyway's and the strip's from converged fine
+// meshes and the series of the rectangle; the channel's from the thin-walled sum with its corners.
+TEST_F(FineGeometry, TwistedSectionsGetTheirLargestShearAndTorsionConstant) {
+  const double tube = kPi / 32 * (std::pow(60, 4) - std::pow(57, 4));
+  const struct {
+    const char* name;
+    Drawing drawing;
+    double shear;
+    double shear_tolerance;
+    double constant;
+    double constant_tolerance;
+  } cases[] = {
+      {"round 40", samples::Disc(20), 16e6 / (kPi * 64000), 0.015, 0, 0},
+      {"tube 60 x 1.5", samples::Ring(30, 28.5), 1e6 * 30 / tube, 0.015, 0, 0},
+      {"keyway", samples::Keyway(25, 8, 4, 0.6), 103.3, 0.05, 577599, 0.005},
+      {"strip 100 x 2", samples::Rectangle(100, 2), 7596, 0.03, 263.31, 0.01},
+      {"channel",
+       samples::Polygon({{0, 0}, {30, 0}, {30, 1.5}, {1.5, 1.5}, {1.5, 58.5}, {30, 58.5}, {30, 60}, {0, 60}}),
+       0, 0, 131.30, 0.015},
+  };
+  for (const auto& [name, drawing, shear, shear_tolerance, constant, constant_tolerance] : cases) {
+    Open(drawing, samples::Twisted(1e6));
+    if (shear > 0) {
+      EXPECT_NEAR(LargestShear() / shear, 1, shear_tolerance) << name;
+    }
+    if (constant > 0) {
+      EXPECT_NEAR(TorsionConstant() / constant, 1, constant_tolerance) << name;
+    }
+  }
+}
+
+// Plate 360 x 180 with an elliptical hole, semi-axes 9 across the pull and 3 along it, drawn as polygons
+// with their corners on the ellipse: the smooth ellipse peaks at 714.3.
+TEST_F(FineGeometry, AnEllipseDrawnAsAPolygonGetsItsPeak) {
+  for (const auto& [sides, tolerance] : {std::pair{72, 0.1}, {360, 0.03}}) {
+    Drawing plate = samples::Rectangle(360, 180);
+    std::vector<Point2D> corners;
+    for (int i = 0; i < sides; ++i) {
+      corners.push_back(Point2D{180, 90} +
+                        Point2D{3 * std::cos(kTwoPi * i / sides), 9 * std::sin(kTwoPi * i / sides)});
+    }
+    plate.surface.inner.push_back(samples::AddPolygon(plate, corners));
+    Open(plate, Pulled(plate));
+    EXPECT_NEAR(this->analysis.parameters.max_result / 714.3, 1, tolerance) << sides;
+  }
+}
+
+// 200 x 200 with 16 holes of radius 1 at a pitch of 50, or 100 of radius 1.5 at a pitch of 20: each hole is
+// meshed, the whole within what an archive holds, and the file brings the same mesh back.
+TEST_F(FineGeometry, APerforatedPlateIsCalculatedAndKeptWhole) {
+  for (const auto& [count, radius] : {std::pair{4, 1.0}, {10, 1.5}}) {
+    Drawing plate = samples::Rectangle(200, 200);
+    const double pitch = 200.0 / count;
+    for (int i = 0; i < count * count; ++i) {
+      plate = samples::WithHole(std::move(plate),
+                                {{pitch / 2 + i % count * pitch, pitch / 2 + i / count * pitch}, radius});
+    }
+    Open(plate, Pulled(plate));
+    ASSERT_TRUE(program.results().IsVisible()) << count;
+    EXPECT_FALSE(MissesAHole(this->analysis.mesh, program.editor().drawing)) << count;
+    EXPECT_GT(this->analysis.parameters.max_result, 150) << count;
+    const Mesh solved = this->analysis.mesh;
+    File("Сохранить", "perforated.kxm");
+    driver.Menu("Файл/Новый");
+    File("Загрузить", "perforated.kxm");
+    EXPECT_TRUE(this->analysis.mesh == solved) << count;
   }
 }
 

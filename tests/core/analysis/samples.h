@@ -48,6 +48,24 @@ inline Drawing WithHole(Drawing drawing, Circle2D hole) {
 
 inline Drawing Ring(double outer, double inner) { return WithHole(Disc(outer), {{}, inner}); }
 
+// A round shaft with a keyway at its top, `width` wide and `depth` deep from the top of the round, its
+// bottom corners rounded.
+inline Drawing Keyway(double radius, double width, double depth, double fillet) {
+  Drawing drawing;
+  const double w = width / 2, top = std::sqrt(radius * radius - w * w), bottom = radius - depth, f = fillet;
+  Contour outline;
+  outline.push_back(drawing.Add(NewArcEntity(ArcShapeBetween({{}, radius}, {-w, top}, {w, top}))));
+  outline.push_back(drawing.Add(NewSegmentEntity({{w, top}, {w, bottom + f}})));
+  outline.push_back(
+      drawing.Add(NewArcEntity(ArcShapeBetween({{w - f, bottom + f}, f}, {w - f, bottom}, {w, bottom + f}))));
+  outline.push_back(drawing.Add(NewSegmentEntity({{w - f, bottom}, {-w + f, bottom}})));
+  outline.push_back(drawing.Add(
+      NewArcEntity(ArcShapeBetween({{-w + f, bottom + f}, f}, {-w, bottom + f}, {-w + f, bottom}))));
+  outline.push_back(drawing.Add(NewSegmentEntity({{-w, bottom + f}, {-w, top}})));
+  drawing.surface.outer.push_back(outline);
+  return drawing;
+}
+
 inline BoundaryPiece WholeEntity(const Drawing& drawing, EntityHandle entity) {
   return {entity, *GetEntityEndPoint(drawing[entity], 0), *GetEntityEndPoint(drawing[entity], 1)};
 }

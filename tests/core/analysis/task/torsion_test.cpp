@@ -171,6 +171,33 @@ TEST(Torsion, TubesMatchTheirClosedForms) {
   RecordProperty("worst", std::to_string(worst));
 }
 
+// Rounds drawn as circles or as polygons of 64 to 4096 sides on them, tubes as circles or polygons of 128 to
+// 2048 sides: the largest shear is that of the round, T R / J.
+TEST(Torsion, RoundsDrawnAsCirclesOrPolygonsGetTheirLargestShear) {
+  std::mt19937 random(28);
+  const auto between = [&](double low, double high) {
+    return low + (high - low) * (random() / 4294967296.0);
+  };
+  const auto round = [](Drawing& drawing, double radius, int sides) {
+    if (sides == 0) return Contour{drawing.Add(NewCircleEntity({{}, radius}))};
+    std::vector<Point2D> corners;
+    for (int i = 0; i < sides; ++i) corners.push_back(PointAtAngle({{}, radius}, kTwoPi * i / sides));
+    return AddPolygon(drawing, corners);
+  };
+  for (int i = 0; i < 12; ++i) {
+    const double outer = between(5, 100);
+    const double inner = i % 2 ? outer * between(0.5, 0.97) : 0;
+    // A tube of two polygons of 4096 sides needs more triangles than an archive holds.
+    const int sides = i % 3 == 0 ? 0 : inner > 0 ? 128 << (random() % 5) : 64 << (random() % 7);
+    Drawing drawing;
+    drawing.surface.outer.push_back(round(drawing, outer, sides));
+    if (inner > 0) drawing.surface.inner.push_back(round(drawing, inner, sides));
+    const double exact = 1e6 * outer / (kPi / 2 * (std::pow(outer, 4) - std::pow(inner, 4)));
+    EXPECT_NEAR(Twist(drawing).largest_shear / exact, 1, 0.015)
+        << "R " << outer << ", r " << inner << ", " << sides << " sides";
+  }
+}
+
 // A plate of unit square cells, each split along its rising diagonal, without the cells of two holes; the
 // whole is symmetric about its middle, where a half turn takes each hole onto the other.
 Mesh PlateWithTwoSquareHoles() {
