@@ -48,8 +48,9 @@ TEST(SystemSolve, BothSolversGiveTheLinearFieldOfAHeatedSlabAndTheWideBandGoesTo
 
 // Fixings are worked into the sparse factorisation as into the band elimination: a bar held along its left
 // side only against the pull, and at one node across it, stretches by u = s x / E, v = -nu s (y - y0) / E,
-// which linear triangles give exactly. Numbered at random, the mesh's band is as wide as the system.
-TEST(SystemSolve, FixingsAndHoleConstantsComeOutTheSameWhicheverSolverEliminates) {
+// which linear triangles give exactly. Numbered as the mesh comes, the system goes to the band elimination;
+// numbered at random, its band is as wide as the system and it goes to the sparse factorisation.
+TEST(SystemSolve, FixingsHoldWhicheverSolverEliminatesAndHoleConstantsWhateverTheNumbering) {
   Progress progress;
   const double step = 1.5;
   const Drawing bar = Rectangle(60, 15);
