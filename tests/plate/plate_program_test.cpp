@@ -533,15 +533,17 @@ TEST_F(PlateTest, TheExampleOpensWithItsMesh) {
 
 // Held at 100 on the left edge (x = 20) and at 20 on the right (x = 120), the plate carries the linear field
 // 100 - 0.8 (x - 20), which linear triangles take exactly: the readout gives it at the cursor itself, not the
-// mean of the triangle under it.
+// mean of the triangle under it. Off the plate it gives the nearest node's, which on a held edge is the
+// edge's.
 TEST_F(PlateTest, HeatFallsEvenlyAlongThePlate) {
   SetUpHeat();
   driver.Menu("Расчёт");
-  for (const Point2D point :
-       {Point2D{70, 45}, Point2D{33, 27}, Point2D{57, 31}, Point2D{88, 58}, Point2D{101, 64}}) {
+  for (const Point2D point : {Point2D{70, 45}, Point2D{33, 27}, Point2D{57, 31}, Point2D{88, 58},
+                              Point2D{101, 64}, Point2D{8, 45}, Point2D{131, 52}}) {
     const double x = Readout("Карта температур", point, "X = ");
     ASSERT_NEAR(x, point.x, 0.5);
-    EXPECT_NEAR(Readout("Карта температур", point, "Температура: "), 100 - 0.8 * (x - 20), 0.0051) << x;
+    const double expected = 100 - 0.8 * (std::clamp(x, 20.0, 120.0) - 20);
+    EXPECT_NEAR(Readout("Карта температур", point, "Температура: "), expected, 0.0051) << x;
   }
   driver.Screenshot("heat_readout");
   EXPECT_THAT(Report("heat.pdf"), AllOf(HasSubstr("Температура на границе"), Not(HasSubstr("Параметры"))));
