@@ -81,7 +81,7 @@ Outcome<FluidResults> CalcFluidRadialBearing(const FluidGeometry& geometry, cons
   const auto film = BalanceHeat(conditions.inlet_temperature, [&](double temperature) {
     return FilmAt(temperature, journal, conditions, oil);
   });
-  if (!film) return {.findings = {Finding::kRadialOilTooHot}};
+  if (!film) return {.findings = {Finding::kHeatUnbalanced}};
 
   const double flow_coefficient = film->flow_coefficient + EndFlowCoefficient(journal, conditions, *film);
   const FluidResults results{
@@ -99,13 +99,15 @@ Outcome<FluidResults> CalcFluidRadialBearing(const FluidGeometry& geometry, cons
   Outcome<FluidResults> outcome{results};
   if (results.mean_temperature > kOilTemperatureLimit) outcome.findings.push_back(Finding::kRadialOilTooHot);
   if (results.critical_film >= results.min_film) outcome.findings.push_back(Finding::kFilmTooThin);
-  if (IsOutsideDesignTables(geometry)) outcome.findings.push_back(Finding::kOutsideDesignTables);
+  if (const auto finding = DesignTablesFinding(geometry)) outcome.findings.push_back(*finding);
   return outcome;
 }
 
-bool IsOutsideDesignTables(const FluidGeometry& geometry) {
+std::optional<Finding> DesignTablesFinding(const FluidGeometry& geometry) {
   const double length_ratio = geometry.length / geometry.diameter;
-  return !(length_ratio >= kLeastLengthRatio && length_ratio <= kGreatestLengthRatio);
+  if (length_ratio < kLeastLengthRatio) return Finding::kShorterThanDesignTables;
+  if (length_ratio > kGreatestLengthRatio) return Finding::kLongerThanDesignTables;
+  return std::nullopt;
 }
 
 }  // namespace kalvo::bearing

@@ -13,8 +13,9 @@ enum class Finding {
   kFilmTooThin,
   kAxialForceTooLarge,
   kNoFiniteResult,
-  kThrustHeatUnbalanced,  // no oil temperature carries away the friction heat
-  kOutsideDesignTables,  // the figures are extrapolated
+  kHeatUnbalanced,           // no oil temperature carries away the friction heat
+  kShorterThanDesignTables,  // L/d below the tables: their figures are extrapolated
+  kLongerThanDesignTables,   // L/d above the tables: the figures of their longest bearing are taken
 };
 
 template <class Results>

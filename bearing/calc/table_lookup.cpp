@@ -104,7 +104,7 @@ double Coefficient(const double (&table)[13][kColumns], const double (&length_ra
 double LookupEccentricity(double load_number, double length_ratio, double contact_angle) {
   // Along each of the two L/d columns around the ratio by the load number, then between them.
   const auto& table = kLoadNumbers[AngleClass(contact_angle)];
-  const Place column = Locate(kLoadLengthRatios, WithinTheLongest(length_ratio));
+  const Place column = Locate(kLengthRatios, WithinTheLongest(length_ratio));
   const double eccentricity =
       std::lerp(EccentricityInColumn(table, column.index, load_number),
                 EccentricityInColumn(table, column.index + 1, load_number), column.share);
@@ -112,8 +112,8 @@ double LookupEccentricity(double load_number, double length_ratio, double contac
 }
 
 double LookupFlowCoefficient(double length_ratio, double contact_angle, double eccentricity) {
-  return Coefficient(kFlowCoefficients[AngleClass(contact_angle)], kFlowLengthRatios, length_ratio,
-                     eccentricity, FlowBelowTheRows);
+  return Coefficient(kFlowCoefficients[AngleClass(contact_angle)], kLengthRatios, length_ratio, eccentricity,
+                     FlowBelowTheRows);
 }
 
 double LookupFrictionCoefficient(double length_ratio, double contact_angle, double eccentricity) {

@@ -4,7 +4,7 @@
 //
 // Beyond the tables: below the first row, 0.3, the curves of the short bearing, of the flow and of Petroff
 // carry on from it; above the last row each lookup keeps to it. Below the L/d 0.5 the first step of the
-// columns goes on, and above 1.5 each lookup keeps to the figures of 1.5 (see IsOutsideDesignTables).
+// columns goes on, and above 1.5 each lookup keeps to the figures of 1.5 (see DesignTablesFinding).
 #pragma once
 
 namespace kalvo::bearing {

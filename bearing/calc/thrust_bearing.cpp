@@ -101,7 +101,7 @@ Outcome<ThrustResults> CalcThrustBearing(const ThrustGeometry& geometry, const T
   const auto film = BalanceHeat(conditions.inlet_temperature, [&](double temperature) {
     return FilmAt(temperature, pad, conditions, oil);
   });
-  if (!film) return {.findings = {Finding::kThrustHeatUnbalanced}};
+  if (!film) return {.findings = {Finding::kHeatUnbalanced}};
 
   const ThrustResults results{
       .slope_angle = (conditions.incline - 1) * film->thickness / pad.inclined_length * kDegreesPerRadian,

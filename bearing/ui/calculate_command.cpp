@@ -1,6 +1,7 @@
 #include "bearing/ui/calculate_command.h"
 
 #include "bearing/calc/calculation.h"
+#include "bearing/calc/fluid_bearing.h"
 #include "bearing/ui/look.h"
 #include "bearing/ui/record_form.h"
 #include "platform/graphics/decoration.h"
@@ -61,9 +62,9 @@ constexpr FindingMessage kFindingMessages[] = {
     {Finding::kFilmTooThin, Str::kFilmTooThin},
     {Finding::kAxialForceTooLarge, Str::kAxialForceTooLarge, Str::kCannotWorkCaption, MessageIcon::kNone},
     {Finding::kNoFiniteResult, Str::kNoFiniteResult, Str::kCannotWorkCaption, MessageIcon::kError},
-    {Finding::kThrustHeatUnbalanced, Str::kThrustHeatUnbalanced, Str::kCannotWorkCaption,
-     MessageIcon::kError},
-    {Finding::kOutsideDesignTables, Str::kOutsideDesignTables},
+    {Finding::kHeatUnbalanced, Str::kHeatUnbalanced, Str::kCannotWorkCaption, MessageIcon::kError},
+    {Finding::kShorterThanDesignTables, Str::kShorterThanDesignTables},
+    {Finding::kLongerThanDesignTables, Str::kLongerThanDesignTables},
 };
 
 std::vector<Finding> CalculateWithProgress(Owner owner, Document& document, RandomSequence& random) {
@@ -80,6 +81,13 @@ void RunCalculation(Owner owner, Document& document, RandomSequence& random) {
     const FindingMessage& message = *std::ranges::find(kFindingMessages, finding, &FindingMessage::finding);
     ShowMessage(owner, Text(message.text), Text(message.caption), message.icon);
   }
+}
+
+std::optional<Str> DesignTablesWarning(const Document& document) {
+  if (document.kind != BearingKind::kFluid) return std::nullopt;
+  const auto finding = DesignTablesFinding(document.fluid.geometry);
+  if (!finding) return std::nullopt;
+  return std::ranges::find(kFindingMessages, *finding, &FindingMessage::finding)->text;
 }
 
 }  // namespace kalvo::bearing

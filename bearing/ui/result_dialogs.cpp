@@ -1,6 +1,6 @@
 #include "bearing/ui/result_dialogs.h"
 
-#include "bearing/calc/fluid_bearing.h"
+#include "bearing/ui/calculate_command.h"
 #include "bearing/ui/help.h"
 #include "platform/graphics/decoration.h"
 #include "platform/graphics/histogram.h"
@@ -94,12 +94,13 @@ void RunClearVariationDialog(Owner owner, const SampleArray& samples, Str title)
   dialog.Run();
 }
 
-void RunResultsDialog(Owner owner, const ResultsPage& page, const SampleArray& samples, bool extrapolated) {
+void RunResultsDialog(Owner owner, const ResultsPage& page, const SampleArray& samples,
+                      std::optional<Str> warning) {
   Dialog dialog(owner, page.form);
   // Filled before the dialog takes its size, so that it is no wider for the warning that it does not show.
   if (dialog.Has(kOutsideTablesNote)) {
-    if (extrapolated) dialog.SetText(kOutsideTablesNote, Text(Str::kOutsideDesignTables));
-    dialog.ShowItem(kOutsideTablesNote, extrapolated);
+    if (warning) dialog.SetText(kOutsideTablesNote, Text(*warning));
+    dialog.ShowItem(kOutsideTablesNote, warning.has_value());
   }
   int area = kDrawingArea;
   for (const char* picture : page.pictures) ShowShadowedPicture(dialog.Area(area++), Picture(picture));
@@ -118,10 +119,8 @@ void RunResultsDialog(Owner owner, const ResultsPage& page, const SampleArray& s
 
 void ShowResults(Owner owner, const Document& document) {
   if (!document.has.results) return;
-  const bool extrapolated =
-      document.kind == BearingKind::kFluid && IsOutsideDesignTables(document.fluid.geometry);
   VisitBearing(document, [&](const auto& bearing) {
-    RunResultsDialog(owner, PageOf(bearing.results), document.samples, extrapolated);
+    RunResultsDialog(owner, PageOf(bearing.results), document.samples, DesignTablesWarning(document));
   });
 }
 

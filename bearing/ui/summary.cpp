@@ -1,7 +1,7 @@
 #include "bearing/ui/summary.h"
 
-#include "bearing/calc/fluid_bearing.h"
 #include "bearing/model/listing.h"
+#include "bearing/ui/calculate_command.h"
 #include "bearing/ui/look.h"
 #include "resources/lisbrok/dialogs.h"
 #include "resources/lisbrok/strings.h"
@@ -103,9 +103,8 @@ void PrintSummaryResults(Canvas& canvas, const PageMetrics& page, const Document
   canvas.SetFont(kBodyFont);
   const Listing rows = document.has.results ? ListResults(document) : Listing{{Text(Str::kNotCalculated)}};
   PrintRows(canvas, page, box, Half::kLeft, 1, rows);
-  if (document.has.results && document.kind == BearingKind::kFluid &&
-      IsOutsideDesignTables(document.fluid.geometry)) {
-    Print(canvas, {box.left + kGap, page.RowTop(box, std::ssize(rows) + 2)}, Text(Str::kOutsideDesignTables));
+  if (const auto warning = DesignTablesWarning(document); warning && document.has.results) {
+    Print(canvas, {box.left + kGap, page.RowTop(box, std::ssize(rows) + 2)}, Text(*warning));
   }
 }
 

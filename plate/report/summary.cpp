@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "plate/model/task_inputs.h"
 #include "platform/system/text.h"
+#include "resources/sevrin/strings.h"
 
 namespace kalvo::plate {
 namespace {
@@ -56,6 +58,12 @@ void PrintSummary(PrintLayout& page, const Analysis& analysis, const LengthUnit&
   page.MakeRoom(11 * page.line_height());
   page.PrintNewLine();
   page.PrintLine("Суммарные результаты:");
+  // Without a calculation of this drawing the section's figures are zeros and the safety factors those of
+  // an earlier one.
+  if (!HasResults(analysis)) {
+    page.PrintLine(LoadString(kStrings, text::kNoResults));
+    return;
+  }
   PrintGeometry(page, analysis.section, unit);
   if (analysis.task == TaskType::kHeat) return;
   PrintValueLine(page, " Максимальное напряжение", task.max_result, "MPa");

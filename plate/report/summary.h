@@ -7,7 +7,7 @@
 
 namespace kalvo::plate {
 
-// The section's geometry and the largest stress with its safety factors.
+// The section's geometry and the largest stress with its safety factors, or a line that there are no results.
 void PrintSummary(PrintLayout& page, const Analysis& analysis, const LengthUnit& unit);
 
 // The material and the thickness; the heat task has neither.

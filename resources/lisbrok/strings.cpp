@@ -121,11 +121,13 @@ constexpr StringEntry kStrings[] = {
     Entry(kCannotWorkCaption, "Невозможность работы."),
     Entry(kAxialForceTooLarge, "Осевая сила слишком велика для данного подшипника."),
     Entry(kNoFiniteResult, "При заданных параметрах расчет невозможен."),
-    Entry(kThrustHeatUnbalanced,
+    Entry(kHeatUnbalanced,
           "Тепловой баланс не найден: масло не успевает уносить тепло трения, и его температура растет без "
           "предела. Результаты не получены."),
-    Entry(kOutsideDesignTables,
+    Entry(kShorterThanDesignTables,
           "Отношение длины к диаметру лежит вне пределов 0.5 - 1.5, результаты экстраполированы."),
+    Entry(kLongerThanDesignTables,
+          "Отношение длины к диаметру больше 1.5, подшипник рассчитан по таблицам для L/d 1.5."),
 
     Entry(kRadialBearing, "Радиальный подшипник"),
     Entry(kOfFluidFriction, "жидкостного трения"),

@@ -125,8 +125,9 @@ enum class Str {
   kCannotWorkCaption = 724,
   kAxialForceTooLarge = 725,
   kNoFiniteResult = 726,
-  kThrustHeatUnbalanced = 729,
-  kOutsideDesignTables = 727,
+  kHeatUnbalanced = 729,
+  kShorterThanDesignTables = 727,
+  kLongerThanDesignTables = 728,
 
   // Kinds of bearing
   kRadialBearing = 540,

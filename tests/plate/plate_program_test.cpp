@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/analysis/solver/linear_triangle.h"
+#include "core/analysis/task/mesh_tasks.h"
 #include "plate/model/plate_archive.h"
 #include "plate/model/task_inputs.h"
 #include "platform/controls/option_dialog_templates.h"
@@ -17,6 +18,7 @@
 #include "resources/common/coordinates_dialog.h"
 #include "resources/common/corner_dialogs.h"
 #include "resources/sevrin/menus.h"
+#include "tests/core/analysis/samples.h"
 #include "tests/plate/plate_user.h"
 #include "tests/support/number_fields.h"
 #include "tests/support/pdf_words.h"
@@ -147,7 +149,7 @@ TEST_F(PlateTest, CommandsWaitForATaskAndEachCheckGivesItsMessage) {
   EXPECT_FALSE(driver.IsEnabled(cmd::kDrawPalette));
   ChooseTask(TaskType::kHeat);
   EXPECT_EQ(CalculateError(), "Не определена поверхность");
-  EXPECT_THAT(Report("empty.pdf"), AllOf(HasSubstr("Площадь"), Not(HasSubstr("Диапазон"))));
+  EXPECT_THAT(Report("empty.pdf"), AllOf(HasSubstr("Суммарные результаты"), Not(HasSubstr("Диапазон"))));
   DrawPlate();
   EXPECT_EQ(CalculateError(), "Ошибка: не задана температура на границе");
   ChooseTask(TaskType::kPlaneStress);
@@ -269,6 +271,53 @@ TEST_F(PlateTest, APulledPlateStretches) {
               AllOf(HasSubstr("Распределенная нагрузка"), HasSubstr("участков границы")));
 }
 
+// A flange 200 x 120 with its corners rounded to 10, a central hole 40 across and four holes of 11 near
+// the corners, held at the left and pulled at the right: the summary gives the drawing's own area and
+// centroid, not those of the triangles that stand in for its curves.
+TEST_F(PlateTest, APlatesSummaryGivesTheAreaAndCentroidOfItsDrawing) {
+  ChooseTask(TaskType::kPlaneStress);
+  user.Use("Построение/Прямоугольник/Диагональ", {{20, 20}, {220, 140}});
+  driver.Menu("Построение/Радиус скругления...");
+  Enter(fillet_dialog::kRadius, "10");
+  const Point2D corners[] = {{20, 20}, {220, 20}, {220, 140}, {20, 140}};
+  for (const Point2D corner : corners) {
+    const Point2D inward = {corner.x < 100 ? 1.0 : -1.0, corner.y < 80 ? 1.0 : -1.0};
+    user.Use("Построение/Скругление",
+             {corner + Point2D{40 * inward.x, 0}, corner + Point2D{0, 40 * inward.y}, corner + inward * 5});
+  }
+  user.Use("Данные/Внешний контур", {{120, 20}});
+  driver.Menu("Установки/Шаг курсора");
+  Enter(cursor_step_dialog::kStep, "0.5");
+  const auto hole = [&](Point2D centre, double radius) {
+    user.Use("Построение/Точка/Свободная", {centre});
+    user.Use("Построение/Окружность/Центр&Радиус", {centre, centre + Point2D{radius, 0}});
+    user.Use("Данные/Внутренний контур", {centre + Point2D{radius, 0}});
+  };
+  hole({120, 80}, 20);
+  for (const Point2D centre : {Point2D{40, 40}, Point2D{200, 40}, Point2D{200, 120}, Point2D{40, 120}}) {
+    hole(centre, 5.5);
+  }
+  for (const auto& [menu_path, x] : {std::pair{"Данные/Закрепление участка границы", 20.0},
+                                     std::pair{"Данные/Распределенная нагрузка", 220.0}}) {
+    user.Use(menu_path, {{x, 50}});
+    user.MoveTo({x, 60});
+    user.Click({x, 110});
+  }
+  Enter(101, "100");
+  driver.Screenshot("flange");
+  driver.Menu("Расчёт");
+  ASSERT_EQ(driver.Message(), "");
+  driver.Activate("Kalvo Kestrix");
+  driver.Menu("Результаты");
+  driver.Screenshot("flange_summary");
+  const double fillet = 10,
+               area = 200 * 120 - 4 * (1 - kPi / 4) * fillet * fillet - kPi * 20 * 20 - 4 * kPi * 5.5 * 5.5;
+  EXPECT_NEAR(driver.Number(results_dialog::kArea), area, 0.05);
+  EXPECT_NEAR(driver.Number(results_dialog::kCentroidX), 120, 5e-4);
+  EXPECT_NEAR(driver.Number(results_dialog::kCentroidY), 80, 5e-4);
+  driver.Press(kOk);
+}
+
 // A channel 100 high with flanges of 50 x 4.3 and a web 3.7 thick, drawn from typed corners, and a tube 60
 // across with a wall of 1.5: edges that no grid of the box meets. The section is pulled at its centroid.
 TEST_F(PlateTest, ASectionHasTheAreaAndMomentOfItsDrawing) {
@@ -377,6 +426,104 @@ TEST_F(PlateTest, ARoundAndAThinTubeTwistAsTheirClosedFormsSay) {
   }
 }
 
+// Sections and plates whose mesh must follow fine geometry, from a file into the program and through its
+// Расчёт. Torque 1e6 N mm; plates 100 N/mm at the right end, x held along the left end and y at its middle.
+// The largest shear is the largest equivalent stress over the root of 3.
+class FineGeometry : public PlateTest {
+ protected:
+  void Open(const Drawing& drawing, Analysis analysis) {
+    ASSERT_EQ(WriteArchiveFile(driver.Path("fine.kxm"), drawing, analysis, {}), SaveStatus::kSaved);
+    File("Загрузить", "fine.kxm");
+    driver.Menu("Расчёт");
+    ASSERT_EQ(driver.Message(), "");
+  }
+
+  double LargestShear() const { return this->analysis.parameters.max_result / std::sqrt(3.0); }
+  double TorsionConstant() const {
+    const double shear_modulus = this->analysis.parameters.material.ShearModulus();
+    return this->analysis.parameters.resultants.mz / shear_modulus /
+           TwistOfShear(this->analysis.mesh, shear_modulus);
+  }
+
+  static Analysis Pulled(const Drawing& plate) {
+    const Box2D box = *ContoursBoundingBox(plate);
+    Analysis pulled{.task = TaskType::kPlaneStress};
+    pulled.loading.boundary_fixings = {{{samples::Side(plate, samples::kLeftSide), FixingKind::kX}}};
+    pulled.loading.point_fixings = {{FixingKind::kY, {box.left, box.Centre().y}}};
+    pulled.loading.boundary_loads = {{{samples::Side(plate, samples::kRightSide), 100}}};
+    return pulled;
+  }
+};
+
+// 16 T / (pi d^3) for the round; T R / J for the tube; the keyway's and the strip's from converged fine
+// meshes and the series of the rectangle; the channel's from the thin-walled sum with its corners.
+TEST_F(FineGeometry, TwistedSectionsGetTheirLargestShearAndTorsionConstant) {
+  const double tube = kPi / 32 * (std::pow(60, 4) - std::pow(57, 4));
+  const struct {
+    const char* name;
+    Drawing drawing;
+    double shear;
+    double shear_tolerance;
+    double constant;
+    double constant_tolerance;
+  } cases[] = {
+      {"round 40", samples::Disc(20), 16e6 / (kPi * 64000), 0.015, 0, 0},
+      {"tube 60 x 1.5", samples::Ring(30, 28.5), 1e6 * 30 / tube, 0.015, 0, 0},
+      {"keyway", samples::Keyway(25, 8, 4, 0.6), 103.3, 0.05, 577599, 0.005},
+      {"strip 100 x 2", samples::Rectangle(100, 2), 7596, 0.03, 263.31, 0.01},
+      {"channel",
+       samples::Polygon({{0, 0}, {30, 0}, {30, 1.5}, {1.5, 1.5}, {1.5, 58.5}, {30, 58.5}, {30, 60}, {0, 60}}),
+       0, 0, 131.30, 0.015},
+  };
+  for (const auto& [name, drawing, shear, shear_tolerance, constant, constant_tolerance] : cases) {
+    Open(drawing, samples::Twisted(1e6));
+    if (shear > 0) {
+      EXPECT_NEAR(LargestShear() / shear, 1, shear_tolerance) << name;
+    }
+    if (constant > 0) {
+      EXPECT_NEAR(TorsionConstant() / constant, 1, constant_tolerance) << name;
+    }
+  }
+}
+
+// Plate 360 x 180 with an elliptical hole, semi-axes 9 across the pull and 3 along it, drawn as polygons
+// with their corners on the ellipse: the smooth ellipse peaks at 714.3.
+TEST_F(FineGeometry, AnEllipseDrawnAsAPolygonGetsItsPeak) {
+  for (const auto& [sides, tolerance] : {std::pair{72, 0.1}, {360, 0.03}}) {
+    Drawing plate = samples::Rectangle(360, 180);
+    std::vector<Point2D> corners;
+    for (int i = 0; i < sides; ++i) {
+      corners.push_back(Point2D{180, 90} +
+                        Point2D{3 * std::cos(kTwoPi * i / sides), 9 * std::sin(kTwoPi * i / sides)});
+    }
+    plate.surface.inner.push_back(samples::AddPolygon(plate, corners));
+    Open(plate, Pulled(plate));
+    EXPECT_NEAR(this->analysis.parameters.max_result / 714.3, 1, tolerance) << sides;
+  }
+}
+
+// 200 x 200 with 16 holes of radius 1 at a pitch of 50, or 100 of radius 1.5 at a pitch of 20: each hole is
+// meshed, the whole within what an archive holds, and the file brings the same mesh back.
+TEST_F(FineGeometry, APerforatedPlateIsCalculatedAndKeptWhole) {
+  for (const auto& [count, radius] : {std::pair{4, 1.0}, {10, 1.5}}) {
+    Drawing plate = samples::Rectangle(200, 200);
+    const double pitch = 200.0 / count;
+    for (int i = 0; i < count * count; ++i) {
+      plate = samples::WithHole(std::move(plate),
+                                {{pitch / 2 + i % count * pitch, pitch / 2 + i / count * pitch}, radius});
+    }
+    Open(plate, Pulled(plate));
+    ASSERT_TRUE(program.results().IsVisible()) << count;
+    EXPECT_FALSE(MissesAHole(this->analysis.mesh, program.editor().drawing)) << count;
+    EXPECT_GT(this->analysis.parameters.max_result, 150) << count;
+    const Mesh solved = this->analysis.mesh;
+    File("Сохранить", "perforated.kxm");
+    driver.Menu("Файл/Новый");
+    File("Загрузить", "perforated.kxm");
+    EXPECT_TRUE(this->analysis.mesh == solved) << count;
+  }
+}
+
 TEST_F(PlateTest, TheExampleOpensWithItsMesh) {
   ASSERT_TRUE(ReplaceFile("example.kxm", ReadFile(KALVO_SOURCE_DIR "/examples/plate.kxm").value()));
   File("Загрузить", "example.kxm");
@@ -384,10 +531,21 @@ TEST_F(PlateTest, TheExampleOpensWithItsMesh) {
   EXPECT_FALSE(analysis.mesh == Mesh());
 }
 
+// Held at 100 on the left edge (x = 20) and at 20 on the right (x = 120), the plate carries the linear field
+// 100 - 0.8 (x - 20), which linear triangles take exactly: the readout gives it at the cursor itself, not the
+// mean of the triangle under it. Off the plate it gives the nearest node's, which on a held edge is the
+// edge's.
 TEST_F(PlateTest, HeatFallsEvenlyAlongThePlate) {
   SetUpHeat();
   driver.Menu("Расчёт");
-  EXPECT_NEAR(Readout("Карта температур", {70, 45}, "Температура: "), 60, 1.5);
+  for (const Point2D point : {Point2D{70, 45}, Point2D{33, 27}, Point2D{57, 31}, Point2D{88, 58},
+                              Point2D{101, 64}, Point2D{8, 45}, Point2D{131, 52}}) {
+    const double x = Readout("Карта температур", point, "X = ");
+    ASSERT_NEAR(x, point.x, 0.5);
+    const double expected = 100 - 0.8 * (std::clamp(x, 20.0, 120.0) - 20);
+    EXPECT_NEAR(Readout("Карта температур", point, "Температура: "), expected, 0.0051) << x;
+  }
+  driver.Screenshot("heat_readout");
   EXPECT_THAT(Report("heat.pdf"), AllOf(HasSubstr("Температура на границе"), Not(HasSubstr("Параметры"))));
 }
 
@@ -632,6 +790,21 @@ TEST_F(PlateTest, ResultsGoWithTheInputThatTheyCameFrom) {
        }},
       {"thickness",
        [&] { driver.Menu("Данные/Параметры пластины"), Enter(parameter_dialog::kThickness, "2"); }},
+      {"round a corner",
+       [&] {
+         user.Use("Построение/Скругление", {{110, 20}, {120, 30}, {115, 25}});
+       }},
+      {"change the load",
+       [&] {
+         driver.Menu("Данные/Распределенная нагрузка"), user.RightClick({120, 45});
+         Enter(101, "200");
+       }},
+      {"delete the fixing",
+       [&] {
+         driver.Menu("Данные/Закрепление участка границы"), user.RightClick({20, 45});
+         driver.TakeMessage();
+       }},
+      {"another task", [&] { ChooseTask(TaskType::kHeat); }},
       {"delete all", [&] { driver.Menu("Построение/Удалить всё"); }},
   };
   for (const auto& [name, change] : changes) {
@@ -658,6 +831,25 @@ TEST_F(PlateTest, ResultsGoWithTheInputThatTheyCameFrom) {
   }
   // The move took an entity of both contours.
   EXPECT_FALSE(program.editor().drawing.surface.exists());
+}
+
+// A printout without results of the drawing says so, in place of a summary of zeros or of the safety factors
+// of a calculation whose input has changed since.
+TEST_F(PlateTest, APrintoutWithoutResultsSaysSoInPlaceOfTheSummary) {
+  constexpr char kNoResults[] = "Нет результатов расчёта для этого чертежа: выполните Расчёт";
+  SetUpTorsion();
+  EXPECT_THAT(Report("never.pdf"),
+              AllOf(HasSubstr(kNoResults), Not(HasSubstr("Площадь")), Not(HasSubstr("Коэффициент запаса")),
+                    HasSubstr("Предел текучести")));
+  driver.Menu("Расчёт");
+  ASSERT_EQ(driver.Message(), "");
+  const std::string safety = Format("%10.3f", analysis.parameters.strength_safety);
+  ASSERT_THAT(Report("calculated.pdf"),
+              AllOf(HasSubstr(safety), HasSubstr("Коэффициент запаса"), Not(HasSubstr(kNoResults))));
+  driver.Menu("Данные/Параметры материала");
+  Enter(parameter_dialog::kUltimateStrength, "800");
+  EXPECT_THAT(Report("changed.pdf"), AllOf(HasSubstr(kNoResults), Not(HasSubstr("Коэффициент запаса")),
+                                           Not(HasSubstr(safety)), HasSubstr("800.000")));
 }
 
 // A move of a contour's entity takes the marks and the loads with it, and the status line says so.

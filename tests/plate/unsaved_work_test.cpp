@@ -72,5 +72,11 @@ TEST_F(SevrinUnsavedWork, AnUnchangedDrawingGoesWithoutAQuestion) { Cases().Unch
 
 TEST_F(SevrinUnsavedWork, ASaveThatAsksForANameOrFailsKeepsWhatIsNotSaved) { Cases().SavesThatAskOrFail(); }
 
+TEST_F(SevrinUnsavedWork, NothingIsAskedAfterASaveALoadOrANewDocument) { Cases().UnchangedAfterEachAnswer(); }
+
+TEST_F(SevrinUnsavedWork, AShippedFileGoesWithoutAQuestionAndEscapeKeepsAChangedOne) {
+  Cases().ShippedFileAndEscape(KALVO_SOURCE_DIR "/examples/plate.kxm");
+}
+
 }  // namespace
 }  // namespace kalvo::plate

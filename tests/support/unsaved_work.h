@@ -148,6 +148,71 @@ class UnsavedWorkCases {
     }
   }
 
+  // After each way a changed document is saved or dropped, what is open is what its file holds, or a new
+  // document: nothing is asked when it goes.
+  void UnchangedAfterEachAnswer() {
+    std::vector<std::pair<std::string, std::function<void()>>> ways = {
+        {"Сохранить",
+         [this] {
+           driver_.Menu("Файл/Сохранить");
+           driver_.ChooseFile(program_.file);
+         }},
+        {"Загрузить, Да",
+         [this] {
+           driver_.Menu("Файл/Загрузить");
+           ASSERT_EQ(driver_.AnswerMessage("Да"), kSaveChangesQuestion);
+           driver_.ChooseFile(program_.other_file);
+         }},
+        {"Загрузить, Нет", [this] {
+           driver_.Menu("Файл/Загрузить");
+           ASSERT_EQ(driver_.AnswerMessage("Нет"), kSaveChangesQuestion);
+           driver_.ChooseFile(program_.other_file);
+         }}};
+    if (program_.shows_new_document) {
+      for (const char* answer : {"Да", "Нет"}) {
+        ways.emplace_back(std::string("Новый, ") + answer, [this, answer] {
+          driver_.Menu("Файл/Новый");
+          ASSERT_EQ(driver_.AnswerMessage(answer), kSaveChangesQuestion);
+        });
+      }
+    }
+    for (const auto& [way, act] : ways) {
+      SCOPED_TRACE(way);
+      ASSERT_TRUE(ReplaceFile(program_.file, file_));
+      program_.start();
+      Open(program_.file);
+      program_.change();
+      act();
+      ASSERT_EQ(driver_.Message(), "");
+      Run("Файл/Выход");
+      EXPECT_EQ(driver_.Message(), "");
+      EXPECT_FALSE(program_.is_open());
+      driver_.CloseModals();
+    }
+  }
+
+  // A file as the program ships it, and so perhaps written by an earlier build, is what a save would write
+  // once it is loaded. Escape on the question is Отмена.
+  void ShippedFileAndEscape(const std::string& path) {
+    program_.start();
+    Open(path);
+    Run("Файл/Выход");
+    EXPECT_EQ(driver_.Message(), "") << path;
+    EXPECT_FALSE(program_.is_open());
+    driver_.CloseModals();
+
+    ASSERT_TRUE(ReplaceFile(program_.file, file_));
+    program_.start();
+    Open(program_.file);
+    program_.change();
+    Run("Файл/Выход");
+    ASSERT_EQ(driver_.Message(), kSaveChangesQuestion);
+    driver_.PressKey(Key::kEscape);
+    EXPECT_EQ(driver_.ModalCount(), 0);
+    EXPECT_TRUE(program_.is_open() && program_.shows_change());
+    EXPECT_TRUE(ReadFile(program_.file) == file_);
+  }
+
   // Да for a document without a name asks for one; a Cancel there, or a save that fails, keeps everything
   // open.
   void SavesThatAskOrFail() {

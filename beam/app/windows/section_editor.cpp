@@ -194,6 +194,8 @@ void SectionEditor::Load() {
   windows_->bars().CloseToolPalette();
   windows_->Refresh();
   EditorActed();
+  // Да to the question before the drawing is dropped writes this file: the title says which.
+  SetFrameTitle(*path);
   saved_.Remember(*path, SectionFileBytes());
 }
 

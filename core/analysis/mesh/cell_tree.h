@@ -1,15 +1,36 @@
-// Which cells of the mesh's grid are split 2 x 2, and how often, so that the triangles follow features
-// smaller than a cell: circles and arcs of small radius, small contours and walls thinner than a cell.
+// Which cells of the mesh's grid are split 2 x 2, and how often, so that the cells follow the features of
+// the drawing that are smaller than a cell: the size that the triangles should have at each point.
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "core/geometry/entity/drawing.h"
 
 namespace kalvo {
+
+// Something of the drawing that asks for cells no larger than `size` near it: cells whose centre lies
+// nearer to it than `reach_cells` of their own sides and `reach` more are split, at most `levels` times.
+struct SizeFeature {
+  // The distance is measured to the entity, or else to the segment (a point where its ends meet).
+  const Entity* entity = nullptr;
+  Line2D segment;
+  double size = 0;
+  double reach_cells = 0;
+  double reach = 0;
+  int levels = 1 << 20;
+  // How large the feature itself is: where the cells cannot all be as small as asked, those of the largest
+  // features grow first.
+  double scale = 0;
+  int contour = -1;  // that it belongs to
+
+  double Distance(Point2D point) const;
+  Box2D Bounds() const;
+};
+
+// min, min + step, ... by repeated addition, up to the first position at or beyond max.
+std::vector<double> GridPositions(double min, double max, double step);
 
 // A cell of level L is a grid cell split L times: column and row count such cells from the grid's lower left.
 struct TreeCell {
@@ -20,64 +41,75 @@ struct TreeCell {
   bool operator==(const TreeCell&) const = default;
 };
 
-enum class CellSide { kLeft, kRight, kBottom, kTop };
-
 class CellTree {
  public:
-  // The grid lines are xs and ys, `step` apart. Cells are split no deeper than `max_level`, and no further
-  // than keeps about `max_triangles` triangles. With `rounds`, the cells within a radius of any circle or
-  // arc not many cells in radius are split once. Neighbours across a side differ by at most one level, and
-  // a cell with finer neighbours lies wholly inside or wholly outside the surface.
-  CellTree(const Drawing& drawing, const std::vector<double>& xs, const std::vector<double>& ys, double step,
-           int max_level, int max_triangles, bool rounds);
+  // The grid lines are xs and ys, `step` apart. Cells are split no deeper than `max_level`. Neighbours,
+  // across a side or a corner, differ by one level at most. No more than `most_splits` cells are split
+  // for the features: beyond, the tree is left unfinished and says that it overflowed.
+  CellTree(const std::vector<double>& xs, const std::vector<double>& ys, double step,
+           const std::vector<SizeFeature>& features, int max_level, int most_splits);
+
+  bool overflowed() const { return overflowed_; }
 
   // The level of the finest cells; 0 when no cell is split.
   int depth() const { return depth_; }
-  // The cells that are not split, of one column or one row of grid cells, in no particular order.
-  std::vector<TreeCell> LeavesOfColumn(int column) const;
-  std::vector<TreeCell> LeavesOfRow(int row) const;
-  // Those of level 1 and finer.
-  std::vector<TreeCell> FinerLeaves() const;
-  // Whether the neighbour of a leaf across the side is split, so that its side has a node at its middle.
-  bool HasFinerNeighbour(const TreeCell& leaf, CellSide side) const;
+  double step() const { return step_; }
+  double SizeOf(const TreeCell& cell) const { return step_ / (1 << cell.level); }
+  Box2D BoxOf(const TreeCell& cell) const;
+  // The leaf that holds the point; one at the grid's rim for a point beyond it.
+  TreeCell LeafAt(Point2D point) const;
+  double SizeAt(Point2D point) const { return SizeOf(LeafAt(point)); }
+  // Every leaf, those of a grid cell after each other, the grid's cells row by row, until f returns false.
+  template <class F>
+  void ForEachLeaf(F f) const;
+  // The leaves that meet the box.
+  std::vector<TreeCell> LeavesIn(const Box2D& box) const;
+  // The position of the grid point (column, row) of the finest level.
+  Point2D FinestPoint(std::int64_t column, std::int64_t row) const;
+  std::int64_t FinestColumns() const { return (static_cast<std::int64_t>(xs_.size()) - 1) << depth_; }
+  std::int64_t FinestRows() const { return (static_cast<std::int64_t>(ys_.size()) - 1) << depth_; }
 
  private:
-  struct NearEntity {
-    const Entity* entity;
-    double radius;        // of a circle or arc; 0 for a segment
-    double contour_size;  // the larger side of its contour's box
-    std::array<std::optional<Point2D>, 2> ends;
-  };
-
-  Box2D BoxOf(const TreeCell& cell) const;
-  const std::vector<int>& EntitiesNear(const TreeCell& cell) const;
   bool IsSplit(const TreeCell& cell) const;
   bool Exists(const TreeCell& cell) const;
   void Split(const TreeCell& cell);
-  bool NeedsSplit(const TreeCell& cell) const;
-  bool CrossesAThinWall(const TreeCell& cell) const;
-  bool TouchesContours(const TreeCell& cell) const;
-  bool InSurface(const TreeCell& cell) const;
-  // Splits the leaves that have a neighbour two levels finer, and those that a contour meets and that have
-  // a finer neighbour, until there are none.
-  void Balance(const std::vector<TreeCell>& split);
-  bool NeedsBalance(const TreeCell& leaf) const;
-  static TreeCell Beside(const TreeCell& cell, CellSide side);
-  static TreeCell Parent(const TreeCell& cell);
-  static TreeCell Child(const TreeCell& cell, int child);
-  std::vector<TreeCell> SplitCells(int level) const;
-  void AddLeaves(const TreeCell& cell, std::vector<TreeCell>& leaves) const;
+  void Refine(const TreeCell& cell, const std::vector<SizeFeature>& features, const std::vector<int>& near);
+  void Balance();
+  template <class F>
+  bool ForEachLeafOf(const TreeCell& cell, F& f) const;
+  void AddLeavesIn(const TreeCell& cell, const Box2D& box, std::vector<TreeCell>& leaves) const;
+  static TreeCell Parent(const TreeCell& cell) { return {cell.level - 1, cell.column >> 1, cell.row >> 1}; }
+  static TreeCell Child(const TreeCell& cell, int child) {
+    return {cell.level + 1, 2 * cell.column + child / 2, 2 * cell.row + child % 2};
+  }
 
-  const Drawing& drawing_;
   const std::vector<double>& xs_;
   const std::vector<double>& ys_;
   double step_;
-  bool rounds_;
+  int max_level_;
+  int most_splits_;
+  int splits_ = 0;
+  bool overflowed_ = false;
   int depth_ = 0;
-  int triangles_ = 0;  // about as many as the mesh of the leaves will have
-  std::vector<NearEntity> entities_;
-  std::unordered_map<std::int64_t, std::vector<int>> near_;  // by grid cell: the entities within reach of it
-  std::vector<std::unordered_set<std::int64_t>> split_;      // by level
+  std::vector<std::unordered_set<std::int64_t>> split_;  // by level
 };
+
+template <class F>
+void CellTree::ForEachLeaf(F f) const {
+  for (int row = 0; row + 1 < static_cast<int>(ys_.size()); ++row) {
+    for (int column = 0; column + 1 < static_cast<int>(xs_.size()); ++column) {
+      if (!ForEachLeafOf({0, column, row}, f)) return;
+    }
+  }
+}
+
+template <class F>
+bool CellTree::ForEachLeafOf(const TreeCell& cell, F& f) const {
+  if (!IsSplit(cell)) return f(cell);
+  for (int child = 0; child < 4; ++child) {
+    if (!ForEachLeafOf(Child(cell, child), f)) return false;
+  }
+  return true;
+}
 
 }  // namespace kalvo

@@ -1,294 +1,524 @@
-// The sweep that turns the cells of a grid into triangles.
+// From the drawing to the mesh: the cells, the nodes along the contours, the corners of the cells, their
+// triangulation and its refinement, a few times over where the mesh would not fit.
 #include "core/analysis/mesh/mesh_generator.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <limits>
-#include <map>
+#include <unordered_map>
 
-#include "core/analysis/mesh/boundary_grid.h"
 #include "core/analysis/mesh/cell_tree.h"
+#include "core/analysis/mesh/contour_pieces.h"
 #include "core/analysis/mesh/mesh_cleanup.h"
+#include "core/analysis/mesh/predicates.h"
+#include "core/analysis/mesh/refinement.h"
+#include "core/analysis/mesh/size_features.h"
 #include "core/geometry/contour/contour.h"
+#include "core/geometry/plane/angles.h"
+#include "core/geometry/plane/distances.h"
 
 namespace kalvo {
 namespace {
 
 // A surface that needs more cells to find its triangles fills next to nothing of its box.
 constexpr double kMaxCells = 2e7;
-// Cells are split at most this often: 1/1024 of a cell a side.
+// Cells are split at most this often: 1/1024 of a cell a side. A hole smaller than four such cells is
+// left out of the mesh.
 constexpr int kMaxLevel = 10;
-// The split cells are planned to leave room for the triangles that the boundary and the clean-up add.
-constexpr double kTriangleShare = 0.8;
+constexpr double kSmallestHoleCells = 4;
+// No angle of a triangle is smaller, except near sharp corners.
+constexpr double kSmallestAngle = DegToRad(25);
+// Nor its circumradius larger than the side of the cells about it.
+constexpr double kSizeFactor = 1;
+// The corners of the cells nearer to a contour than this share of the cells are left out: the contour's
+// own nodes take their place.
+constexpr double kClearance = 0.5;
+// Nodes of the contours nearer than this share of the box are one.
+constexpr double kSameNode = 1e-9;
+// The fewest chords of a circle, and the largest turn of an arc's chord.
+constexpr int kFewestCircleChords = 8;
+constexpr double kLargestChordTurn = kPi / 4;
 
-struct GridPoint {
-  int column = 0;
-  int row = 0;
-  Point2D position;
-  bool inside = false;
-  std::optional<MeshNode> node;  // once a cell has settled where the point goes
-  std::int64_t serial = 0;       // counts the points of the finest grid in the order of the sweep
+// The nodes along the contours, a node shared by pieces that meet there.
+class BoundaryNodes {
+ public:
+  struct Node {
+    Point2D point;
+    int marker = 0;
+    std::array<int, 2> pieces = {-1, -1};
+  };
+
+  explicit BoundaryNodes(double tolerance) : tolerance_(tolerance), bucket_(4 * tolerance) {}
+
+  int Add(Point2D point, int marker, int piece) {
+    const auto [column, row] = BucketOf(point);
+    for (int dc = -1; dc <= 1; ++dc) {
+      for (int dr = -1; dr <= 1; ++dr) {
+        const auto found = buckets_.find(Key(column + dc, row + dr));
+        if (found == buckets_.end()) continue;
+        for (int index : found->second) {
+          Node& node = nodes_[index];
+          if (Distance(node.point, point) > tolerance_) continue;
+          if (node.pieces[0] != piece && node.pieces[1] < 0) node.pieces[1] = piece;
+          return index;
+        }
+      }
+    }
+    nodes_.push_back({point, marker, {piece, -1}});
+    buckets_[Key(column, row)].push_back(static_cast<int>(nodes_.size()) - 1);
+    return static_cast<int>(nodes_.size()) - 1;
+  }
+
+  const std::vector<Node>& nodes() const { return nodes_; }
+
+ private:
+  static std::int64_t Key(std::int64_t column, std::int64_t row) {
+    return column << 32 ^ static_cast<std::uint32_t>(row);
+  }
+  std::pair<std::int64_t, std::int64_t> BucketOf(Point2D point) const {
+    return {static_cast<std::int64_t>(std::floor(point.x / bucket_)),
+            static_cast<std::int64_t>(std::floor(point.y / bucket_))};
+  }
+
+  double tolerance_;
+  double bucket_;
+  std::vector<Node> nodes_;
+  std::unordered_map<std::int64_t, std::vector<int>> buckets_;
 };
 
-// Corners 0 and 2 lie on the line that the sweep has reached, 1 and 3 on the next; 0 is the lower left.
-using Cell = std::array<GridPoint*, 4>;
-using CellNodes = std::array<MeshNode, 4>;
-
-// Whether the corners keep the sense of rotation that their grid points have, and enclose an area.
-bool KeepsItsTurn(const Cell& cell, const CellNodes& nodes, const MeshTriangle& triangle) {
-  const auto [a, b, c] = triangle;
-  const double placed = SignedArea({nodes[a].point, nodes[b].point, nodes[c].point});
-  const double grid = SignedArea({cell[a]->position, cell[b]->position, cell[c]->position});
-  return placed * grid > 0;
+// Where along the piece its nodes lie: as many as the cells along it, at equal steps of the cells'
+// count, from 0 to 1.
+std::vector<double> NodeParameters(const ContourPiece& piece, const CellTree& tree) {
+  const double length = piece.Length();
+  if (!(length > 0)) return {0, 1};
+  std::vector<double> at = {0};
+  std::vector<double> cells = {0};
+  double smallest = std::numeric_limits<double>::infinity(), largest = 0;
+  for (double u = 0; u < 1;) {
+    const double du = std::min(1 - u, tree.SizeAt(piece.At(u)) / 4 / length);
+    const double size = tree.SizeAt(piece.At(u + du / 2));
+    smallest = std::min(smallest, size);
+    largest = std::max(largest, size);
+    u = at.size() > 1e6 ? 1 : u + du;
+    at.push_back(std::min(u, 1.0));
+    cells.push_back(cells.back() + du * length / size);
+  }
+  int count = std::max(1, static_cast<int>(std::ceil(cells.back() - 1e-6)));
+  if (piece.kind == ContourPiece::Kind::kCircle) count = std::max(count, kFewestCircleChords);
+  if (piece.kind == ContourPiece::Kind::kArc) {
+    count = std::max(count, static_cast<int>(std::ceil(piece.sweep / kLargestChordTurn)));
+  }
+  std::vector<double> parameters(count + 1);
+  std::size_t sample = 0;
+  for (int k = 0; k <= count; ++k) {
+    if (smallest == largest) {
+      parameters[k] = static_cast<double>(k) / count;
+      continue;
+    }
+    const double wanted = cells.back() * k / count;
+    while (sample + 2 < cells.size() && cells[sample + 1] < wanted) ++sample;
+    const double span = cells[sample + 1] - cells[sample];
+    const double t = span > 0 ? std::clamp((wanted - cells[sample]) / span, 0.0, 1.0) : 0;
+    parameters[k] = at[sample] + (at[sample + 1] - at[sample]) * t;
+  }
+  parameters.front() = 0;
+  parameters.back() = 1;
+  return parameters;
 }
 
-bool AllKeepTheirTurn(const Cell& cell, const CellNodes& nodes, const std::vector<MeshTriangle>& triangles) {
-  return std::ranges::all_of(triangles, [&](const MeshTriangle& t) { return KeepsItsTurn(cell, nodes, t); });
-}
+// The nodes along the contours, piece by piece.
+struct BoundaryLayout {
+  explicit BoundaryLayout(double tolerance) : nodes(tolerance) {}
 
-// Two triangles; one when two corners have met; none when more have.
-std::vector<MeshTriangle> SplitCellQuad(const Cell& cell, const CellNodes& nodes) {
-  std::vector<std::pair<int, int>> pairs;
-  for (int i = 0; i < 4; ++i) {
-    for (int j = i + 1; j < 4; ++j) {
-      if (nodes[i].point == nodes[j].point) pairs.emplace_back(i, j);
+  BoundaryNodes nodes;
+  std::vector<std::vector<int>> piece_nodes;  // by piece, from start to end
+  std::vector<std::vector<double>> piece_parameters;
+  std::vector<Line2D> chords;
+  std::vector<int> chord_contours;
+};
+
+BoundaryLayout LayOutBoundary(const ContourPieces& pieces, const std::vector<bool>& meshed,
+                              const CellTree& tree, const Box2D& box) {
+  BoundaryLayout layout(kSameNode * std::max(box.Width(), box.Height()));
+  layout.piece_nodes.resize(pieces.pieces.size());
+  layout.piece_parameters.resize(pieces.pieces.size());
+  for (int i = 0; i < std::ssize(pieces.pieces); ++i) {
+    const ContourPiece& piece = pieces.pieces[i];
+    if (!meshed[piece.contour]) continue;
+    const std::vector<double>& parameters = layout.piece_parameters[i] = NodeParameters(piece, tree);
+    const int count = static_cast<int>(parameters.size()) - 1;
+    for (int k = 0; k <= count; ++k) {
+      // Evenly spaced nodes of a segment lie where the lines of the cells' grid do.
+      const bool even = parameters[k] == static_cast<double>(k) / count;
+      const Point2D at = piece.kind == ContourPiece::Kind::kSegment && even && k > 0 && k < count
+                             ? piece.segment.p1 + (piece.segment.p2 - piece.segment.p1) * k / count
+                             : piece.At(parameters[k]);
+      layout.piece_nodes[i].push_back(layout.nodes.Add(at, piece.marker, i));
+    }
+    const std::vector<int>& along = layout.piece_nodes[i];
+    for (std::size_t k = 0; k + 1 < along.size(); ++k) {
+      layout.chords.push_back(
+          {layout.nodes.nodes()[along[k]].point, layout.nodes.nodes()[along[k + 1]].point});
+      layout.chord_contours.push_back(piece.contour);
     }
   }
-  if (pairs.empty()) {
-    // A corner pulled inside the cell, past the diagonal 0-3, makes the quad concave there: only the
-    // other diagonal divides it without a fold.
-    const std::vector<MeshTriangle> usual = {{0, 3, 1}, {0, 2, 3}};
-    const std::vector<MeshTriangle> other = {{0, 2, 1}, {1, 2, 3}};
-    return AllKeepTheirTurn(cell, nodes, usual) || !AllKeepTheirTurn(cell, nodes, other) ? usual : other;
-  }
-  if (pairs.size() > 1) return {};
-
-  // Of the two, drop the one that has strayed more from its grid lines.
-  const auto [i, j] = pairs.front();
-  const Point2D shift = nodes[i].point - cell[i]->position;
-  const bool drop_second = (shift.x == 0 || shift.y == 0) && nodes[j].point != cell[j]->position;
-  constexpr MeshTriangle kWithout[] = {{1, 2, 3}, {0, 2, 3}, {0, 1, 3}, {0, 1, 2}};
-  return {kWithout[drop_second ? j : i]};
+  return layout;
 }
 
-// Moves along the longer side of the box, a line of grid points at a time; where cells are split, a cell
-// of the finest grid at a time.
-class Sweep {
+// Whether points lie inside the polygon of the contours' chords. A cell of the grid that no chord meets lies
+// inside or outside as a whole, as PointInSurface says of one cell of each region of such cells. Across the
+// others the chords are counted, from the centre of a cell whose side is known to that of its neighbour, and
+// from there to the point: crossing a contour goes in or out. (An island in a hole, which is not material,
+// counts as inside: the mesh finds out later.)
+class ChordPolygon {
  public:
-  Sweep(const Drawing& drawing, const std::vector<double>& xs, const std::vector<double>& ys, double step,
-        bool wide, const CellTree& tree)
-      : drawing_(drawing),
-        tree_(tree),
-        wide_(wide),
-        base_xs_(xs),
-        base_ys_(ys),
-        xs_(SubdividedPositions(xs, tree.depth())),
-        ys_(SubdividedPositions(ys, tree.depth())) {
-    // The lines of each level are crossed with the contours where cells of that level lie; those of the
-    // grid everywhere.
-    std::vector<std::optional<Box2D>> reach(tree.depth() + 1);
-    reach[0] = Box2D{xs_.front(), ys_.back(), xs_.back(), ys_.front()};
-    for (const TreeCell& leaf : tree.FinerLeaves()) {
-      const Box2D box = BoxOf(leaf);
-      std::optional<Box2D>& level = reach[leaf.level];
-      level = level ? Box2D{std::min(level->left, box.left), std::max(level->top, box.top),
-                            std::max(level->right, box.right), std::min(level->bottom, box.bottom)}
-                    : box;
+  ChordPolygon(const Drawing& drawing, const BoundaryLayout& layout, const std::vector<double>& xs,
+               const std::vector<double>& ys)
+      : layout_(layout),
+        xs_(xs),
+        ys_(ys),
+        columns_(static_cast<int>(xs.size()) - 1),
+        rows_(static_cast<int>(ys.size()) - 1) {
+    state_.assign(static_cast<std::size_t>(columns_) * rows_, kUnknown);
+    std::vector<std::pair<int, int>> met;  // cell, chord
+    for (int i = 0; i < std::ssize(layout.chords); ++i) {
+      const Box2D box = BoxAround(layout.chords[i].p1, layout.chords[i].p2);
+      const int last_column = IndexOf(xs, box.right), last_row = IndexOf(ys, box.top);
+      const int first_column = IndexOf(xs, box.left), first_row = IndexOf(ys, box.bottom);
+      // A chord on a grid line meets the cells on both sides.
+      for (int row = std::max(0, first_row - (box.bottom == ys[first_row])); row <= last_row; ++row) {
+        for (int column = std::max(0, first_column - (box.left == xs[first_column])); column <= last_column;
+             ++column) {
+          state_[Index(column, row)] = kMet;
+          met.emplace_back(Index(column, row), i);
+        }
+      }
     }
-    for (int level = 0; level <= tree.depth(); ++level) {
-      const int every = 1 << (tree.depth() - level);
-      std::vector<double> level_xs, level_ys;
-      for (std::size_t i = 0; i < xs_.size(); i += every) level_xs.push_back(xs_[i]);
-      for (std::size_t i = 0; i < ys_.size(); i += every) level_ys.push_back(ys_[i]);
-      grids_.emplace_back(drawing, std::move(level_xs), std::move(level_ys), step / (1 << level),
-                          reach[level].value_or(Box2D{}));
+    std::ranges::sort(met);
+    for (std::size_t i = 0; i < met.size();) {
+      std::size_t end = i;
+      while (end < met.size() && met[end].first == met[i].first) ++end;
+      chords_of_[met[i].first] = {static_cast<int>(chords_.size()), static_cast<int>(end - i)};
+      for (std::size_t k = i; k < end; ++k) chords_.push_back(met[k].second);
+      i = end;
+    }
+
+    // The regions of cells that no chord meets.
+    std::vector<int> stack;
+    for (int start = 0; start < std::ssize(state_); ++start) {
+      if (state_[start] != kUnknown) continue;
+      const char state = PointInSurface(drawing, Centre(start)) ? kInside : kOutside;
+      state_[start] = state;
+      stack.push_back(start);
+      while (!stack.empty()) {
+        const int cell = stack.back();
+        stack.pop_back();
+        for (int next : Neighbours(cell)) {
+          if (next < 0 || state_[next] != kUnknown) continue;
+          state_[next] = state;
+          stack.push_back(next);
+        }
+      }
+    }
+    // The centres of the cells that chords meet, from their neighbours outward; beyond the grid there is
+    // nothing.
+    std::vector<int> queue;
+    for (int cell = 0; cell < std::ssize(state_); ++cell) {
+      if (state_[cell] != kMet) continue;
+      const int column = cell % columns_, row = cell / columns_;
+      std::optional<bool> inside;
+      for (int next : Neighbours(cell)) {
+        if (next >= 0 && (state_[next] == kInside || state_[next] == kOutside)) {
+          inside = (state_[next] == kInside) != CrossesOddly(Centre(next), Centre(cell), cell, -1);
+          break;
+        }
+      }
+      if (!inside && (column == 0 || row == 0 || column == columns_ - 1 || row == rows_ - 1)) {
+        const Point2D centre = Centre(cell);
+        const Point2D beyond = column == 0              ? Point2D{2 * xs[0] - centre.x, centre.y}
+                               : row == 0               ? Point2D{centre.x, 2 * ys[0] - centre.y}
+                               : column == columns_ - 1 ? Point2D{2 * xs.back() - centre.x, centre.y}
+                                                        : Point2D{centre.x, 2 * ys.back() - centre.y};
+        inside = CrossesOddly(beyond, centre, cell, -1);
+      }
+      if (!inside) continue;
+      state_[cell] = *inside ? kMetInside : kMetOutside;
+      queue.push_back(cell);
+    }
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+      const int cell = queue[head];
+      for (int next : Neighbours(cell)) {
+        if (next < 0 || state_[next] != kMet) continue;
+        const bool inside =
+            (state_[cell] == kMetInside) != CrossesOddly(Centre(cell), Centre(next), cell, next);
+        state_[next] = inside ? kMetInside : kMetOutside;
+        queue.push_back(next);
+      }
     }
   }
 
-  // A strip of grid cells at a time, and in it along the sweep, then across it; a cell's lower left corner
-  // stands for it. Behind the strip no point is used again.
-  Mesh Run(Progress& progress) && {
-    const int strips = std::ssize(wide_ ? base_xs_ : base_ys_) - 1;
-    for (int strip = 0; strip < strips; ++strip) {
-      progress.SetPercent(30 * strip / strips);
-      KeepNodesBefore((static_cast<std::int64_t>(strip) << tree_.depth()) * Across());
-      std::vector<TreeCell> leaves = wide_ ? tree_.LeavesOfColumn(strip) : tree_.LeavesOfRow(strip);
-      std::ranges::sort(leaves, {}, [&](const TreeCell& leaf) {
-        const int shift = tree_.depth() - leaf.level;
-        return std::pair(wide_ ? leaf.column << shift : leaf.row << shift,
-                         wide_ ? leaf.row << shift : leaf.column << shift);
-      });
-      for (const TreeCell& leaf : leaves) AddLeaf(leaf);
-    }
-    KeepNodesBefore(std::numeric_limits<std::int64_t>::max());
+  // Whether a point of the grid cell may lie inside: false for a cell that no chord meets, outside.
+  bool MayHoldMaterial(int column, int row) const { return state_[Index(column, row)] != kOutside; }
 
-    for (const auto& triangle : triangles_) {
-      MeshTriangle& indices = mesh_.triangles.emplace_back();
-      for (int i = 0; i < 3; ++i)
-        indices[i] = std::ranges::lower_bound(serials_, triangle[i]) - serials_.begin();
-    }
-    return std::move(mesh_);
+  // Of a point in the grid cell.
+  bool Inside(int column, int row, Point2D point) const {
+    const int cell = Index(column, row);
+    const char state = state_[cell];
+    if (state == kInside || state == kOutside) return state == kInside;
+    return (state == kMetInside) != CrossesOddly(Centre(cell), point, cell, -1);
   }
 
  private:
-  // Points of the finest grid across the sweep.
-  std::int64_t Across() const { return std::ssize(wide_ ? ys_ : xs_); }
+  static constexpr char kUnknown = 0, kMet = 1, kInside = 2, kOutside = 3, kMetInside = 4, kMetOutside = 5;
+  static int IndexOf(const std::vector<double>& lines, double coordinate) {
+    const int index = static_cast<int>(std::ranges::upper_bound(lines, coordinate) - lines.begin()) - 1;
+    return std::clamp(index, 0, static_cast<int>(lines.size()) - 2);
+  }
+  int Index(int column, int row) const { return row * columns_ + column; }
+  Point2D Centre(int cell) const {
+    const int column = cell % columns_, row = cell / columns_;
+    return {(xs_[column] + xs_[column + 1]) / 2, (ys_[row] + ys_[row + 1]) / 2};
+  }
+  std::array<int, 4> Neighbours(int cell) const {
+    const int column = cell % columns_, row = cell / columns_;
+    return {column > 0 ? cell - 1 : -1, column + 1 < columns_ ? cell + 1 : -1, row > 0 ? cell - columns_ : -1,
+            row + 1 < rows_ ? cell + columns_ : -1};
+  }
+  // Whether the way from a to b, along x and then along y, crosses the chords that meet the cells an odd
+  // number of times. Each leg counts the crossings beyond its start and up to its end, and a chord whose
+  // end lies on a leg's line is counted on the side of its other end only: every crossing counts once.
+  bool CrossesOddly(Point2D a, Point2D b, int cell, int other) const {
+    bool odd = false;
+    const Point2D turn = {b.x, a.y};
+    ForChords(cell, other, [&](const Line2D& chord) {
+      odd ^= CrossesLeg(chord, a, turn, false) != CrossesLeg(chord, turn, b, true);
+    });
+    return odd;
+  }
 
-  void AddLeaf(const TreeCell& leaf) {
-    const int shift = tree_.depth() - leaf.level;
-    const std::array<std::pair<int, int>, 4> steps = {
-        std::pair{0, 0}, wide_ ? std::pair{1, 0} : std::pair{0, 1}, wide_ ? std::pair{0, 1} : std::pair{1, 0},
-        std::pair{1, 1}};
-    Cell cell;
-    for (int i = 0; i < 4; ++i) {
-      cell[i] = &PointAt((leaf.column + steps[i].first) << shift, (leaf.row + steps[i].second) << shift);
+  static bool CrossesLeg(const Line2D& chord, Point2D from, Point2D to, bool vertical) {
+    if (vertical) {
+      return CrossesLeg({SwapAxes(chord.p1), SwapAxes(chord.p2)}, SwapAxes(from), SwapAxes(to), false);
     }
-    if (HasMiddleNodes(leaf)) {
-      AddTransitionCell(leaf, 1 << shift);
-    } else {
-      AddCell(cell, leaf.level);
+    if (from.x == to.x) return false;
+    const double y = from.y;
+    if ((chord.p1.y > y) == (chord.p2.y > y)) return false;
+    const double x = chord.p1.x + (y - chord.p1.y) * (chord.p2.x - chord.p1.x) / (chord.p2.y - chord.p1.y);
+    return from.x < to.x ? from.x < x && x <= to.x : to.x <= x && x < from.x;
+  }
+
+  template <class F>
+  void ForChords(int cell, int other, F f) const {
+    const auto first = chords_of_.find(cell);
+    const auto range = [&](auto found) {
+      return std::pair{chords_.begin() + found->second.first,
+                       chords_.begin() + found->second.first + found->second.second};
+    };
+    if (first != chords_of_.end()) {
+      for (auto [it, end] = range(first); it != end; ++it) f(layout_.chords[*it]);
     }
-  }
-
-  // The points before the serial become nodes, in their order, when a cell has settled them.
-  void KeepNodesBefore(std::int64_t serial) {
-    const auto end = points_.lower_bound(serial);
-    for (auto point = points_.begin(); point != end; ++point) {
-      if (!point->second.node) continue;
-      mesh_.nodes.push_back(*point->second.node);
-      serials_.push_back(point->first);
-    }
-    points_.erase(points_.begin(), end);
-  }
-
-  Box2D BoxOf(const TreeCell& leaf) const {
-    const int shift = tree_.depth() - leaf.level;
-    return {xs_[leaf.column << shift], ys_[(leaf.row + 1) << shift], xs_[(leaf.column + 1) << shift],
-            ys_[leaf.row << shift]};
-  }
-
-  bool HasMiddleNodes(const TreeCell& leaf) const {
-    return std::ranges::any_of(
-        std::array{CellSide::kLeft, CellSide::kRight, CellSide::kBottom, CellSide::kTop},
-        [&](CellSide side) { return tree_.HasFinerNeighbour(leaf, side); });
-  }
-
-  // The point of the finest grid, made when first asked for.
-  GridPoint& PointAt(int column, int row) {
-    const std::int64_t serial = wide_ ? static_cast<std::int64_t>(column) * std::ssize(ys_) + row
-                                      : static_cast<std::int64_t>(row) * std::ssize(xs_) + column;
-    auto [found, made] = points_.try_emplace(serial);
-    GridPoint& point = found->second;
-    if (made) {
-      point.column = column;
-      point.row = row;
-      point.position = {xs_[column], ys_[row]};
-      point.inside = PointInSurface(drawing_, point.position);
-      point.serial = serial;
-    }
-    return point;
-  }
-
-  // A cell beside finer ones lies wholly inside the surface, or wholly outside. Inside, its corners and
-  // the middles of its sides that the finer cells share are joined to its centre.
-  void AddTransitionCell(const TreeCell& leaf, int size) {
-    const int column = leaf.column * size;
-    const int row = leaf.row * size;
-    const int half = size / 2;
-    GridPoint& centre = PointAt(column + half, row + half);
-    if (!centre.inside) return;
-    // Counter-clockwise from the lower left corner.
-    const struct {
-      int column;
-      int row;
-      CellSide side;
-    } around[] = {{column, row, CellSide::kBottom},
-                  {column + size, row, CellSide::kRight},
-                  {column + size, row + size, CellSide::kTop},
-                  {column, row + size, CellSide::kLeft}};
-    std::vector<GridPoint*> ring;
-    for (int i = 0; i < 4; ++i) {
-      ring.push_back(&PointAt(around[i].column, around[i].row));
-      if (tree_.HasFinerNeighbour(leaf, around[i].side)) {
-        const auto& next = around[(i + 1) % 4];
-        ring.push_back(&PointAt((around[i].column + next.column) / 2, (around[i].row + next.row) / 2));
+    const auto second = other < 0 ? chords_of_.end() : chords_of_.find(other);
+    if (second == chords_of_.end()) return;
+    for (auto [it, end] = range(second); it != end; ++it) {
+      // A chord that meets both cells is counted once.
+      if (first != chords_of_.end()) {
+        const auto [begin_first, end_first] = range(first);
+        if (std::find(begin_first, end_first, *it) != end_first) continue;
       }
-    }
-    SettleInside(centre);
-    for (GridPoint* point : ring) SettleInside(*point);
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-      triangles_.push_back({centre.serial, ring[i]->serial, ring[(i + 1) % ring.size()]->serial});
+      f(layout_.chords[*it]);
     }
   }
 
-  static void SettleInside(GridPoint& point) {
-    if (!point.node) point.node = MeshNode{point.position};
-  }
-
-  void AddCell(const Cell& cell, int level) {
-    if (std::ranges::none_of(cell, &GridPoint::inside) &&
-        !PointInSurface(drawing_, Midpoint(cell[0]->position, cell[3]->position))) {
-      return;
-    }
-    CellNodes nodes;
-    for (int i = 0; i < 4; ++i) nodes[i] = PlaceCorner(cell, *cell[i], level, true);
-    std::vector<MeshTriangle> triangles = SplitCellQuad(cell, nodes);
-    // Where a contour corner would fold the cell, the cell cuts the corner off instead.
-    if (!AllKeepTheirTurn(cell, nodes, triangles)) {
-      CellNodes without;
-      for (int i = 0; i < 4; ++i) without[i] = PlaceCorner(cell, *cell[i], level, false);
-      if (without != nodes) {
-        nodes = without;
-        triangles = SplitCellQuad(cell, nodes);
-      }
-    }
-    for (const MeshTriangle& triangle : triangles) {
-      std::array<std::int64_t, 3> serials;
-      for (int i = 0; i < 3; ++i) {
-        cell[triangle[i]]->node = nodes[triangle[i]];
-        serials[i] = cell[triangle[i]]->serial;
-      }
-      triangles_.push_back(serials);
-    }
-    // A dropped corner beside an interior one ends an edge that the next cell shares. Were that cell to
-    // pull it elsewhere, a notch would open between the two.
-    for (int i = 0; i < 4; ++i) {
-      if (!nodes[i ^ 1].OnContour() || !nodes[i ^ 2].OnContour()) cell[i]->node = nodes[i];
-    }
-  }
-
-  // An outside corner goes to the nearest boundary node on the edges of the first cell that uses it, or
-  // to a contour corner inside that cell.
-  MeshNode PlaceCorner(const Cell& cell, const GridPoint& corner, int level, bool with_corners) const {
-    if (corner.node) return *corner.node;
-    const BoundaryGrid& grid = grids_[level];
-    const int shift = tree_.depth() - level;
-    if (corner.inside) return {corner.position, grid.MarkerAt(corner.column >> shift, corner.row >> shift)};
-    const int column = cell[0]->column >> shift;
-    const int row = cell[0]->row >> shift;
-    std::vector<MeshNode> boundary;
-    if (wide_) grid.GatherAlongColumn(column, row, boundary);
-    grid.GatherAlongRow(column, row, boundary);
-    grid.GatherAlongRow(column, row + 1, boundary);
-    if (!wide_) grid.GatherAlongColumn(column, row, boundary);
-    grid.GatherAlongColumn(column + 1, row, boundary);
-    if (with_corners) grid.GatherCorners(column, row, boundary);
-    const std::optional<int> nearest = FindNearestNode(boundary, corner.position);
-    return nearest ? boundary[*nearest] : MeshNode{corner.position};
-  }
-
-  const Drawing& drawing_;
-  const CellTree& tree_;
-  const bool wide_;
-  const std::vector<double>& base_xs_;  // of the grid
-  const std::vector<double>& base_ys_;
-  const std::vector<double> xs_;  // of the finest grid
-  const std::vector<double> ys_;
-  std::vector<BoundaryGrid> grids_;           // by level
-  std::map<std::int64_t, GridPoint> points_;  // by serial, from the strip that the sweep has reached
-  std::vector<std::int64_t> serials_;         // by node, ascending
-  std::vector<std::array<std::int64_t, 3>> triangles_;  // of serials
-  Mesh mesh_;
+  const BoundaryLayout& layout_;
+  const std::vector<double>& xs_;
+  const std::vector<double>& ys_;
+  int columns_;
+  int rows_;
+  std::vector<char> state_;
+  std::unordered_map<int, std::pair<int, int>> chords_of_;  // by cell: first and count in chords_
+  std::vector<int> chords_;
 };
+
+// The corners of the cells that may hold material, apart from the contours.
+struct CellCorner {
+  std::int64_t column;
+  std::int64_t row;
+  double size;
+  bool left_out = false;
+};
+
+// Those inside, as far as the count passes `most`: then the list is unfinished.
+struct CellCornerList {
+  std::vector<CellCorner> corners;
+  int inside = 0;
+  bool complete = true;
+};
+
+CellCornerList CellCorners(const CellTree& tree, const ChordPolygon& polygon,
+                           const std::vector<Line2D>& chords, int most) {
+  CellCornerList result;
+  std::vector<CellCorner>& corners = result.corners;
+  std::unordered_map<std::int64_t, int> index;
+  const std::int64_t rows = tree.FinestRows() + 1;
+  const auto key = [&](std::int64_t column, std::int64_t row) { return column * rows + row; };
+  const auto corners_of = [&](const TreeCell& leaf) {
+    const int shift = tree.depth() - leaf.level;
+    const std::int64_t column = static_cast<std::int64_t>(leaf.column) << shift;
+    const std::int64_t row = static_cast<std::int64_t>(leaf.row) << shift;
+    const std::int64_t side = std::int64_t{1} << shift;
+    return std::array<std::pair<std::int64_t, std::int64_t>, 4>{
+        std::pair{column, row}, {column + side, row}, {column, row + side}, {column + side, row + side}};
+  };
+  const std::int64_t last_column = (tree.FinestColumns() >> tree.depth()) - 1;
+  const std::int64_t last_row = (tree.FinestRows() >> tree.depth()) - 1;
+  int& inside_count = result.inside;
+  tree.ForEachLeaf([&](const TreeCell& leaf) {
+    if (!polygon.MayHoldMaterial(leaf.column >> leaf.level, leaf.row >> leaf.level)) return true;
+    const double size = tree.SizeOf(leaf);
+    for (const auto& [c, r] : corners_of(leaf)) {
+      const auto [found, added] = index.try_emplace(key(c, r), static_cast<int>(corners.size()));
+      if (!added) {
+        CellCorner& corner = corners[found->second];
+        corner.size = std::min(corner.size, size);
+        continue;
+      }
+      const Point2D point = tree.FinestPoint(c, r);
+      const bool inside = polygon.Inside(static_cast<int>(std::min(c >> tree.depth(), last_column)),
+                                         static_cast<int>(std::min(r >> tree.depth(), last_row)), point);
+      corners.push_back({c, r, size, !inside});
+      if (inside) ++inside_count;
+    }
+    return inside_count <= most;
+  });
+  if (inside_count > most) {
+    result.complete = false;
+    return result;
+  }
+  for (const Line2D& chord : chords) {
+    const double reach =
+        2 * kClearance * std::max(Distance(chord.p1, chord.p2), tree.SizeAt(Midpoint(chord.p1, chord.p2)));
+    Box2D box = BoxAround(chord.p1, chord.p2);
+    box = {box.left - reach, box.top + reach, box.right + reach, box.bottom - reach};
+    for (const TreeCell& leaf : tree.LeavesIn(box)) {
+      for (const auto& [c, r] : corners_of(leaf)) {
+        const auto found = index.find(key(c, r));
+        if (found == index.end()) continue;
+        CellCorner& corner = corners[found->second];
+        if (!corner.left_out && SegmentDistance(chord, tree.FinestPoint(c, r)) < kClearance * corner.size) {
+          corner.left_out = true;
+        }
+      }
+    }
+  }
+  std::erase_if(corners, [&](const CellCorner& corner) { return corner.left_out; });
+  // Row by row, each the other way than the one before: the next corner to insert lies beside the last.
+  // The coarsest lattice first, each row the other way than the one before: every corner lands in a small
+  // triangle, beside the last one inserted.
+  std::ranges::sort(corners, {}, [](const CellCorner& corner) {
+    const std::uint64_t both =
+        static_cast<std::uint64_t>(corner.column | corner.row) | (std::uint64_t{1} << 40);
+    const int level = std::countr_zero(both);
+    return std::tuple(-level, corner.row, corner.row % 2 ? -corner.column : corner.column);
+  });
+  result.inside = static_cast<int>(corners.size());
+  return result;
+}
+
+// The triangulation of the cells' corners and the contours' nodes, the contours held and the regions of
+// the surface marked.
+MeshPlan PlanMesh(const Drawing& drawing, const ContourPieces& pieces, const BoundaryLayout& layout,
+                  const std::vector<CellCorner>& corners, const CellTree& tree, const Box2D& box) {
+  MeshPlan plan{Triangulation(box)};
+  Triangulation& triangulation = plan.triangulation;
+  int hint = -1;
+  for (const CellCorner& corner : corners) {
+    const int vertex = triangulation.Insert(tree.FinestPoint(corner.column, corner.row), hint);
+    if (vertex >= 0) hint = triangulation.TriangleWith(vertex);
+  }
+  plan.vertices.resize(triangulation.VertexCount());
+
+  const std::vector<BoundaryNodes::Node>& nodes = layout.nodes.nodes();
+  std::vector<int> vertex_of(nodes.size(), -1);
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const int vertex = triangulation.Insert(nodes[i].point, hint);
+    if (vertex < 0) continue;
+    hint = triangulation.TriangleWith(vertex);
+    vertex_of[i] = vertex;
+    plan.vertices.resize(triangulation.VertexCount());
+    plan.vertices[vertex] = {nodes[i].marker, nodes[i].pieces};
+  }
+
+  plan.piece_ends.assign(pieces.pieces.size(), {-1, -1});
+  for (int i = 0; i < std::ssize(pieces.pieces); ++i) {
+    const std::vector<int>& along = layout.piece_nodes[i];
+    if (along.empty()) continue;
+    const ContourPiece& piece = pieces.pieces[i];
+    const std::vector<double>& parameters = layout.piece_parameters[i];
+    plan.piece_ends[i] = {vertex_of[along.front()], vertex_of[along.back()]};
+    for (std::size_t k = 0; k + 1 < along.size(); ++k) {
+      const int a = vertex_of[along[k]], b = vertex_of[along[k + 1]];
+      if (a < 0 || b < 0 || a == b) continue;
+      const std::vector<int> chain = triangulation.Hold(a, b);
+      plan.vertices.resize(triangulation.VertexCount());
+      const auto parameter = [&](int vertex) {
+        if (vertex == a) return parameters[k];
+        if (vertex == b) return parameters[k + 1];
+        return piece.ParameterOf(triangulation.PointOf(vertex));
+      };
+      for (std::size_t j = 0; j + 1 < chain.size(); ++j) {
+        plan.subsegments.try_emplace(EdgeKey(chain[j], chain[j + 1]),
+                                     Subsegment{i, chain[j], parameter(chain[j]), parameter(chain[j + 1])});
+      }
+    }
+  }
+  triangulation.MarkRegions([&](Point2D point) { return PointInSurface(drawing, point); });
+  triangulation.TakeChanged();
+  return plan;
+}
+
+Mesh MeshOfPlan(const MeshPlan& plan) {
+  const Triangulation& triangulation = plan.triangulation;
+  Mesh mesh;
+  std::vector<int> node_of(triangulation.VertexCount(), -1);
+  for (int t = 0; t < triangulation.TriangleCount(); ++t) {
+    const Triangulation::Triangle& triangle = triangulation.TriangleAt(t);
+    if (!triangle.inside) continue;
+    MeshTriangle& corners = mesh.triangles.emplace_back();
+    for (int k = 0; k < 3; ++k) {
+      const int vertex = triangle.corners[k];
+      if (node_of[vertex] < 0) {
+        node_of[vertex] = static_cast<int>(mesh.nodes.size());
+        mesh.nodes.push_back({triangulation.PointOf(vertex), plan.vertices[vertex].marker});
+      }
+      corners[k] = node_of[vertex];
+    }
+  }
+  return mesh;
+}
+
+// Narrows the reach of the largest features that still split a cell, or, where it is as narrow as it goes,
+// lets their cells be twice as large; false when there is no such feature.
+bool Coarsen(std::vector<SizeFeature>& features, double step) {
+  double largest = 0;
+  for (const SizeFeature& feature : features) {
+    if (feature.size < step) largest = std::max(largest, feature.scale);
+  }
+  if (!(largest > 0)) return false;
+  for (SizeFeature& feature : features) {
+    if (!(feature.size < step && feature.scale >= largest / std::sqrt(2.0))) continue;
+    if (feature.reach > feature.size) {
+      feature.reach /= 2;
+    } else if (feature.reach_cells > 1) {
+      feature.reach = 0;
+      feature.reach_cells = std::max(1.0, feature.reach_cells / 2);
+    } else {
+      feature.reach = 0;
+      feature.size *= 2;
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -308,20 +538,71 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
          (std::max(std::ssize(xs), std::ssize(ys)) << deepest) > std::numeric_limits<int>::max() / 4) {
     --deepest;
   }
-  for (int max_level = deepest;; --max_level) {
-    const CellTree tree(drawing, xs, ys, step, max_level, kTriangleShare * limits.triangles, rounds);
-    Mesh mesh = Sweep(drawing, xs, ys, step, box->Width() > box->Height(), tree).Run(progress);
-    WeldCoincidentNodes(mesh);
-    RemoveDegenerateTriangles(mesh, step / (1 << tree.depth()));
+  const ContourPieces pieces = CollectContourPieces(drawing);
+  std::vector<bool> meshed(pieces.contours.size(), true);
+  for (std::size_t i = 0; i < pieces.contours.size(); ++i) {
+    const ContourInfo& contour = pieces.contours[i];
+    if (!contour.outer && contour.size < kSmallestHoleCells * step / (1 << deepest)) meshed[i] = false;
+  }
+  std::vector<SizeFeature> features = FindSizeFeatures(pieces, *box, step, rounds);
+  std::erase_if(features, [&](const SizeFeature& feature) { return !meshed[feature.contour]; });
+  progress.SetPercent(10);
+
+  for (int attempt = 0;; ++attempt) {
+    // Where the cells would be too many, there is no need to mesh them to see it.
+    const CellTree tree(xs, ys, step, features, deepest, limits.triangles);
+    const BoundaryLayout layout = LayOutBoundary(pieces, meshed, tree, *box);
+    const ChordPolygon polygon(drawing, layout, xs, ys);
+    const int boundary_nodes = static_cast<int>(layout.nodes.nodes().size());
+    const int room = std::min(limits.nodes, limits.triangles / 2) - boundary_nodes / 2;
+    CellCornerList corners;
+    int overshoot = 2;
+    if (!tree.overflowed()) {
+      corners = CellCorners(tree, polygon, layout.chords, 4 * room);
+      overshoot = corners.inside <= room ? 0 : 1;
+    }
+    if (overshoot > 0) {
+      bool coarser = false;
+      for (int k = 0; k < overshoot; ++k) coarser = Coarsen(features, step) || coarser;
+      if (coarser) continue;
+    }
+    if (!corners.complete)
+      corners = CellCorners(tree, polygon, layout.chords, std::numeric_limits<int>::max());
+    progress.SetPercent(20);
+    MeshPlan plan = PlanMesh(drawing, pieces, layout, corners.corners, tree, *box);
+    progress.SetPercent(30);
+    const int boundary = plan.triangulation.VertexCount();
+    const int most = 4 + boundary +
+                     std::min(limits.nodes, (limits.triangles + boundary) / 2 +
+                                                2 * static_cast<int>(pieces.contours.size()));
+    const double finest = step / (1 << tree.depth());
+    RefineMesh(plan, pieces, tree,
+               {.smallest_angle = kSmallestAngle,
+                .size_factor = kSizeFactor,
+                .vertices = most,
+                .shortest_edge = finest / 1024});
     progress.SetPercent(40);
-    RemoveUnusedNodes(mesh);
-    if (tree.depth() > 0) NumberForNarrowBand(mesh, box->Width() > box->Height());
-    progress.SetPercent(50);
-    const bool fits =
-        std::ssize(mesh.nodes) <= limits.nodes && std::ssize(mesh.triangles) <= limits.triangles;
-    if (finest_step) *finest_step = step / (1 << tree.depth());
-    if (fits || tree.depth() == 0) return mesh;
-    max_level = tree.depth();
+    Mesh mesh = MeshOfPlan(plan);
+    const bool fits = plan.triangulation.VertexCount() < most && std::ssize(mesh.nodes) <= limits.nodes &&
+                      std::ssize(mesh.triangles) <= limits.triangles;
+    if (fits || !Coarsen(features, step)) {
+      if (!fits) {
+        // Not even the coarsest cells fit: leave out the holes.
+        bool any = false;
+        for (std::size_t i = 0; i < meshed.size(); ++i) {
+          if (!pieces.contours[i].outer && meshed[i]) meshed[i] = false, any = true;
+        }
+        if (any) {
+          features.clear();
+          continue;
+        }
+        return {};
+      }
+      if (finest_step) *finest_step = finest;
+      NumberForNarrowBand(mesh, box->Width() > box->Height());
+      progress.SetPercent(50);
+      return mesh;
+    }
   }
 }
 

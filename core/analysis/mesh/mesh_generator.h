@@ -13,17 +13,22 @@ struct MeshLimits {
   int triangles = 32767;
 };
 
-// Every square cell of side `step` that touches the surface gives two triangles, or fewer where its outside
-// corners, pulled onto the boundary or onto a corner of a contour within the cell, meet. Nodes are numbered
-// across the shorter side of the surface's box, which keeps the band of the system narrow. Reports 0 to 50
-// per cent. The mesh is empty when there is no surface or the step is absurdly small for it.
+// A grid of square cells of side `step` over the box of the surface, split 2 x 2, again and again, near the
+// features smaller than a cell: circles and arcs of small radius, polylines that turn like a curve or have
+// short segments, small contours, and walls that are fewer than eight cells thick across the material.
+// Neighbouring cells differ by one level at most. The mesh has nodes along the contours as far apart as the
+// cells there, and the corners of the cells that lie well inside the surface; its triangles are those of
+// their constrained Delaunay triangulation, refined until no angle is below 25 degrees, except near
+// contours that meet at less than 60, and no triangle is much larger than its cells. Nodes are numbered for
+// a narrow band. Reports 0 to 50 per cent. The mesh is empty when there is no surface or the step is
+// absurdly small for it.
 //
-// Near a circle or arc whose radius is not many cells, a contour only a few cells across, or a wall thinner
-// than a cell, cells are split 2 x 2, again and again, as far as the limits allow; the levels of neighbours
-// differ by one at most. Such a mesh is numbered for a narrow band afresh. `finest_step` receives the side
-// of the smallest cells. With `rounds`, for the stress function of a twisted section, whose error a curved
-// boundary spreads over the whole section, the cells within a radius of a circle or arc less than 24 cells
-// in radius are split once too; a plate or a heated plate keeps its cells there.
+// Where the mesh would not fit the limits, the cells near the largest features grow first, a level at a
+// time, down to a few cells across each; a hole that still cannot be meshed within the limits, or that is
+// smaller than a thousandth of a cell, is left out, and the mesh has no node on it. `finest_step` receives
+// the side of the smallest cells. With `rounds`, for the stress function of a twisted section, whose error a
+// curved boundary spreads over the whole section, the cells within a radius of a circle or arc less than 24
+// cells in radius are split once too; a plate or a heated plate keeps its cells there.
 Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshLimits limits = {},
                   double* finest_step = nullptr, bool rounds = false);
 

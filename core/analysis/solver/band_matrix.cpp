@@ -87,33 +87,7 @@ void SubstituteBack(const BandMatrix& a, Vector& x) {
   }
 }
 
-// Clears the row and the column of the unknown but its diagonal, handing each entry of the column to
-// move(row, entry) first.
-void ClearRowAndColumn(BandMatrix& matrix, int unknown, auto move) {
-  for (int other = matrix.First(unknown); other <= matrix.Last(unknown); ++other) {
-    if (other == unknown) continue;
-    move(other, matrix(other, unknown));
-    matrix(other, unknown) = matrix(unknown, other) = 0;
-  }
-}
-
 }  // namespace
-
-void BandSystem::PrescribeValue(int unknown, double value) {
-  ClearRowAndColumn(matrix, unknown, [&](int other, double entry) { right_side[other] -= entry * value; });
-  right_side[unknown] = matrix(unknown, unknown) * value;
-}
-
-void PrescribeValue(BandMatrix& matrix, std::vector<Vector>& right_sides, int unknown, const Vector& values) {
-  ClearRowAndColumn(matrix, unknown, [&](int other, double entry) {
-    for (std::size_t s = 0; s < right_sides.size(); ++s) {
-      if (values[s] != 0) right_sides[s][other] -= entry * values[s];
-    }
-  });
-  for (std::size_t s = 0; s < right_sides.size(); ++s) {
-    right_sides[s][unknown] = matrix(unknown, unknown) * values[s];
-  }
-}
 
 std::optional<std::vector<Vector>> SolveBanded(BandMatrix matrix, std::vector<Vector> right_sides,
                                                SolveProgress progress) {

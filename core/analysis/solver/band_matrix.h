@@ -25,6 +25,7 @@ class BandMatrix {
       : size_(size), half_(half_bandwidth + 1), entries_(std::size_t(size) * (2 * half_ + 1)) {}
 
   int size() const { return size_; }
+  int HalfBandwidth() const { return half_ - 1; }
   // The columns of row i inside the band, which are also the rows of column i.
   int First(int i) const { return std::max(0, i - half_); }
   int Last(int i) const { return std::min(size_ - 1, i + half_); }
@@ -46,15 +47,9 @@ using Vector = std::vector<double>;
 struct BandSystem {
   BandSystem(int size, int half_bandwidth) : matrix(size, half_bandwidth), right_side(size) {}
 
-  // Fixes one unknown and moves its column to the right side, so that a symmetric system stays symmetric.
-  void PrescribeValue(int unknown, double value);
-
   BandMatrix matrix;
   Vector right_side;
 };
-
-// Fixes one unknown of several systems that share the matrix, to values[s] in system s, in the same way.
-void PrescribeValue(BandMatrix& matrix, std::vector<Vector>& right_sides, int unknown, const Vector& values);
 
 // Eliminates in natural order, without pivoting; a zero pivot is repaired by adding a later row. Nothing
 // when that fails or the solution is not finite. A nearly singular system is not noticed.

@@ -6,9 +6,9 @@
 
 namespace kalvo {
 
-std::optional<BandSystem> AssembleHeatSystem(const Mesh& mesh, const Drawing& drawing,
-                                             const BoundaryLoadList& temperatures, double step) {
-  BandSystem system = AssembleLaplaceMatrix(mesh);
+std::optional<SymmetricSystem> AssembleHeatSystem(const Mesh& mesh, const Drawing& drawing,
+                                                  const BoundaryLoadList& temperatures, double step) {
+  SymmetricSystem system = AssembleLaplaceMatrix(mesh);
   std::vector<bool> prescribed(mesh.nodes.size());
   for (int node = 0; node < std::ssize(mesh.nodes); ++node) {
     if (!mesh.nodes[node].OnContour()) continue;
@@ -23,9 +23,9 @@ std::optional<BandSystem> AssembleHeatSystem(const Mesh& mesh, const Drawing& dr
 Solved<Vector> SolveHeat(const Mesh& mesh, const Drawing& drawing, const BoundaryLoadList& temperatures,
                          double step, Progress& progress) {
   if (mesh.triangles.empty()) return AnalysisFailure::kNoTriangles;
-  std::optional<BandSystem> system = AssembleHeatSystem(mesh, drawing, temperatures, step);
+  const std::optional<SymmetricSystem> system = AssembleHeatSystem(mesh, drawing, temperatures, step);
   if (!system) return AnalysisFailure::kTemperatureUndefined;
-  std::optional<Vector> solution = SolveBanded(std::move(*system), {progress});
+  std::optional<Vector> solution = SolveBySize(*system, {progress});
   if (!solution) return AnalysisFailure::kNotFinite;
   return std::move(*solution);
 }

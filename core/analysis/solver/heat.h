@@ -3,15 +3,15 @@
 
 #include "core/analysis/loads/boundary_conditions.h"
 #include "core/analysis/mesh/mesh.h"
-#include "core/analysis/solver/band_matrix.h"
 #include "core/analysis/solver/failure.h"
+#include "core/analysis/solver/system_solve.h"
 
 namespace kalvo {
 
 // The system of lap(T) = 0. A contour node within a quarter of the mesh step of a temperature piece takes
 // its value; the rest of the boundary is insulated. Nothing when that leaves a piece of the mesh undefined.
-std::optional<BandSystem> AssembleHeatSystem(const Mesh& mesh, const Drawing& drawing,
-                                             const BoundaryLoadList& temperatures, double step);
+std::optional<SymmetricSystem> AssembleHeatSystem(const Mesh& mesh, const Drawing& drawing,
+                                                  const BoundaryLoadList& temperatures, double step);
 
 // The temperature of every node.
 Solved<Vector> SolveHeat(const Mesh& mesh, const Drawing& drawing, const BoundaryLoadList& temperatures,

@@ -1,4 +1,4 @@
-// The open area of each hole, and the small dense system of the hole constants.
+// The open area of each hole, from the free edges of the triangles round it.
 #include "core/analysis/solver/hole_constants.h"
 
 #include <algorithm>
@@ -65,39 +65,6 @@ Vector OpenHoleAreas(const Mesh& mesh, int holes) {
     i = next;
   }
   return areas;
-}
-
-std::optional<Vector> SolveHoleConstants(const Mesh& mesh, const std::vector<Vector>& fields, double source,
-                                         const Vector& areas) {
-  const int holes = std::ssize(fields) - 1;
-  if (holes <= 0) return Vector{};
-  BandSystem system(holes, holes - 1);
-  for (int k = 0; k < holes; ++k) system.right_side[k] = source * areas[k];
-
-  std::vector<Point2D> gradients(fields.size());
-  for (const MeshTriangle& triangle : mesh.triangles) {
-    const LinearTriangle element(mesh.Corners(triangle));
-    const auto [a, b, c] = triangle;
-    for (std::size_t f = 0; f < fields.size(); ++f) {
-      gradients[f] = element.Gradient(fields[f][a], fields[f][b], fields[f][c]);
-    }
-    const double load = source * element.area / 3;
-    for (int k = 0; k < holes; ++k) {
-      const Vector& field = fields[k + 1];
-      const Point2D gradient = gradients[k + 1];
-      system.right_side[k] +=
-          load * (field[a] + field[b] + field[c]) - element.area * Dot2(gradients[0], gradient);
-      for (int j = 0; j < holes; ++j) system.matrix(k, j) += element.area * Dot2(gradients[j + 1], gradient);
-    }
-  }
-  // The field of a hole without nodes has no gradient, nor has its row or column an entry.
-  for (int k = 0; k < holes; ++k) {
-    if (system.matrix(k, k) != 0) continue;
-    system.matrix(k, k) = 1;
-    system.right_side[k] = 0;
-  }
-  Progress silent;
-  return SolveBanded(std::move(system), {silent});
 }
 
 }  // namespace kalvo

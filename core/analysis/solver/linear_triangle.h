@@ -1,8 +1,10 @@
 // A field that is linear over a triangle, and the Laplace equation on a mesh of such triangles.
 #pragma once
 
+#include <optional>
+
 #include "core/analysis/mesh/mesh.h"
-#include "core/analysis/solver/band_matrix.h"
+#include "core/analysis/solver/system_solve.h"
 
 namespace kalvo {
 
@@ -20,9 +22,13 @@ struct LinearTriangle {
 };
 
 // K(i, j) = integral of grad N_i . grad N_j, with a right side of zeros.
-BandSystem AssembleLaplaceMatrix(const Mesh& mesh);
+SymmetricSystem AssembleLaplaceMatrix(const Mesh& mesh);
 
 // The mean of the nodal values, by triangle.
 Vector ElementMeanValues(const Mesh& mesh, const Vector& nodal);
+
+// The field of the nodal values at a point, linear over the first triangle that holds the point (on its
+// sides too); nothing where no triangle does.
+std::optional<double> InterpolateNodalValues(const Mesh& mesh, const Vector& nodal, Point2D point);
 
 }  // namespace kalvo

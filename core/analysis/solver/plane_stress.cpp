@@ -3,6 +3,7 @@
 
 #include "core/analysis/solver/linear_triangle.h"
 #include "core/analysis/solver/support_check.h"
+#include "core/analysis/solver/system_solve.h"
 
 namespace kalvo {
 namespace {
@@ -11,8 +12,8 @@ double PlateModulus(const ElasticConstants& material) {
   return material.young / (1 - material.poisson * material.poisson);
 }
 
-BandSystem AssembleStiffness(const Mesh& mesh, const ElasticConstants& material, double thickness) {
-  BandSystem system(2 * std::ssize(mesh.nodes), 2 * MeshHalfBandwidth(mesh) + 1);
+SymmetricSystem AssembleStiffness(const Mesh& mesh, const ElasticConstants& material, double thickness) {
+  SymmetricSystem system(2 * std::ssize(mesh.nodes));
   const double nu = material.poisson;
   const double shear = (1 - nu) / 2;
   for (const MeshTriangle& triangle : mesh.triangles) {
@@ -24,11 +25,10 @@ BandSystem AssembleStiffness(const Mesh& mesh, const ElasticConstants& material,
         const Point2D b = gradients[k];
         const int row = 2 * triangle[j];
         const int column = 2 * triangle[k];
-        // Each product of gradients is formed first, so that the matrix comes out exactly symmetric.
-        system.matrix(row, column) += f * (a.x * b.x + shear * (a.y * b.y));
-        system.matrix(row, column + 1) += f * (nu * (a.x * b.y) + shear * (a.y * b.x));
-        system.matrix(row + 1, column) += f * (nu * (a.y * b.x) + shear * (a.x * b.y));
-        system.matrix(row + 1, column + 1) += f * (a.y * b.y + shear * (a.x * b.x));
+        system.Add(row, column, f * (a.x * b.x + shear * (a.y * b.y)));
+        system.Add(row, column + 1, f * (nu * (a.x * b.y) + shear * (a.y * b.x)));
+        system.Add(row + 1, column, f * (nu * (a.y * b.x) + shear * (a.x * b.y)));
+        system.Add(row + 1, column + 1, f * (a.y * b.y + shear * (a.x * b.x)));
       }
     }
   }
@@ -108,7 +108,7 @@ Solved<PlateSolution> SolvePlaneStressBanded(const Mesh& mesh, const Drawing& dr
   const std::vector<bool> fixed = FixedFreedoms(mesh, drawing, loading, step);
   if (!EveryPieceIsHeld(mesh, fixed, 1e-3 * step)) return AnalysisFailure::kLooselyFixed;
 
-  BandSystem system = AssembleStiffness(mesh, material, thickness);
+  SymmetricSystem system = AssembleStiffness(mesh, material, thickness);
   for (const Force& force : loading.tangential_forces) {
     AddForce(system.right_side, *FindNearestNode(mesh.nodes, force.point), force.max_components);
   }
@@ -119,7 +119,7 @@ Solved<PlateSolution> SolvePlaneStressBanded(const Mesh& mesh, const Drawing& dr
     if (fixed[freedom]) system.PrescribeValue(freedom, 0);
   }
 
-  const std::optional<Vector> displacements = SolveBanded(std::move(system), {progress});
+  const std::optional<Vector> displacements = SolveBySize(system, {progress});
   if (!displacements) return AnalysisFailure::kNotFinite;
   return Stresses(mesh, material, *displacements);
 }

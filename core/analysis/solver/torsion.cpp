@@ -4,6 +4,7 @@
 #include "core/analysis/solver/hole_constants.h"
 #include "core/analysis/solver/linear_triangle.h"
 #include "core/analysis/solver/support_check.h"
+#include "core/analysis/solver/system_solve.h"
 
 namespace kalvo {
 namespace {
@@ -20,27 +21,69 @@ Vector AssembleSourceVector(const Mesh& mesh, double source) {
   return loads;
 }
 
-// By superposition: field 0 under the source with every contour at 0, field k + 1 with hole k at 1 and no
-// source. All share one elimination.
-std::optional<std::vector<Vector>> SolveUnitFields(const Mesh& mesh, int holes, double source,
-                                                   SolveProgress progress) {
-  const int n = std::ssize(mesh.nodes);
-  BandMatrix matrix = AssembleLaplaceMatrix(mesh).matrix;
-  std::vector<Vector> right_sides(holes + 1, Vector(n));
-  right_sides[0] = AssembleSourceVector(mesh, source);
-  std::vector<bool> prescribed(n);
-  Vector values(holes + 1);
-  for (int node = 0; node < n; ++node) {
+// The unknown of each node, in a system of the mesh's order: its own for a node inside, that of the first
+// node of its hole for every node of a hole, and none for a node of an outer contour, which holds 0. The
+// holes' unknowns are their constants.
+struct Unknowns {
+  std::vector<int> of_node;
+  std::vector<int> of_hole;  // none for a hole without nodes, which holds 0
+};
+
+Unknowns NumberUnknowns(const Mesh& mesh, int holes) {
+  Unknowns unknowns{std::vector<int>(mesh.nodes.size(), -1), std::vector<int>(holes, -1)};
+  for (int node = 0; node < std::ssize(mesh.nodes); ++node) {
     const MeshNode& at = mesh.nodes[node];
-    if (!at.OnContour()) continue;
     const int hole = at.marker - kFirstHoleMarker;
-    std::ranges::fill(values, 0);
-    if (hole >= 0 && hole < holes) values[hole + 1] = 1;
-    PrescribeValue(matrix, right_sides, node, values);
-    prescribed[node] = true;
+    if (!at.OnContour()) {
+      unknowns.of_node[node] = node;
+    } else if (hole >= 0 && hole < holes) {
+      if (unknowns.of_hole[hole] < 0) unknowns.of_hole[hole] = node;
+      unknowns.of_node[node] = unknowns.of_hole[hole];
+    }
   }
-  if (!EveryPieceHasValue(mesh, prescribed)) return std::nullopt;
-  return SolveBanded(std::move(matrix), std::move(right_sides), progress);
+  return unknowns;
+}
+
+// Galerkin's equations for phi = 0 on the outer contours and one constant on each hole: a node's row of
+// integral grad N_i . grad phi = source integral N_i, the rows of a hole's nodes summed into one, to which
+// the hole adds source times its open area. An unknown that no triangle touches, and every number that
+// stands for no unknown, holds 0.
+std::optional<Vector> SolveWithHoleConstants(const Mesh& mesh, const Unknowns& unknowns, double source,
+                                             const Vector& hole_areas, SolveProgress progress) {
+  const int n = std::ssize(mesh.nodes);
+  std::vector<SparseEntry> entries;
+  entries.reserve(6 * mesh.triangles.size() + n);
+  const Vector loads = AssembleSourceVector(mesh, source);
+  Vector right_side(n);
+  for (int node = 0; node < n; ++node) {
+    if (unknowns.of_node[node] >= 0) right_side[unknowns.of_node[node]] += loads[node];
+  }
+  std::vector<bool> touched(n);
+  for (const MeshTriangle& triangle : mesh.triangles) {
+    const auto [area, gradients] = LinearTriangle(mesh.Corners(triangle));
+    for (int p = 0; p < 3; ++p) {
+      const int row = unknowns.of_node[triangle[p]];
+      if (row < 0) continue;
+      touched[row] = true;
+      for (int q = 0; q < 3; ++q) {
+        const int column = unknowns.of_node[triangle[q]];
+        if (column < 0 || column > row) continue;
+        entries.push_back({row, column, Dot2(gradients[p], gradients[q]) * area});
+      }
+    }
+  }
+  for (std::size_t hole = 0; hole < hole_areas.size(); ++hole) {
+    const int row = unknowns.of_hole[hole];
+    if (row >= 0) right_side[row] += source * hole_areas[hole];
+  }
+  for (int i = 0; i < n; ++i) {
+    if (touched[i]) continue;
+    entries.push_back({i, i, 1});
+    right_side[i] = 0;
+  }
+  auto solutions = SolveBySize(n, entries, {std::move(right_side)}, progress);
+  if (!solutions) return std::nullopt;
+  return std::move(solutions->front());
 }
 
 // Twice the volume under phi, which is level over each hole: the torque of the twist whose source phi
@@ -72,18 +115,19 @@ void ElementShear(Mesh& mesh, const Vector& phi, double scale) {
 
 Solved<StressFunction> SolveStressFunction(const Mesh& mesh, int holes, double source,
                                            SolveProgress progress) {
-  std::optional<std::vector<Vector>> fields = SolveUnitFields(mesh, holes, source, progress);
-  if (!fields) return AnalysisFailure::kNoTorsionalStiffness;
+  std::vector<bool> prescribed(mesh.nodes.size());
+  for (std::size_t node = 0; node < mesh.nodes.size(); ++node)
+    prescribed[node] = mesh.nodes[node].OnContour();
+  if (!EveryPieceHasValue(mesh, prescribed)) return AnalysisFailure::kNoTorsionalStiffness;
+
+  const Unknowns unknowns = NumberUnknowns(mesh, holes);
   StressFunction phi{.hole_areas = OpenHoleAreas(mesh, holes)};
-  std::optional<Vector> constants = SolveHoleConstants(mesh, *fields, source, phi.hole_areas);
-  if (!constants) return AnalysisFailure::kNoTorsionalStiffness;
-  phi.hole_constants = std::move(*constants);
-  phi.values = std::move(fields->front());
-  for (int k = 0; k < holes; ++k) {
-    for (std::size_t node = 0; node < phi.values.size(); ++node) {
-      phi.values[node] += phi.hole_constants[k] * (*fields)[k + 1][node];
-    }
-  }
+  const std::optional<Vector> solution =
+      SolveWithHoleConstants(mesh, unknowns, source, phi.hole_areas, progress);
+  if (!solution) return AnalysisFailure::kNoTorsionalStiffness;
+  const auto value_of = [&](int unknown) { return unknown < 0 ? 0.0 : (*solution)[unknown]; };
+  for (const int unknown : unknowns.of_node) phi.values.push_back(value_of(unknown));
+  for (const int unknown : unknowns.of_hole) phi.hole_constants.push_back(value_of(unknown));
   return phi;
 }
 

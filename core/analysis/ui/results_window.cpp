@@ -1,6 +1,7 @@
 // Layout, commands and readout of the results window.
 #include "core/analysis/ui/results_window.h"
 
+#include "core/analysis/solver/linear_triangle.h"
 #include "core/analysis/ui/result_map.h"
 #include "core/editor/view/view_changes.h"
 #include "core/editor/view/view_dialogs.h"
@@ -127,9 +128,16 @@ void ResultsWindow::ShowReadout(Point2D cursor) {
   }
   const std::optional<int> triangle = FindTriangleWithNode(mesh, *node);
   if (!triangle || mesh.element_values.empty()) return;
-  const bool heat = analysis_.task == TaskType::kHeat;
-  status_.SetText(kValuePart, Format("%s: %.2f %s", heat ? kTemperature : kStress,
-                                     mesh.element_values[*triangle], heat ? "C" : options_.stress_unit));
+  if (analysis_.task == TaskType::kHeat && mesh.task_array.size() == mesh.nodes.size()) {
+    // The map gives each triangle its mean; the readout gives the field at the cursor, or off the mesh
+    // that of the nearest node.
+    const double temperature =
+        InterpolateNodalValues(mesh, mesh.task_array, cursor).value_or(mesh.task_array[*node]);
+    status_.SetText(kValuePart, Format("%s: %.2f C", kTemperature, temperature));
+    return;
+  }
+  status_.SetText(kValuePart,
+                  Format("%s: %.2f %s", kStress, mesh.element_values[*triangle], options_.stress_unit));
 }
 
 }  // namespace kalvo

@@ -199,6 +199,18 @@ TEST_F(ResultWindows, TheStressMapAndTheReportGiveTheStressOfTheExtremeFibre) {
   EXPECT_NEAR(*ParseNumber(value->text) / fibre, 1, 1e-3) << value->text;
 }
 
+// A cantilever tube 80 across with a wall of 1.5 under a torque of 100 N m at its tip: the largest shear on
+// its stress map is T r / J, the equivalent stress over the root of 3.
+TEST_F(ResultWindows, TheStressMapOfAThinTubeGivesItsShear) {
+  Calculate(SampleBeam().Segment(1000, DrawnRoundWithHole(80, 0, 38.5)).ClampLeft().Torque(1000, 100),
+            kCalcStatic);
+  StressMap map(frame_);
+  driver_.Do([&] { ASSERT_TRUE(map.ShowSectionStressAt(500, beam_, results_.statics)); });
+  driver_.Screenshot("beam-tube-stress-map");
+  const double shear = 1e5 * 40 / (std::numbers::pi / 32 * (std::pow(80, 4) - std::pow(77, 4)));
+  EXPECT_NEAR(results_.statics[DiagramType::kStress][50] / std::sqrt(3) / shear, 1, 0.015);
+}
+
 TEST_F(ResultWindows, StressMapCommandsWork) {
   StressMap map(frame_);
   Calculate(SteppedShaft().Force(500, -1000), kCalcStatic);

@@ -130,21 +130,26 @@ TEST(FluidBearing, OverloadWarnsTwiceAndKeepsTheResults) {
 }
 
 TEST(FluidBearing, WarnsOfALengthRatioOutsideTheTablesOnly) {
-  for (auto [length, warned] :
-       {std::pair{50.0, false}, {150, false}, {75, false}, {49.999, true}, {150.001, true}, {30, true}}) {
+  using Findings = std::vector<Finding>;
+  const Findings shorter{Finding::kShorterThanDesignTables};
+  const Findings longer{Finding::kLongerThanDesignTables};
+  for (auto [length, findings] : {std::pair{50.0, Findings{}},
+                                  {150, {}},
+                                  {75, {}},
+                                  {49.999, shorter},
+                                  {30, shorter},
+                                  {150.001, longer}}) {
     Document document = FluidCase();
     document.fluid.geometry.length = length;
-    EXPECT_EQ(Solve(document),
-              warned ? std::vector<Finding>{Finding::kOutsideDesignTables} : std::vector<Finding>{})
-        << length;
+    EXPECT_EQ(Solve(document), findings) << length;
     EXPECT_TRUE(document.has.results) << length;
   }
   Document overloaded = FluidCase();
   overloaded.fluid.geometry.length = 200;
   overloaded.fluid.conditions.force = 400000;
   overloaded.fluid.conditions.inlet_temperature = 85;
-  EXPECT_THAT(Solve(overloaded),
-              ElementsAre(Finding::kRadialOilTooHot, Finding::kFilmTooThin, Finding::kOutsideDesignTables));
+  EXPECT_THAT(Solve(overloaded), ElementsAre(Finding::kRadialOilTooHot, Finding::kFilmTooThin,
+                                             Finding::kLongerThanDesignTables));
 }
 
 TEST(SemiFluidBearing, MatchesTheReferenceCase) {
@@ -391,11 +396,10 @@ TEST(HeatBalance, RunsOnceHoweverHotTheInlet) {
 }
 
 TEST(HeatBalance, GivesUpOnOilThatCannotCarryTheHeat) {
-  for (auto [document, finding] :
-       {std::pair{FluidCase(), Finding::kRadialOilTooHot}, {ThrustCase(), Finding::kThrustHeatUnbalanced}}) {
+  for (Document document : {FluidCase(), ThrustCase()}) {
     document.oil.heat_capacity = 1e-12;
     document.has.results = true;  // as read from a file
-    EXPECT_THAT(Solve(document), ElementsAre(finding));
+    EXPECT_THAT(Solve(document), ElementsAre(Finding::kHeatUnbalanced));
     EXPECT_FALSE(document.has.results);
   }
 }

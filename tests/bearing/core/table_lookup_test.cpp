@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "bearing/calc/design_tables.h"
 #include "bearing/model/oil.h"
@@ -15,7 +16,7 @@ namespace {
 
 // The axes as the design data list them, and a contact angle in each class of the tables.
 constexpr double kRows[14] = {0.3, 0.4, 0.5, 0.6, 0.65, 0.7, 0.75, 0.8, 0.85, 0.9, 0.925, 0.95, 0.975, 0.99};
-constexpr double kLoadColumns[10] = {0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4};
+constexpr double kLoadColumns[10] = {0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.5};
 constexpr double kFlowColumns[10] = {0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.5};
 constexpr double kFrictionColumns[5] = {0.5, 0.8, 1.0, 1.2, 1.5};
 constexpr double kEndFlowColumns[12] = {0.3, 0.4, 0.5, 0.6, 0.65, 0.7, 0.75, 0.8, 0.85, 0.9, 0.95, 0.975};
@@ -67,9 +68,9 @@ TEST(TableLookup, ReadsLinearlyBetweenTheRowsAndTheColumns) {
   EXPECT_NEAR(LookupEccentricity(load_number, 0.75, 180),
               (LookupEccentricity(load_number, 0.7, 180) + LookupEccentricity(load_number, 0.8, 180)) / 2,
               1e-12);
-  // From 1.4 to 1.5 the step from 1.3 to 1.4 goes on.
-  EXPECT_NEAR(LookupEccentricity(load_number, 1.5, 180),
-              2 * LookupEccentricity(load_number, 1.4, 180) - LookupEccentricity(load_number, 1.3, 180),
+  // The last columns lie 0.2 apart: 1.4 in the middle of 1.3 and 1.5.
+  EXPECT_NEAR(LookupEccentricity(load_number, 1.4, 180),
+              (LookupEccentricity(load_number, 1.3, 180) + LookupEccentricity(load_number, 1.5, 180)) / 2,
               1e-12);
   // Flow above 180 degrees in the middle of the rows 0.6, 0.65 and the columns 0.9, 1.0: the mean of
   // 0.206, 0.196, 0.222 and 0.209.
@@ -79,6 +80,59 @@ TEST(TableLookup, ReadsLinearlyBetweenTheRowsAndTheColumns) {
               0.75 * (0.75 * 5.84 + 0.25 * 5.9) + 0.25 * (0.75 * 6.84 + 0.25 * 6.91), 1e-12);
   // The end-flow table has no row 0.925: half way between 0.9 and 0.95.
   EXPECT_NEAR(LookupEndFlowCoefficient(150, 0.925), (0.535 + 0.562) / 2, 1e-12);
+}
+
+// The load number F psi^2 / (L d w mu) of a full bearing at the eccentricity e, from Reynolds' equation
+// d/dtheta (h^3 dp/dtheta) + d/dz (h^3 dp/dz) = 6 dh/dtheta with h = 1 + e cos theta and z = 2 axial / d,
+// solved by over-relaxation on a grid, the pressure held at 0 at the ends and never below 0.
+double ReynoldsLoadNumber(double e, double length_ratio) {
+  constexpr int kAround = 144, kAlong = 48;
+  const double dt = 2 * std::numbers::pi / kAround, dz = 2 * length_ratio / (kAlong - 1);
+  const auto cubed_gap = [&](double theta) { return std::pow(1 + e * std::cos(theta), 3); };
+  std::vector<double> p(kAround * kAlong, 0.0);
+  for (int sweep = 0, settled = 0; sweep < 20000 && !settled; ++sweep) {
+    double change = 0;
+    for (int i = 0; i < kAround; ++i) {
+      const double theta = i * dt;
+      const double ahead = cubed_gap(theta + dt / 2), behind = cubed_gap(theta - dt / 2);
+      const double here = cubed_gap(theta);
+      const int next = (i + 1) % kAround, last = (i + kAround - 1) % kAround;
+      for (int j = 1; j + 1 < kAlong; ++j) {
+        double& value = p[i * kAlong + j];
+        const double sum = (ahead * p[next * kAlong + j] + behind * p[last * kAlong + j]) / (dt * dt) +
+                           here * (p[i * kAlong + j + 1] + p[i * kAlong + j - 1]) / (dz * dz) +
+                           6 * e * std::sin(theta);
+        const double relaxed = std::max(
+            0.0, value + 1.8 * (sum / ((ahead + behind) / (dt * dt) + 2 * here / (dz * dz)) - value));
+        change = std::max(change, std::abs(relaxed - value));
+        value = relaxed;
+      }
+    }
+    settled = change < 1e-9;
+  }
+  double along_line = 0, across = 0;
+  for (int i = 0; i < kAround; ++i) {
+    for (int j = 0; j < kAlong; ++j) {
+      const double weight = j == 0 || j + 1 == kAlong ? 0.5 : 1;
+      along_line += weight * p[i * kAlong + j] * std::cos(i * dt);
+      across += weight * p[i * kAlong + j] * std::sin(i * dt);
+    }
+  }
+  return std::hypot(along_line, across) * dt * dz / (4 * length_ratio);
+}
+
+// The load tables' last column belongs to L/d 1.5: from L/d 1.3 their load numbers grow by what Reynolds
+// gives for 1.5, not for 1.4. A full bearing's load number at 1.3, raised by Reynolds' growth from 1.3 to
+// 1.4 or to 1.5, gives back the row's eccentricity.
+TEST(TableLookup, TheLoadTablesLastColumnIsThatOfTheLongestBearing) {
+  for (int row : {0, 3, 7}) {
+    const double e = kRows[row];
+    const double at_shorter = kLoadNumbers[0][row][8];
+    for (double ratio : {1.4, 1.5}) {
+      const double growth = ReynoldsLoadNumber(e, ratio) / ReynoldsLoadNumber(e, 1.3);
+      EXPECT_NEAR(LookupEccentricity(at_shorter * growth, ratio, 359.9), e, 0.01) << e << ", " << ratio;
+    }
+  }
 }
 
 // e sqrt(pi^2 (1 - e^2) + 16 e^2) / (1 - e^2)^2, to which the load number of a short bearing is proportional.

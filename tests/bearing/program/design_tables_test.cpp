@@ -19,12 +19,14 @@ using testing::HasSubstr;
 
 constexpr char kExtrapolated[] =
     "Отношение длины к диаметру лежит вне пределов 0.5 - 1.5, результаты экстраполированы.";
+constexpr char kHeldAtTheLongest[] =
+    "Отношение длины к диаметру больше 1.5, подшипник рассчитан по таблицам для L/d 1.5.";
 
 // --- The model. Its axes are those of the tables as the design data list them.
 
 constexpr double kRowEccentricity[14] = {0.3, 0.4,  0.5, 0.6,   0.65, 0.7,   0.75,
                                          0.8, 0.85, 0.9, 0.925, 0.95, 0.975, 0.99};
-constexpr double kLoadColumns[10] = {0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4};
+constexpr double kLoadColumns[10] = {0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.5};
 constexpr double kFlowColumns[10] = {0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.5};
 constexpr double kFrictionColumns[5] = {0.5, 0.8, 1.0, 1.2, 1.5};
 constexpr double kEndFlowColumns[12] = {0.3, 0.4, 0.5, 0.6, 0.65, 0.7, 0.75, 0.8, 0.85, 0.9, 0.95, 0.975};
@@ -203,12 +205,13 @@ class LisbrokTables : public Lisbrok, public testing::WithParamInterface<Case> {
 
 TEST_P(LisbrokTables, ReadsBetweenTheRowsAndWarnsOutsideTheColumns) {
   const Case& c = GetParam();
-  const bool outside = c.length / c.d < 0.5 || c.length / c.d > 1.5;
+  const double ratio = c.length / c.d;
+  const std::string warning = ratio < 0.5 ? kExtrapolated : ratio > 1.5 ? kHeldAtTheLongest : "";
   EnterCase(c);
   driver.Menu("Расчет");
   std::vector<std::string> warnings;
   while (!driver.Message().empty()) warnings.push_back(driver.TakeMessage());
-  EXPECT_EQ(warnings, outside ? std::vector<std::string>{kExtrapolated} : std::vector<std::string>{});
+  EXPECT_EQ(warnings, warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{warning});
 
   const Figures model = Model(c);
   driver.Menu("Результаты");
@@ -217,12 +220,17 @@ TEST_P(LisbrokTables, ReadsBetweenTheRowsAndWarnsOutsideTheColumns) {
   EXPECT_NEAR(driver.Number(kMeanTemperatureValue), model.mean_temperature, 0.3);
   EXPECT_NEAR(driver.Number(kFrictionPowerValue) / model.power, 1, 0.02);
   EXPECT_NEAR(driver.Number(kOilFlowValue) / model.flow, 1, 0.02);
-  EXPECT_EQ(driver.Texts().find(kExtrapolated) != std::string::npos, outside);
+  const auto shows = [&](const std::string& texts, const char* text) {
+    return texts.find(text) != std::string::npos;
+  };
+  for (const char* text : {kExtrapolated, kHeldAtTheLongest}) {
+    EXPECT_EQ(shows(driver.Texts(), text), text == warning) << text;
+  }
   driver.Press(kOk);
 
   const std::string page = PrintedPage(std::string("lisbrok-tables-") + c.name);
   EXPECT_THAT(page, HasSubstr(Format("%.5g", Current().fluid.results.min_film)));
-  EXPECT_EQ(page.find(kExtrapolated) != std::string::npos, outside);
+  for (const char* text : {kExtrapolated, kHeldAtTheLongest}) EXPECT_EQ(shows(page, text), text == warning);
 }
 
 const Case kCases[] = {

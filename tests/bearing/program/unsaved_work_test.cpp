@@ -71,5 +71,13 @@ TEST_F(LisbrokUnsavedWork, ASaveThatAsksForANameOrFailsKeepsWhatIsNotSaved) {
   EXPECT_EQ(Current().kind, BearingKind::kThrust);
 }
 
+TEST_F(LisbrokUnsavedWork, NothingIsAskedAfterASaveALoadOrANewDocument) {
+  Cases().UnchangedAfterEachAnswer();
+}
+
+TEST_F(LisbrokUnsavedWork, AShippedFileGoesWithoutAQuestionAndEscapeKeepsAChangedOne) {
+  Cases().ShippedFileAndEscape(KALVO_SOURCE_DIR "/examples/bearing.lbk");
+}
+
 }  // namespace
 }  // namespace kalvo::bearing

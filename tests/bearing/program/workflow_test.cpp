@@ -204,6 +204,10 @@ TEST_F(Lisbrok, RefusesAFileWithAValueThatTheDialogsRefuse) {
   EXPECT_EQ(WriteBearingArchive(Current()), WriteBearingArchive(ThrustCase()));
 }
 
+constexpr char kHeatUnbalanced[] =
+    "Тепловой баланс не найден: масло не успевает уносить тепло трения, и его температура растет без "
+    "предела. Результаты не получены.";
+
 TEST_F(Lisbrok, AFailedCalculationWithdrawsTheResultsOfAFile) {
   Document document = FluidCase();
   RandomSequence random = NewSpreadSequence();
@@ -213,23 +217,38 @@ TEST_F(Lisbrok, AFailedCalculationWithdrawsTheResultsOfAFile) {
   Load(document);
   ASSERT_TRUE(driver.IsMenuEnabled("Результаты"));
   driver.Menu("Расчет");
-  EXPECT_EQ(driver.TakeMessage(), "Температура маслянного слоя слишком велика.");
+  EXPECT_EQ(driver.TakeMessage(), kHeatUnbalanced);
   EXPECT_FALSE(driver.IsMenuEnabled("Результаты"));
   EXPECT_THAT(PrintedPage("lisbrok-withdrawn"), HasSubstr("Вычисления не производились."));
 }
 
-// Oil that carries away no heat: no temperature balances the friction, and no warning passes for a result.
-TEST_F(Lisbrok, SaysThatTheThrustBearingsHeatFoundNoBalance) {
-  Document document = ThrustCase();
-  document.oil.heat_capacity = 1e-12;
-  Load(document);
-  driver.Menu("Расчет");
-  driver.Screenshot("lisbrok-no-balance");
-  EXPECT_EQ(driver.TakeMessage(),
-            "Тепловой баланс не найден: масло не успевает уносить тепло трения, и его температура растет без "
-            "предела. Результаты не получены.");
-  EXPECT_EQ(driver.ModalCount(), 0);
-  EXPECT_FALSE(driver.IsMenuEnabled("Результаты"));
+// No oil temperature carries the friction heat away: a thrust bearing whose oil holds no heat, and a radial
+// bearing so lightly loaded that its shaft runs nearly centred and lets next to no oil out of its ends, in
+// oil that keeps its viscosity however hot. No warning passes for a result; results read from the file are
+// withdrawn, and the printout has none.
+TEST_F(Lisbrok, SaysThatTheHeatFoundNoBalance) {
+  const auto unbalance_thrust = [](Document& document) { document.oil.heat_capacity = 1e-12; };
+  const auto unbalance_fluid = [](Document& document) {
+    document.fluid.conditions.force = 10;
+    document.oil = {OilMode::kTwoPoints, 0, 20, 0.03 * (1 + 1e-12), 80, 0.03, 1900, 880};
+  };
+  for (auto [document, unbalance] : {std::pair<Document, void (*)(Document&)>{ThrustCase(), unbalance_thrust},
+                                     {FluidCase(), unbalance_fluid}}) {
+    SCOPED_TRACE(static_cast<int>(document.kind));
+    RandomSequence random = NewSpreadSequence();
+    Progress progress;
+    Calculate(document, random, progress);
+    unbalance(document);  // results saved before the input was changed by hand
+    Load(document);
+    ASSERT_TRUE(driver.IsMenuEnabled("Результаты"));
+    driver.Menu("Расчет");
+    driver.Screenshot("lisbrok-no-balance");
+    EXPECT_EQ(driver.TakeMessage(), kHeatUnbalanced);
+    EXPECT_EQ(driver.Message(), "");
+    EXPECT_EQ(driver.ModalCount(), 0);
+    EXPECT_FALSE(driver.IsMenuEnabled("Результаты"));
+    EXPECT_THAT(PrintedPage("lisbrok-no-balance"), HasSubstr("Вычисления не производились."));
+  }
 }
 
 TEST_F(Lisbrok, ReportsASaveThatCannotBeDone) {

@@ -1,6 +1,10 @@
 // Sections, plates and loads for the tests and benchmarks of the analysis.
 #pragma once
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+
 #include "core/analysis/task/run_task.h"
 #include "core/geometry/contour/contour.h"
 
@@ -44,6 +48,24 @@ inline Drawing WithHole(Drawing drawing, Circle2D hole) {
 
 inline Drawing Ring(double outer, double inner) { return WithHole(Disc(outer), {{}, inner}); }
 
+// A round shaft with a keyway at its top, `width` wide and `depth` deep from the top of the round, its
+// bottom corners rounded.
+inline Drawing Keyway(double radius, double width, double depth, double fillet) {
+  Drawing drawing;
+  const double w = width / 2, top = std::sqrt(radius * radius - w * w), bottom = radius - depth, f = fillet;
+  Contour outline;
+  outline.push_back(drawing.Add(NewArcEntity(ArcShapeBetween({{}, radius}, {-w, top}, {w, top}))));
+  outline.push_back(drawing.Add(NewSegmentEntity({{w, top}, {w, bottom + f}})));
+  outline.push_back(
+      drawing.Add(NewArcEntity(ArcShapeBetween({{w - f, bottom + f}, f}, {w - f, bottom}, {w, bottom + f}))));
+  outline.push_back(drawing.Add(NewSegmentEntity({{w - f, bottom}, {-w + f, bottom}})));
+  outline.push_back(drawing.Add(
+      NewArcEntity(ArcShapeBetween({{-w + f, bottom + f}, f}, {-w, bottom + f}, {-w + f, bottom}))));
+  outline.push_back(drawing.Add(NewSegmentEntity({{-w, bottom + f}, {-w, top}})));
+  drawing.surface.outer.push_back(outline);
+  return drawing;
+}
+
 inline BoundaryPiece WholeEntity(const Drawing& drawing, EntityHandle entity) {
   return {entity, *GetEntityEndPoint(drawing[entity], 0), *GetEntityEndPoint(drawing[entity], 1)};
 }
@@ -81,6 +103,19 @@ inline Analysis PulledAtOneEnd(const Drawing& rectangle, double pull) {
   analysis.loading.boundary_fixings = {{{Side(rectangle, kLeftSide), FixingKind::kBoth}}};
   analysis.loading.boundary_loads = {{{Side(rectangle, kRightSide), pull}}};
   return analysis;
+}
+
+// The same mesh with its nodes numbered at random, which makes the band of its systems as wide as they are.
+inline Mesh RenumberedAtRandom(const Mesh& mesh, unsigned seed = 7) {
+  std::vector<int> order(mesh.nodes.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::shuffle(order.begin(), order.end(), std::mt19937(seed));
+  Mesh renumbered = mesh;
+  for (std::size_t i = 0; i < order.size(); ++i) renumbered.nodes[order[i]] = mesh.nodes[i];
+  for (MeshTriangle& triangle : renumbered.triangles) {
+    for (int& node : triangle) node = order[node];
+  }
+  return renumbered;
 }
 
 inline Analysis HeatedAtTheEnds(const Drawing& rectangle, double left, double right) {

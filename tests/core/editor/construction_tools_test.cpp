@@ -333,7 +333,6 @@ TEST_F(ConstructionTools, RectanglesFromNodesAreLinkedAllRound) {
   EXPECT_TRUE((drawing[drawing.MainEntityList()[first + 4]].shape == Shape{Line2D{{10, 10}, {70, 10}}}));
 }
 
-// Each follow-up keeps the first pick; the ones made for a single construction go back to their tool.
 // Two parallel segments 20 mm apart, and a corner of two sides 10 mm long.
 TEST_F(EditorTest, ACornerThatCannotBeMadeSaysWhyAndChangesNothing) {
   for (const Line2D& side : {Line2D{{20, 20}, {120, 20}}, Line2D{{20, 40}, {120, 40}},
@@ -396,6 +395,7 @@ TEST_F(EditorTest, AFilletOfOneSegmentIsRefusedAndWaitsForTheSecond) {
   EXPECT_EQ(drawing.ShapeOf<Line2D>(side)->p1, (Point2D{120, 25}));
 }
 
+// Each follow-up keeps the first pick; the ones made for a single construction go back to their tool.
 TEST_F(EditorTest, FollowUpsKeepTheirPickAndReturnAsTheirToolSays) {
   using enum ToolState;
   for (const Point2D point : {Point2D{40, 40}, {90, 40}}) drawing.Add(NewPointEntity(point));

@@ -73,5 +73,11 @@ TEST_F(DolgarUnsavedWork, AnUnchangedTrussGoesWithoutAQuestion) { Cases().Unchan
 
 TEST_F(DolgarUnsavedWork, ASaveThatAsksForANameOrFailsKeepsWhatIsNotSaved) { Cases().SavesThatAskOrFail(); }
 
+TEST_F(DolgarUnsavedWork, NothingIsAskedAfterASaveALoadOrANewDocument) { Cases().UnchangedAfterEachAnswer(); }
+
+TEST_F(DolgarUnsavedWork, AShippedFileGoesWithoutAQuestionAndEscapeKeepsAChangedOne) {
+  Cases().ShippedFileAndEscape(KALVO_SOURCE_DIR "/examples/truss.dgx");
+}
+
 }  // namespace
 }  // namespace kalvo::truss

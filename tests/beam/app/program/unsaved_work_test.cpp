@@ -119,5 +119,27 @@ TEST_F(MarvekUnsavedWork, TheSectionEditorAsksBeforeItsDrawingIsDropped) {
   EXPECT_EQ(driver.Message(), "");
 }
 
+TEST_F(MarvekUnsavedWork, NothingIsAskedAfterASaveALoadOrANewDocument) { Cases().UnchangedAfterEachAnswer(); }
+
+TEST_F(MarvekUnsavedWork, AShippedFileGoesWithoutAQuestionAndEscapeKeepsAChangedOne) {
+  Cases().ShippedFileAndEscape(KALVO_SOURCE_DIR "/examples/shaft.mvs");
+}
+
+// Да writes the section file that was loaded last, and the title names it.
+TEST_F(MarvekUnsavedWork, TheSectionEditorNamesTheFileThatItsYesWrites) {
+  AddSegment("100", 20, 40);
+  ClickBeam(10, MouseButton::kRight);
+  driver.Press("Задать сечение");
+  FileCommand("Сохранить", "b.mvc");
+  FileCommand("Сохранить", "a.mvc");
+  FileCommand("Загрузить", "b.mvc");
+  EXPECT_THAT(driver.Title(), testing::EndsWith("/b.mvc]"));
+  driver.Menu("Построение/Точка/Свободная");
+  ClickSection({80, 80});
+  driver.Menu("Файл/Новый");
+  ASSERT_EQ(driver.AnswerMessage("Да"), kSaveChangesQuestion);
+  EXPECT_EQ(EntitiesInSectionFile(driver.Path("b.mvc")), EntitiesInSectionFile(driver.Path("a.mvc")) + 1);
+}
+
 }  // namespace
 }  // namespace kalvo::beam

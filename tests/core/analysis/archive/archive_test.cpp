@@ -278,7 +278,7 @@ TEST(Archive, KeepsAFinelySplitMesh) {
     Analysis analysis;
     std::size_t triangles;  // at least: several times the unsplit mesh
   } cases[] = {{plate(1.5), Twisted(1e6), 20000},
-               {plate(3), PulledAtOneEnd(plate(3), 100), 6000},
+               {plate(3), PulledAtOneEnd(plate(3), 100), 5000},
                {plate(3), HeatedAtTheEnds(plate(3), 100, 20), 15000}};
   for (auto [drawing, analysis, triangles] : cases) {
     const int task = static_cast<int>(analysis.task);

@@ -5,6 +5,7 @@
 
 #include "core/analysis/mesh/mesh_cleanup.h"
 #include "core/analysis/mesh/mesh_generator.h"
+#include "tests/core/analysis/mesh/mesh_checks.h"
 #include "tests/core/analysis/samples.h"
 
 namespace kalvo {
@@ -12,89 +13,75 @@ namespace {
 
 using namespace samples;
 
+Drawing RandomShape(unsigned seed);
+
 Mesh MeshOf(const Drawing& drawing, double step) {
   Progress progress;
   return GenerateMesh(drawing, step, progress);
 }
 
+// With a step that splits no cell, the grid's own cells: its corners and the nodes where its lines meet the
+// contour, numbered a column or a row of the grid at a time.
 TEST(Mesh, IsNumberedAcrossTheShorterSide) {
   for (const Drawing& drawing : {Rectangle(100, 50), Rectangle(50, 100)}) {
-    const Mesh mesh = MeshOf(drawing, 10);
-    EXPECT_EQ(mesh.nodes.size(), 66u);
-    EXPECT_EQ(mesh.triangles.size(), 100u);
-    EXPECT_EQ(MeshHalfBandwidth(mesh), 7);
-    EXPECT_EQ(std::ranges::count(mesh.nodes, kOuterMarker, &MeshNode::marker), 30);
+    const Mesh mesh = MeshOf(drawing, 5);
+    EXPECT_EQ(mesh.nodes.size(), 21u * 11u);
+    EXPECT_EQ(mesh.triangles.size(), 400u);
+    EXPECT_EQ(MeshHalfBandwidth(mesh), 12);
+    EXPECT_EQ(std::ranges::count(mesh.nodes, kOuterMarker, &MeshNode::marker), 60);
+    for (const MeshTriangle& triangle : mesh.triangles) {
+      const TriangleCorners p = mesh.Corners(triangle);
+      EXPECT_NEAR(TriangleArea(p), 12.5, 1e-9);
+    }
   }
 }
 
-// A few weighted sums of a mesh, enough to tell two meshes apart.
-struct MeshPrint {
-  std::size_t nodes;
-  std::size_t triangles;
-  int half_bandwidth;
-  double x;
-  double y;
-  double markers;
-  double corners;
+// Drawings of every kind, meshed as a twisted section and as a plate: no triangle is flat, none has an
+// angle under 15 degrees but near corners sharper than 30, and together they cover the drawing exactly,
+// but for the lenses between the arcs and their chords.
+class RandomDrawings : public testing::TestWithParam<unsigned> {};
 
-  bool operator==(const MeshPrint&) const = default;
-};
-
-MeshPrint PrintOf(const Mesh& mesh) {
-  MeshPrint print = {mesh.nodes.size(), mesh.triangles.size(), MeshHalfBandwidth(mesh), 0, 0, 0, 0};
-  for (std::size_t i = 0; i < mesh.nodes.size(); ++i) {
-    print.x += mesh.nodes[i].point.x * (i % 7 + 1);
-    print.y += mesh.nodes[i].point.y * (i % 5 + 1);
-    print.markers += mesh.nodes[i].marker * (i % 3 + 1);
+TEST_P(RandomDrawings, GetWellShapedTrianglesThatCoverThem) {
+  constexpr unsigned kBatch = 10;
+  for (unsigned seed = GetParam() * kBatch; seed < (GetParam() + 1) * kBatch; ++seed) {
+    mesh_checks::DrawingMaker maker(seed);
+    const Drawing drawing = seed % 6 == 5 ? RandomShape(seed) : maker.Make(seed);
+    const double area = PropertiesOf(drawing).area;
+    for (const auto& [target, per_cell, rounds] : {std::tuple{2903, 2, true}, {2103, 2, false}}) {
+      Progress progress;
+      const Mesh mesh = GenerateMesh(drawing, mesh_checks::TaskStep(drawing, target, per_cell), progress,
+                                     {32767 / 2, 32767 / 3}, nullptr, rounds);
+      SCOPED_TRACE(testing::Message() << "seed " << seed << (rounds ? ", twisted" : ", plate"));
+      ASSERT_FALSE(mesh.triangles.empty());
+      const mesh_checks::MeshCheck check = mesh_checks::CheckMesh(drawing, mesh);
+      EXPECT_GE(check.smallest_angle, 15);
+      EXPECT_GT(check.smallest_anywhere, 1);
+      EXPECT_EQ(check.flat, 0);
+      EXPECT_EQ(check.shared_wrongly, 0);
+      EXPECT_EQ(check.free_off_contour, 0);
+      EXPECT_EQ(check.misplaced, 0);
+      EXPECT_LE(std::abs(check.area - area), check.area_allowance + 1e-9 * area);
+      EXPECT_LE(MeshHalfBandwidth(mesh), std::ssize(mesh.nodes) / 2);
+    }
   }
-  for (std::size_t i = 0; i < mesh.triangles.size(); ++i) {
-    const auto [a, b, c] = mesh.triangles[i];
-    print.corners += (a + 2.0 * b + 3.0 * c) * (i % 11 + 1);
-  }
-  return print;
 }
 
-// Made by the mesh generator before it split cells; every feature here is several cells across.
-TEST(Mesh, WithoutSmallFeaturesKeepsTheGridsCellsNodeForNode) {
-  Drawing square_hole = Rectangle(120, 80);
-  square_hole.surface.inner.push_back(AddPolygon(square_hole, {{40, 30}, {40, 50}, {70, 50}, {70, 30}}));
-  const struct {
-    const char* name;
-    Drawing drawing;
-    double step;
-    MeshPrint print;
-  } cases[] = {
-      {"rectangle",
-       Rectangle(100, 50),
-       2.18,
-       {1128, 2116, 25, 226311.06000000008, 84769.040000000008, 276, 43208330}},
-      {"angle",
-       EqualAngle(100, 10),
-       1.3,
-       {1323, 2336, 79, 153353.40000000008, 114907.40000000005, 616, 56183003}},
-      {"triangle",
-       Polygon({{0, 0}, {100, 0}, {100, 100}}),
-       2.62,
-       {820, 1521, 40, 224916.18000000034, 83923.420000000027, 208, 22830622}},
-      {"square hole", square_hole, 2.5, {1540, 2883, 34, 371630, 184800, 457, 80566782}},
-      {"large disc", Disc(50), 1.5, {3702, 7183, 69, 186.21851843120987, 1282.1727221626184, 433, 480732327}},
-      // A plate is not a twisted section: a hole some 20 or 12 cells in radius keeps the cells around it.
-      {"heated plate, large hole",
-       WithHole(Rectangle(100, 100), {{50, 50}, 30}),
-       1.55,
-       {3313, 6230, 67, 669990.0449882515, 501013.0100899643, 1060, 373661183}},
-      {"pulled plate, large hole",
-       WithHole(Rectangle(400, 100), {{200, 50}, 30}),
-       2.5,
-       {6239, 11999, 42, 4990240.382468592, 935693.436151938, 1113, 1350251330}},
-      {"slanted sides",
-       Polygon({{0, 0}, {80, 13}, {71, 60}, {-7, 41}}),
-       1.7,
-       {1412, 2657, 32, 209618.48617241881, 122479.57739621497, 332, 67777604}},
-  };
-  for (const auto& [name, drawing, step, print] : cases) {
-    const MeshPrint found = PrintOf(MeshOf(drawing, step));
-    EXPECT_EQ(found, print) << name;
+INSTANTIATE_TEST_SUITE_P(Mesh, RandomDrawings, testing::Range(0u, 12u));
+
+// Where two pieces meet at less than 30 degrees the triangles in the wedge may be thin, but only there.
+TEST(Mesh, KeepsThinTrianglesToSharpCorners) {
+  for (double degrees : {5.0, 12.0, 25.0, 35.0, 50.0}) {
+    const double half = DegToRad(degrees) / 2;
+    const Drawing wedge = Polygon({{0, 0},
+                                   {100 * std::cos(half), -100 * std::sin(half)},
+                                   {120, 0},
+                                   {100 * std::cos(half), 100 * std::sin(half)}});
+    const Mesh mesh = MeshOf(wedge, mesh_checks::TaskStep(wedge, 2103, 2));
+    const mesh_checks::MeshCheck check = mesh_checks::CheckMesh(wedge, mesh);
+    EXPECT_GE(check.smallest_angle, 15) << degrees;
+    EXPECT_EQ(check.flat, 0) << degrees;
+    EXPECT_EQ(check.free_off_contour, 0) << degrees;
+    EXPECT_NEAR(check.area, PropertiesOf(wedge).area, 1e-9 * check.area) << degrees;
   }
 }
 
@@ -133,26 +120,6 @@ TEST(Mesh, MarksEveryOneOfManyHoles) {
 TEST(Mesh, IsEmptyWithoutASurfaceOrAUsableStep) {
   EXPECT_EQ(MeshOf(Drawing{}, 1), Mesh{});
   for (double step : {0.0, 1e-9, std::nan("")}) EXPECT_EQ(MeshOf(Disc(50), step), Mesh{});
-}
-
-TEST(MeshCleanup, SplitsTheNeighbourOfAFlatTriangle) {
-  Mesh mesh = {.nodes = {{{0, 0}}, {{1, 0}}, {{2, 0}}, {{1, 1}}}, .triangles = {{0, 1, 2}, {0, 2, 3}}};
-  RemoveDegenerateTriangles(mesh, 1);
-  EXPECT_EQ(mesh.triangles, (std::vector<MeshTriangle>{{0, 1, 3}, {1, 2, 3}}));
-}
-
-TEST(MeshCleanup, DropsOnlyBluntTrianglesThatLieOnAContour) {
-  const auto remains = [](double degrees, int marker) {
-    Mesh mesh = {
-        .nodes = {{{1, 0}, kOuterMarker}, {{0, 0}, marker}, {PointAtAngle({{}, 1}, DegToRad(degrees)), 2}},
-        .triangles = {{0, 1, 2}}};
-    RemoveDegenerateTriangles(mesh, 1);
-    RemoveUnusedNodes(mesh);
-    return !mesh.nodes.empty();
-  };
-  EXPECT_FALSE(remains(178, kOuterMarker));
-  EXPECT_TRUE(remains(176, kOuterMarker));
-  EXPECT_TRUE(remains(178, kInteriorMarker));
 }
 
 // A star-shaped polygon on whole millimetres, some of its corners rounded, with up to two round holes.

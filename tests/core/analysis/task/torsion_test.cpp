@@ -3,8 +3,12 @@
 
 #include <random>
 
+#include "core/analysis/mesh/mesh_generator.h"
+#include "core/analysis/solver/hole_constants.h"
+#include "core/analysis/solver/linear_triangle.h"
 #include "core/analysis/solver/torsion.h"
 #include "core/analysis/task/mesh_tasks.h"
+#include "platform/matrix/matrix.h"
 #include "tests/core/analysis/samples.h"
 
 namespace kalvo {
@@ -167,6 +171,33 @@ TEST(Torsion, TubesMatchTheirClosedForms) {
   RecordProperty("worst", std::to_string(worst));
 }
 
+// Rounds drawn as circles or as polygons of 64 to 4096 sides on them, tubes as circles or polygons of 128 to
+// 2048 sides: the largest shear is that of the round, T R / J.
+TEST(Torsion, RoundsDrawnAsCirclesOrPolygonsGetTheirLargestShear) {
+  std::mt19937 random(28);
+  const auto between = [&](double low, double high) {
+    return low + (high - low) * (random() / 4294967296.0);
+  };
+  const auto round = [](Drawing& drawing, double radius, int sides) {
+    if (sides == 0) return Contour{drawing.Add(NewCircleEntity({{}, radius}))};
+    std::vector<Point2D> corners;
+    for (int i = 0; i < sides; ++i) corners.push_back(PointAtAngle({{}, radius}, kTwoPi * i / sides));
+    return AddPolygon(drawing, corners);
+  };
+  for (int i = 0; i < 12; ++i) {
+    const double outer = between(5, 100);
+    const double inner = i % 2 ? outer * between(0.5, 0.97) : 0;
+    // A tube of two polygons of 4096 sides needs more triangles than an archive holds.
+    const int sides = i % 3 == 0 ? 0 : inner > 0 ? 128 << (random() % 5) : 64 << (random() % 7);
+    Drawing drawing;
+    drawing.surface.outer.push_back(round(drawing, outer, sides));
+    if (inner > 0) drawing.surface.inner.push_back(round(drawing, inner, sides));
+    const double exact = 1e6 * outer / (kPi / 2 * (std::pow(outer, 4) - std::pow(inner, 4)));
+    EXPECT_NEAR(Twist(drawing).largest_shear / exact, 1, 0.015)
+        << "R " << outer << ", r " << inner << ", " << sides << " sides";
+  }
+}
+
 // A plate of unit square cells, each split along its rising diagonal, without the cells of two holes; the
 // whole is symmetric about its middle, where a half turn takes each hole onto the other.
 Mesh PlateWithTwoSquareHoles() {
@@ -216,6 +247,74 @@ TEST(Torsion, SymmetricHolesGetEqualConstantsAndTheirOpenAreas) {
     const int hole = mesh.nodes[i].marker - kFirstHoleMarker;
     if (hole < 0) continue;
     EXPECT_NEAR(phi.values[i] / phi.hole_constants[hole], 1, 1e-12) << i;
+  }
+}
+
+// An independent model of the stress function, by superposition: field 0 under the source with every
+// contour at 0, field k + 1 at 1 on hole k and 0 elsewhere without source, each by its own solution; then
+// the constants K that make field 0 + sum K_k field k + 1 stationary for the energy
+//   1/2 integral |grad phi|^2 - source (integral phi + sum K_k open area k),
+// from the dense system of the fields' mutual energies.
+Vector SuperposedStressFunction(const Mesh& mesh, int holes, double source) {
+  Progress progress;
+  const Vector areas = OpenHoleAreas(mesh, holes);
+  std::vector<Vector> fields;
+  for (int field = 0; field <= holes; ++field) {
+    SymmetricSystem system = AssembleLaplaceMatrix(mesh);
+    for (const MeshTriangle& triangle : mesh.triangles) {
+      for (int node : triangle) {
+        if (field == 0) system.right_side[node] += source * TriangleArea(mesh.Corners(triangle)) / 3;
+      }
+    }
+    for (int node = 0; node < std::ssize(mesh.nodes); ++node) {
+      if (mesh.nodes[node].OnContour()) {
+        system.PrescribeValue(node, field > 0 && mesh.nodes[node].marker == kFirstHoleMarker + field - 1);
+      }
+    }
+    fields.push_back(SolveBySize(system, {progress}).value());
+  }
+  Matrix energies(holes);
+  Vector right_side(holes);
+  for (int k = 0; k < holes; ++k) right_side[k] = source * areas[k];
+  for (const MeshTriangle& triangle : mesh.triangles) {
+    const LinearTriangle element(mesh.Corners(triangle));
+    const auto gradient = [&](int field) {
+      return element.Gradient(fields[field][triangle[0]], fields[field][triangle[1]],
+                              fields[field][triangle[2]]);
+    };
+    for (int k = 0; k < holes; ++k) {
+      const Vector& field = fields[k + 1];
+      right_side[k] +=
+          source * element.area / 3 * (field[triangle[0]] + field[triangle[1]] + field[triangle[2]]) -
+          element.area * Dot2(gradient(0), gradient(k + 1));
+      for (int j = 0; j < holes; ++j) energies(k, j) += element.area * Dot2(gradient(j + 1), gradient(k + 1));
+    }
+  }
+  const Vector constants = energies.Solve(right_side).value();
+  Vector phi = fields[0];
+  for (int k = 0; k < holes; ++k) {
+    for (std::size_t node = 0; node < phi.size(); ++node) phi[node] += constants[k] * fields[k + 1][node];
+  }
+  return phi;
+}
+
+// Holes of three sizes in a rectangle, and the two square holes.
+TEST(Torsion, TheStressFunctionIsThatOfTheSuperposition) {
+  Drawing drawing = Rectangle(60, 30);
+  for (const auto& [centre, radius] :
+       {std::pair{Point2D{12, 15}, 6.0}, {Point2D{30, 12}, 3.0}, {Point2D{46, 17}, 8.0}}) {
+    drawing = WithHole(drawing, {centre, radius});
+  }
+  Progress progress;
+  for (const Mesh& mesh : {GenerateMesh(drawing, 1.5, progress), PlateWithTwoSquareHoles()}) {
+    const int holes = std::ranges::max(mesh.nodes, {}, &MeshNode::marker).marker - kFirstHoleMarker + 1;
+    ASSERT_GE(holes, 2);
+    const StressFunction phi = *SolveStressFunction(mesh, holes, 2, {progress});
+    const Vector expected = SuperposedStressFunction(mesh, holes, 2);
+    const double largest = std::ranges::max(expected);
+    for (std::size_t node = 0; node < expected.size(); ++node) {
+      EXPECT_NEAR(phi.values[node], expected[node], 1e-12 * largest) << node;
+    }
   }
 }
 
