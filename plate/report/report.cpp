@@ -6,6 +6,7 @@
 #include "plate/report/load_tables.h"
 #include "plate/report/model_picture.h"
 #include "plate/report/summary.h"
+#include "resources/common/analysis_strings.h"
 
 namespace kalvo::plate {
 namespace {
@@ -48,6 +49,13 @@ void PrintReport(PrintJob& job, const Drawing& drawing, const Analysis& analysis
   if (analysis.task == TaskType::kNone) return;
 
   PrintSummary(page, analysis, unit);
+  if (HasResults(analysis) && analysis.mesh.coarse) {
+    page.PrintNewLine();
+    const std::string_view text = analysis_text::kCoarseMesh;
+    const std::size_t split = text.find(", ") + 1;
+    page.PrintLine(text.substr(0, split));
+    page.PrintLine(text.substr(split + 1));
+  }
   PrintParameters(page, analysis);
   const std::vector<Table> tables = LoadTables(analysis, unit);
   for (const Table& table : tables) {

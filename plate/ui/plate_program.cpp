@@ -16,6 +16,7 @@
 #include "platform/system/text.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/printing.h"
+#include "resources/common/analysis_strings.h"
 #include "resources/common/file_strings.h"
 #include "resources/sevrin/dialogs.h"
 #include "resources/sevrin/menus.h"
@@ -191,7 +192,12 @@ void PlateProgram::RunCalculation() {
   }();
   if (!failure) {
     calculated_ = InputsOf(drawing_, analysis_);
-    return ShowResultMap();
+    ShowResultMap();
+    if (analysis_.mesh.coarse) {
+      ShowMessage(frame_, analysis_text::kCoarseMesh, LoadString(kStrings, text::kWarningCaption),
+                  MessageIcon::kWarning);
+    }
+    return;
   }
   // A solution that failed has taken the former results with it; missing input has left them.
   if (!HasResults(analysis_)) {

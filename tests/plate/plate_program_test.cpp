@@ -14,6 +14,7 @@
 #include "platform/system/files.h"
 #include "platform/system/settings.h"
 #include "platform/system/text.h"
+#include "resources/common/analysis_strings.h"
 #include "resources/common/analysis_windows.h"
 #include "resources/common/coordinates_dialog.h"
 #include "resources/common/corner_dialogs.h"
@@ -27,6 +28,7 @@
 namespace kalvo::plate {
 namespace {
 
+using analysis_text::kCoarseMesh;
 using testing::AllOf;
 using testing::ContainsRegex;
 using testing::HasSubstr;
@@ -431,11 +433,23 @@ TEST_F(PlateTest, ARoundAndAThinTubeTwistAsTheirClosedFormsSay) {
 // The largest shear is the largest equivalent stress over the root of 3.
 class FineGeometry : public PlateTest {
  protected:
-  void Open(const Drawing& drawing, Analysis analysis) {
+  // The calculation gives no message but `message`, if any.
+  void Open(const Drawing& drawing, Analysis analysis, std::string_view message = "") {
     ASSERT_EQ(WriteArchiveFile(driver.Path("fine.kxm"), drawing, analysis, {}), SaveStatus::kSaved);
     File("Загрузить", "fine.kxm");
     driver.Menu("Расчёт");
-    ASSERT_EQ(driver.Message(), "");
+    if (!message.empty()) driver.Screenshot("calculated_with_message");
+    ASSERT_EQ(message.empty() ? driver.Message() : driver.TakeMessage(), message);
+  }
+
+  static Drawing Perforated(int count, double radius) {
+    Drawing plate = samples::Rectangle(200, 200);
+    const double pitch = 200.0 / count;
+    for (int i = 0; i < count * count; ++i) {
+      plate = samples::WithHole(std::move(plate),
+                                {{pitch / 2 + i % count * pitch, pitch / 2 + i / count * pitch}, radius});
+    }
+    return plate;
   }
 
   double LargestShear() const { return this->analysis.parameters.max_result / std::sqrt(3.0); }
@@ -506,13 +520,8 @@ TEST_F(FineGeometry, AnEllipseDrawnAsAPolygonGetsItsPeak) {
 // meshed, the whole within what an archive holds, and the file brings the same mesh back.
 TEST_F(FineGeometry, APerforatedPlateIsCalculatedAndKeptWhole) {
   for (const auto& [count, radius] : {std::pair{4, 1.0}, {10, 1.5}}) {
-    Drawing plate = samples::Rectangle(200, 200);
-    const double pitch = 200.0 / count;
-    for (int i = 0; i < count * count; ++i) {
-      plate = samples::WithHole(std::move(plate),
-                                {{pitch / 2 + i % count * pitch, pitch / 2 + i / count * pitch}, radius});
-    }
-    Open(plate, Pulled(plate));
+    const Drawing plate = Perforated(count, radius);
+    Open(plate, Pulled(plate), kCoarseMesh);
     ASSERT_TRUE(program.results().IsVisible()) << count;
     EXPECT_FALSE(MissesAHole(this->analysis.mesh, program.editor().drawing)) << count;
     EXPECT_GT(this->analysis.parameters.max_result, 150) << count;
@@ -521,6 +530,21 @@ TEST_F(FineGeometry, APerforatedPlateIsCalculatedAndKeptWhole) {
     driver.Menu("Файл/Новый");
     File("Загрузить", "perforated.kxm");
     EXPECT_TRUE(this->analysis.mesh == solved) << count;
+  }
+}
+
+// A hundred holes of radius 1.5 cannot all have the cells they ask for within the archive's count of
+// triangles: the calculation says that their peaks come out low, in a box and on the printed report. One hole
+// of radius 8 in a plate 400 x 100 has all it asks for, and nothing is said.
+TEST_F(FineGeometry, APlateMeshedCoarserThanItsHolesNeedSaysSo) {
+  const Drawing holed = samples::WithHole(samples::Rectangle(400, 100), {{200, 50}, 8});
+  const Drawing perforated = Perforated(10, 1.5);
+  const std::string first_line(kCoarseMesh.substr(0, kCoarseMesh.find(", ")));
+  for (const auto& [name, plate, warned] :
+       {std::tuple{"one hole", &holed, false}, {"a hundred holes", &perforated, true}}) {
+    Open(*plate, Pulled(*plate), warned ? kCoarseMesh : "");
+    ASSERT_TRUE(program.results().IsVisible()) << name;
+    EXPECT_EQ(Report("coarse.pdf").find(first_line) != std::string::npos, warned) << name;
   }
 }
 

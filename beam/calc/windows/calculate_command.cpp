@@ -6,6 +6,7 @@
 #include "core/editor/windows/progress_dialog.h"
 #include "platform/system/text.h"
 #include "platform/ui/boxes.h"
+#include "resources/common/analysis_strings.h"
 #include "resources/marvek/result_strings.h"
 #include "resources/marvek/strings.h"
 
@@ -30,8 +31,16 @@ bool CalculateBeam(Owner owner, Beam& beam, CalcType calc_type, BeamResults& res
     ProgressWindow progress = OpenProgressDialog(owner);
     error = RunCalculations(beam, calc_type, results, progress);
   }
-  if (error != CalcError::kNone) ShowError(owner, error);
-  return error == CalcError::kNone;
+  if (error != CalcError::kNone) {
+    ShowError(owner, error);
+    return false;
+  }
+  const auto coarse = [](const BeamSegment& segment) { return segment.section.mesh.coarse; };
+  if (std::ranges::any_of(beam.segments, coarse)) {
+    ShowMessage(owner, analysis_text::kCoarseMesh, MarvekString(text::kWarningCaption),
+                MessageIcon::kWarning);
+  }
+  return true;
 }
 
 std::optional<SectionProperties> ComputeSectionGeometry(Owner owner, const Drawing& drawing) {

@@ -23,6 +23,9 @@ struct SizeFeature {
   // How large the feature itself is: where the cells cannot all be as small as asked, those of the largest
   // features grow first.
   double scale = 0;
+  // The largest cells near it whose results are not much worse, when the budget makes them grow: 0 where
+  // any growth costs its values, as at a hole, whose peak comes out low.
+  double coarsest = 0;
   int contour = -1;  // that it belongs to
 
   double Distance(Point2D point) const;

@@ -37,11 +37,18 @@ struct Mesh {
   std::vector<double> task_array;
   std::vector<Point2D> displacements;  // per node, from plane stress
   double largest_displacement = 0;
+  // The limits on the counts made the cells near some small feature coarser than it asks for, so that the
+  // values there come out low. A file does not keep it, and two meshes are equal whatever it says.
+  bool coarse = false;
 
   TriangleCorners Corners(const MeshTriangle& triangle) const {
     return {nodes[triangle[0]].point, nodes[triangle[1]].point, nodes[triangle[2]].point};
   }
-  bool operator==(const Mesh&) const = default;
+  bool operator==(const Mesh& other) const {
+    return nodes == other.nodes && triangles == other.triangles && element_values == other.element_values &&
+           shear_x == other.shear_x && shear_y == other.shear_y && task_array == other.task_array &&
+           displacements == other.displacements && largest_displacement == other.largest_displacement;
+  }
 };
 
 inline void FreeMesh(Mesh& mesh) { mesh = {}; }

@@ -498,8 +498,9 @@ Mesh MeshOfPlan(const MeshPlan& plan) {
 }
 
 // Narrows the reach of the largest features that still split a cell, or, where it is as narrow as it goes,
-// lets their cells be twice as large; false when there is no such feature.
-bool Coarsen(std::vector<SizeFeature>& features, double step) {
+// lets their cells be twice as large; false when there is no such feature. `grown` is set where some
+// feature's cells grow beyond the coarsest that it bears.
+bool Coarsen(std::vector<SizeFeature>& features, double step, bool& grown) {
   double largest = 0;
   for (const SizeFeature& feature : features) {
     if (feature.size < step) largest = std::max(largest, feature.scale);
@@ -515,6 +516,7 @@ bool Coarsen(std::vector<SizeFeature>& features, double step) {
     } else {
       feature.reach = 0;
       feature.size *= 2;
+      grown = grown || feature.size > feature.coarsest * (1 + 1e-9);
     }
   }
   return true;
@@ -548,6 +550,8 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
   std::erase_if(features, [&](const SizeFeature& feature) { return !meshed[feature.contour]; });
   progress.SetPercent(10);
 
+  // Whether the cells near some feature grew beyond what it asks for.
+  bool coarsened = false;
   for (int attempt = 0;; ++attempt) {
     // Where the cells would be too many, there is no need to mesh them to see it.
     const CellTree tree(xs, ys, step, features, deepest, limits.triangles);
@@ -563,7 +567,7 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
     }
     if (overshoot > 0) {
       bool coarser = false;
-      for (int k = 0; k < overshoot; ++k) coarser = Coarsen(features, step) || coarser;
+      for (int k = 0; k < overshoot; ++k) coarser = Coarsen(features, step, coarsened) || coarser;
       if (coarser) continue;
     }
     if (!corners.complete)
@@ -585,7 +589,7 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
     Mesh mesh = MeshOfPlan(plan);
     const bool fits = plan.triangulation.VertexCount() < most && std::ssize(mesh.nodes) <= limits.nodes &&
                       std::ssize(mesh.triangles) <= limits.triangles;
-    if (fits || !Coarsen(features, step)) {
+    if (fits || !Coarsen(features, step, coarsened)) {
       if (!fits) {
         // Not even the coarsest cells fit: leave out the holes.
         bool any = false;
@@ -599,6 +603,7 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
         return {};
       }
       if (finest_step) *finest_step = finest;
+      mesh.coarse = coarsened;
       NumberForNarrowBand(mesh, box->Width() > box->Height());
       progress.SetPercent(50);
       return mesh;

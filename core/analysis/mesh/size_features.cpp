@@ -34,6 +34,10 @@ constexpr double kCellsPerSegment = 0.5;
 // Where the material narrows between two pieces that meet, a wedge, two are enough.
 constexpr double kWallCells = 8;
 constexpr double kWedgeCells = 2;
+// The cells across a wall set its stiffness rather than a peak, which the curves about it bring: a tube
+// with four cells across keeps its shear within one per cent, the flat strip's surface cells at twice their
+// size within three. The budget lets them grow without a word.
+constexpr double kGrowsUnsaid = HUGE_VAL;
 // The shear of a twisted open wall grows across it from nothing in its middle to its largest at the
 // surface, and that of the triangle at the surface comes out low by about the depth of its inner corner
 // over the thickness: cells there are 1/24 of the wall, graded to the eighth inside. A wall between two
@@ -196,6 +200,7 @@ void AddWalls(const ContourPieces& all, const Box2D& box, double step, bool twis
                           .reach_cells = 1,
                           .reach = spacing / 2,
                           .scale = hit->distance,
+                          .coarsest = kGrowsUnsaid,
                           .contour = piece.contour});
       if (twisted && !beside && all.pieces[hit->piece].contour == piece.contour &&
           hit->distance / kOpenWallSurfaceCells < step) {
@@ -204,6 +209,7 @@ void AddWalls(const ContourPieces& all, const Box2D& box, double step, bool twis
                             .reach_cells = 1,
                             .reach = spacing / 2,
                             .scale = 2 * hit->distance,
+                            .coarsest = kGrowsUnsaid,
                             .contour = piece.contour});
       }
     }

@@ -9,6 +9,7 @@
 #include "platform/system/files.h"
 #include "platform/system/text.h"
 #include "platform/ui/frame.h"
+#include "resources/common/analysis_strings.h"
 #include "resources/common/editor_strings.h"
 #include "resources/marvek/result_dialogs.h"
 #include "tests/beam/calc/sample_beams.h"
@@ -209,6 +210,26 @@ TEST_F(ResultWindows, TheStressMapOfAThinTubeGivesItsShear) {
   driver_.Screenshot("beam-tube-stress-map");
   const double shear = 1e5 * 40 / (std::numbers::pi / 32 * (std::pow(80, 4) - std::pow(77, 4)));
   EXPECT_NEAR(results_.statics[DiagramType::kStress][50] / std::sqrt(3) / shear, 1, 0.015);
+}
+
+// A section 200 x 200 with a hundred holes of radius 0.5 cannot have all the cells that its holes ask for
+// within an archive's count of triangles: the calculation says that their stresses come out low. A tube has
+// all it asks for, and nothing is said.
+TEST_F(ResultWindows, ASectionMeshedCoarserThanItsHolesNeedSaysSo) {
+  SegmentSection perforated = DrawnRectangle(200, 200);
+  for (int i = 0; i < 100; ++i) {
+    const Point2D centre{-90 + i % 10 * 20.0, -90 + i / 10 * 20.0};
+    perforated.drawing.surface.inner.push_back(
+        {BuildCircleCentreRadius(perforated.drawing, kFinite, centre, centre + Point2D{0.5, 0}, {})});
+  }
+  Progress silent;
+  perforated.properties = ComputeSectionProperties(perforated.drawing, silent);
+  for (const auto& [name, section, warned] :
+       {std::tuple{"tube", DrawnRoundWithHole(80, 0, 38.5), false}, {"perforated", perforated, true}}) {
+    Calculate(SampleBeam().Segment(1000, section).ClampLeft().Torque(1000, 100), kCalcStatic);
+    EXPECT_EQ(warned ? driver_.TakeMessage() : driver_.Message(), warned ? analysis_text::kCoarseMesh : "")
+        << name;
+  }
 }
 
 TEST_F(ResultWindows, StressMapCommandsWork) {
