@@ -555,6 +555,11 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
   for (int attempt = 0;; ++attempt) {
     // Where the cells would be too many, there is no need to mesh them to see it.
     const CellTree tree(xs, ys, step, features, deepest, limits.triangles);
+    // A tree that overflowed is coarsened before anything is laid out on it.
+    if (tree.overflowed()) {
+      const bool coarser = Coarsen(features, step);
+      if (Coarsen(features, step) || coarser) continue;
+    }
     const BoundaryLayout layout = LayOutBoundary(pieces, meshed, tree, *box);
     const ChordPolygon polygon(drawing, layout, xs, ys);
     const int boundary_nodes = static_cast<int>(layout.nodes.nodes().size());
