@@ -557,8 +557,8 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
     const CellTree tree(xs, ys, step, features, deepest, limits.triangles);
     // A tree that overflowed is coarsened before anything is laid out on it.
     if (tree.overflowed()) {
-      const bool coarser = Coarsen(features, step);
-      if (Coarsen(features, step) || coarser) continue;
+      const bool coarser = Coarsen(features, step, coarsened);
+      if (Coarsen(features, step, coarsened) || coarser) continue;
     }
     const BoundaryLayout layout = LayOutBoundary(pieces, meshed, tree, *box);
     const ChordPolygon polygon(drawing, layout, xs, ys);
