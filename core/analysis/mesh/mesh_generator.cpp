@@ -569,11 +569,13 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
   // the mesh is tried from there.
   const int most_splits =
       std::max(1, static_cast<int>(std::min(limits.nodes, limits.triangles / 2) / kCornersPerSplit));
+  // Coarsening only narrows the features' reach: the cells near them as asked hold those near them after.
+  const CellTree::NearFeatures near = CellTree::FeaturesNear(xs, ys, step, asked);
   const auto few_enough = [&](int steps) {
     std::vector<SizeFeature> coarser;
     bool grown = false;
     coarsened_by(steps, coarser, grown);
-    return !CellTree(xs, ys, step, coarser, deepest, most_splits).overflowed();
+    return !CellTree::SplitsMoreThan(xs, ys, step, coarser, near, deepest, most_splits);
   };
   if (!asked.empty() && !few_enough(0)) {
     int fewest = 0, enough = 1;
@@ -585,7 +587,7 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
         enough = taken;
         break;
       }
-      if (!CellTree(xs, ys, step, coarser, deepest, most_splits).overflowed()) break;
+      if (!CellTree::SplitsMoreThan(xs, ys, step, coarser, near, deepest, most_splits)) break;
       fewest = enough;
       enough *= 2;
     }
@@ -597,7 +599,9 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
   }
   for (int attempt = 0;; ++attempt) {
     // Where the cells would be too many, there is no need to mesh them to see it.
-    const CellTree tree(xs, ys, step, features, deepest, limits.triangles);
+    const CellTree tree = features.size() == asked.size()
+                              ? CellTree(xs, ys, step, features, near, deepest, limits.triangles)
+                              : CellTree(xs, ys, step, features, deepest, limits.triangles);
     // A tree that overflowed is coarsened before anything is laid out on it.
     if (tree.overflowed()) {
       const bool coarser = Coarsen(features, step, coarsened);
