@@ -577,7 +577,8 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
     coarsened_by(steps, coarser, grown);
     return !CellTree::SplitsMoreThan(xs, ys, step, coarser, near, deepest, most_splits);
   };
-  if (!asked.empty() && !few_enough(0)) {
+  // By doubling the coarsenings until few enough or no more, then halving between.
+  const auto coarsen_enough = [&] {
     int fewest = 0, enough = 1;
     for (;;) {
       std::vector<SizeFeature> coarser;
@@ -596,12 +597,18 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
       (few_enough(middle) ? enough : fewest) = middle;
     }
     coarsened_by(enough, features, coarsened);
-  }
+  };
   for (int attempt = 0;; ++attempt) {
-    // Where the cells would be too many, there is no need to mesh them to see it.
+    // Where the cells would be too many, there is no need to mesh them to see it. The first tree that does
+    // not overflow within the room for corners is the whole tree.
+    const int tree_splits = attempt == 0 ? most_splits : limits.triangles;
     const CellTree tree = features.size() == asked.size()
-                              ? CellTree(xs, ys, step, features, near, deepest, limits.triangles)
-                              : CellTree(xs, ys, step, features, deepest, limits.triangles);
+                              ? CellTree(xs, ys, step, features, near, deepest, tree_splits)
+                              : CellTree(xs, ys, step, features, deepest, tree_splits);
+    if (attempt == 0 && tree.overflowed()) {
+      coarsen_enough();
+      continue;
+    }
     // A tree that overflowed is coarsened before anything is laid out on it.
     if (tree.overflowed()) {
       const bool coarser = Coarsen(features, step, coarsened);
