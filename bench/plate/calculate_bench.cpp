@@ -15,6 +15,8 @@ void SevrinCalculate(benchmark::State& state, auto set_up) {
   std::invoke(set_up, user);
   for (auto _ : state) {
     user.driver.Menu("Расчёт");
+    // A mesh coarser than its holes need is said in a box, before the map shows.
+    if (!user.driver.Message().empty()) user.driver.TakeMessage();
     user.program.results().area().window().Update();
     user.program.results().Hide();
   }

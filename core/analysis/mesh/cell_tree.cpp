@@ -53,11 +53,23 @@ Box2D SizeFeature::Bounds() const {
 
 CellTree::CellTree(const std::vector<double>& xs, const std::vector<double>& ys, double step,
                    const std::vector<SizeFeature>& features, int max_level, int most_splits)
-    : xs_(xs), ys_(ys), step_(step), max_level_(max_level), most_splits_(most_splits), split_(max_level + 1) {
-  const int columns = static_cast<int>(xs.size()) - 1;
-  const int rows = static_cast<int>(ys.size()) - 1;
-  if (columns < 1 || rows < 1) return;
-  // Each grid cell gets the features within reach of it or of any of its descendants.
+    : CellTree(xs, ys, step, features, FeaturesNear(xs, ys, step, features), max_level, most_splits, true) {}
+
+CellTree::CellTree(const std::vector<double>& xs, const std::vector<double>& ys, double step,
+                   const std::vector<SizeFeature>& features, const NearFeatures& near, int max_level,
+                   int most_splits)
+    : CellTree(xs, ys, step, features, near, max_level, most_splits, true) {}
+
+bool CellTree::SplitsMoreThan(const std::vector<double>& xs, const std::vector<double>& ys, double step,
+                              const std::vector<SizeFeature>& features, const NearFeatures& near,
+                              int max_level, int most_splits) {
+  return CellTree(xs, ys, step, features, near, max_level, most_splits, false).overflowed();
+}
+
+// Each grid cell gets the features within reach of it or of any of its descendants.
+CellTree::NearFeatures CellTree::FeaturesNear(const std::vector<double>& xs, const std::vector<double>& ys,
+                                              double step, const std::vector<SizeFeature>& features) {
+  if (xs.size() < 2 || ys.size() < 2) return {};
   std::unordered_map<std::int64_t, std::vector<int>> near;
   for (int i = 0; i < std::ssize(features); ++i) {
     const SizeFeature& feature = features[i];
@@ -68,19 +80,35 @@ CellTree::CellTree(const std::vector<double>& xs, const std::vector<double>& ys,
     const int first_row = CellIndex(ys, box.bottom - reach), last_row = CellIndex(ys, box.top + reach);
     for (int column = first_column; column <= last_column; ++column) {
       for (int row = first_row; row <= last_row; ++row) {
-        if (feature.Distance(BoxOf({0, column, row}).Centre()) < reach) near[Key(column, row)].push_back(i);
+        const Point2D centre = {(xs[column] + xs[column + 1]) / 2, (ys[row] + ys[row + 1]) / 2};
+        if (feature.Distance(centre) < reach) near[Key(column, row)].push_back(i);
       }
     }
   }
   // In the order of the grid, so that the tree does not depend on the hashing.
-  std::vector<std::pair<std::int64_t, std::vector<int>>> cells(near.begin(), near.end());
-  std::ranges::sort(cells, {}, &std::pair<std::int64_t, std::vector<int>>::first);
-  for (const auto& [key, indices] : cells) {
+  NearFeatures cells(near.begin(), near.end());
+  std::ranges::sort(cells, {}, &NearFeatures::value_type::first);
+  return cells;
+}
+
+// Without keeping the split cells, only their count: balancing splits more, never fewer.
+CellTree::CellTree(const std::vector<double>& xs, const std::vector<double>& ys, double step,
+                   const std::vector<SizeFeature>& features, const NearFeatures& near, int max_level,
+                   int most_splits, bool keep)
+    : xs_(xs),
+      ys_(ys),
+      step_(step),
+      max_level_(max_level),
+      most_splits_(most_splits),
+      keep_(keep),
+      split_(max_level + 1) {
+  if (xs.size() < 2 || ys.size() < 2) return;
+  for (const auto& [key, indices] : near) {
     if (overflowed_) return;
     Refine({0, static_cast<int>(key >> 32), static_cast<int>(static_cast<std::uint32_t>(key))}, features,
            indices);
   }
-  Balance();
+  if (keep_) Balance();
 }
 
 void CellTree::Refine(const TreeCell& cell, const std::vector<SizeFeature>& features,
@@ -107,7 +135,7 @@ void CellTree::Refine(const TreeCell& cell, const std::vector<SizeFeature>& feat
     overflowed_ = true;
     return;
   }
-  Split(cell);
+  if (keep_) Split(cell);
   if (kept.empty()) return;
   for (int child = 0; child < 4; ++child) Refine(Child(cell, child), features, kept);
 }

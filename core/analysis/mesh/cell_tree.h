@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/geometry/entity/drawing.h"
@@ -53,6 +54,19 @@ class CellTree {
            const std::vector<SizeFeature>& features, int max_level, int most_splits);
 
   bool overflowed() const { return overflowed_; }
+  // The grid's cells that features lie within reach of, by key in the grid's order, with those features.
+  using NearFeatures = std::vector<std::pair<std::int64_t, std::vector<int>>>;
+  static NearFeatures FeaturesNear(const std::vector<double>& xs, const std::vector<double>& ys, double step,
+                                   const std::vector<SizeFeature>& features);
+  // The same, with `near` found for these features or ones that reach further, at the same places in the
+  // list.
+  CellTree(const std::vector<double>& xs, const std::vector<double>& ys, double step,
+           const std::vector<SizeFeature>& features, const NearFeatures& near, int max_level,
+           int most_splits);
+  // Whether the features would split more than `most_splits` cells, found without keeping the tree.
+  static bool SplitsMoreThan(const std::vector<double>& xs, const std::vector<double>& ys, double step,
+                             const std::vector<SizeFeature>& features, const NearFeatures& near,
+                             int max_level, int most_splits);
 
   // The level of the finest cells; 0 when no cell is split.
   int depth() const { return depth_; }
@@ -73,6 +87,9 @@ class CellTree {
   std::int64_t FinestRows() const { return (static_cast<std::int64_t>(ys_.size()) - 1) << depth_; }
 
  private:
+  CellTree(const std::vector<double>& xs, const std::vector<double>& ys, double step,
+           const std::vector<SizeFeature>& features, const NearFeatures& near, int max_level, int most_splits,
+           bool keep);
   bool IsSplit(const TreeCell& cell) const;
   bool Exists(const TreeCell& cell) const;
   void Split(const TreeCell& cell);
@@ -93,6 +110,7 @@ class CellTree {
   int most_splits_;
   int splits_ = 0;
   bool overflowed_ = false;
+  bool keep_ = true;
   int depth_ = 0;
   std::vector<std::unordered_set<std::int64_t>> split_;  // by level
 };

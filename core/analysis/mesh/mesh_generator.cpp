@@ -39,6 +39,9 @@ constexpr double kSameNode = 1e-9;
 // The fewest chords of a circle, and the largest turn of an arc's chord.
 constexpr int kFewestCircleChords = 8;
 constexpr double kLargestChordTurn = kPi / 4;
+// Each split cell brings at least this many corners of cells into the material, even among many holes:
+// a tree with more splits than the room for corners over this does not fit.
+constexpr double kCornersPerSplit = 1.8;
 
 // The nodes along the contours, a node shared by pieces that meet there.
 class BoundaryNodes {
@@ -552,9 +555,60 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
 
   // Whether the cells near some feature grew beyond what it asks for.
   bool coarsened = false;
+  const std::vector<SizeFeature> asked = features;
+  // The features after `steps` coarsenings, as far as there are any; the number taken.
+  const auto coarsened_by = [&](int steps, std::vector<SizeFeature>& coarser, bool& grown) {
+    coarser = asked;
+    grown = false;
+    int taken = 0;
+    while (taken < steps && Coarsen(coarser, step, grown)) ++taken;
+    return taken;
+  };
+  // A tree whose split cells would bring more corners into the material than there is room for need not
+  // be laid out to see it: the fewest coarsenings whose tree stays within that are found by halving, and
+  // the mesh is tried from there.
+  const int most_splits =
+      std::max(1, static_cast<int>(std::min(limits.nodes, limits.triangles / 2) / kCornersPerSplit));
+  // Coarsening only narrows the features' reach: the cells near them as asked hold those near them after.
+  const CellTree::NearFeatures near = CellTree::FeaturesNear(xs, ys, step, asked);
+  const auto few_enough = [&](int steps) {
+    std::vector<SizeFeature> coarser;
+    bool grown = false;
+    coarsened_by(steps, coarser, grown);
+    return !CellTree::SplitsMoreThan(xs, ys, step, coarser, near, deepest, most_splits);
+  };
+  // By doubling the coarsenings until few enough or no more, then halving between.
+  const auto coarsen_enough = [&] {
+    int fewest = 0, enough = 1;
+    for (;;) {
+      std::vector<SizeFeature> coarser;
+      bool grown = false;
+      const int taken = coarsened_by(enough, coarser, grown);
+      if (taken < enough) {
+        enough = taken;
+        break;
+      }
+      if (!CellTree::SplitsMoreThan(xs, ys, step, coarser, near, deepest, most_splits)) break;
+      fewest = enough;
+      enough *= 2;
+    }
+    while (enough - fewest > 1) {
+      const int middle = (fewest + enough) / 2;
+      (few_enough(middle) ? enough : fewest) = middle;
+    }
+    coarsened_by(enough, features, coarsened);
+  };
   for (int attempt = 0;; ++attempt) {
-    // Where the cells would be too many, there is no need to mesh them to see it.
-    const CellTree tree(xs, ys, step, features, deepest, limits.triangles);
+    // Where the cells would be too many, there is no need to mesh them to see it. The first tree that does
+    // not overflow within the room for corners is the whole tree.
+    const int tree_splits = attempt == 0 ? most_splits : limits.triangles;
+    const CellTree tree = features.size() == asked.size()
+                              ? CellTree(xs, ys, step, features, near, deepest, tree_splits)
+                              : CellTree(xs, ys, step, features, deepest, tree_splits);
+    if (attempt == 0 && tree.overflowed()) {
+      coarsen_enough();
+      continue;
+    }
     // A tree that overflowed is coarsened before anything is laid out on it.
     if (tree.overflowed()) {
       const bool coarser = Coarsen(features, step, coarsened);
