@@ -123,10 +123,11 @@ class AwkwardDrawing {
   std::mt19937 random_;
 };
 
-// Meshed as a twisted section and as a plate, each within what an archive holds: every hole is meshed, no
-// triangle is flat, none has an angle under 15 degrees but near corners sharper than 30, and together they
-// cover the drawing exactly, but for the lenses between the arcs and their chords. Pulled evenly all round,
-// the plate carries the pull as a uniform stress, which any crack or fold of the mesh would disturb.
+// Meshed as a twisted section, as a plate and as a heated plate, each within what an archive holds: every
+// hole is meshed, no triangle is flat, none has an angle under 15 degrees but near corners sharper than 30,
+// and together they cover the drawing exactly, but for the lenses between the arcs and their chords. Pulled
+// evenly all round, the plate carries the pull as a uniform stress, which any crack or fold of the mesh would
+// disturb.
 class AwkwardDrawings : public testing::TestWithParam<unsigned> {};
 
 TEST_P(AwkwardDrawings, GetWellShapedTrianglesThatCoverThem) {
@@ -134,9 +135,10 @@ TEST_P(AwkwardDrawings, GetWellShapedTrianglesThatCoverThem) {
   for (unsigned seed = GetParam() * kBatch; seed < (GetParam() + 1) * kBatch; ++seed) {
     const Drawing drawing = AwkwardDrawing(seed + 1000).Make(seed);
     const double area = PropertiesOf(drawing).area;
-    for (const auto& [target, per_cell, rounds, limits] :
-         {std::tuple{2903, 2, true, MeshLimits{}}, {2103, 2, false, MeshLimits{32767 / 2, 32767 / 3}}}) {
-      SCOPED_TRACE(testing::Message() << "seed " << seed << (rounds ? ", twisted" : ", plate"));
+    for (const auto& [target, per_cell, rounds, limits] : {std::tuple{2903, 2, true, MeshLimits{}},
+                                                           {2103, 2, false, MeshLimits{32767 / 2, 32767 / 3}},
+                                                           {3003, 1, false, MeshLimits{}}}) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << target << " triangles");
       Progress progress;
       const Mesh mesh = GenerateMesh(drawing, mesh_checks::TaskStep(drawing, target, per_cell), progress,
                                      limits, nullptr, rounds);
