@@ -134,7 +134,6 @@ TEST_P(AwkwardDrawings, GetWellShapedTrianglesThatCoverThem) {
   constexpr unsigned kBatch = 10;
   for (unsigned seed = GetParam() * kBatch; seed < (GetParam() + 1) * kBatch; ++seed) {
     const Drawing drawing = AwkwardDrawing(seed + 1000).Make(seed);
-    const double area = PropertiesOf(drawing).area;
     for (const auto& [target, per_cell, rounds, limits] : {std::tuple{2903, 2, true, MeshLimits{}},
                                                            {2103, 2, false, MeshLimits{32767 / 2, 32767 / 3}},
                                                            {3003, 1, false, MeshLimits{}}}) {
@@ -148,18 +147,10 @@ TEST_P(AwkwardDrawings, GetWellShapedTrianglesThatCoverThem) {
       for (int hole = 0; hole < std::ssize(drawing.surface.inner); ++hole) {
         EXPECT_GE(std::ranges::count(mesh.nodes, kFirstHoleMarker + hole, &MeshNode::marker), 3) << hole;
       }
-      const mesh_checks::MeshCheck check = mesh_checks::CheckMesh(drawing, mesh);
-      EXPECT_GE(check.smallest_angle, 15);
-      EXPECT_EQ(check.flat, 0);
-      EXPECT_EQ(check.shared_wrongly, 0);
-      EXPECT_EQ(check.free_off_contour, 0);
-      EXPECT_EQ(check.misplaced, 0);
-      EXPECT_LE(std::abs(check.area - area), check.area_allowance + 1e-9 * area);
+      mesh_checks::ExpectSoundMesh(drawing, mesh);
     }
-    Analysis pulled = PulledAllAround(drawing, 100);
-    EXPECT_EQ(Calculate(drawing, pulled), std::nullopt) << "seed " << seed;
-    EXPECT_NEAR(pulled.parameters.min_result, 100, 1) << "seed " << seed;
-    EXPECT_NEAR(pulled.parameters.max_result, 100, 1) << "seed " << seed;
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    mesh_checks::ExpectUniformStressUnderAUniformPull(drawing);
   }
 }
 
