@@ -60,7 +60,7 @@ void PrintPage::PrintWrapped(std::string_view text) {
     const std::size_t end = std::min(text.find(' ', start), text.size());
     const std::string_view word = text.substr(start, end - start);
     std::string longer = line.empty() ? std::string(word) : line + ' ' + std::string(word);
-    if (!line.empty() && canvas().TextExtent(longer).width > body_.right - body_.left) {
+    if (!line.empty() && cursor.x + canvas().TextExtent(longer).width > body_.right) {
       PrintLine(line);
       longer = word;
     }
