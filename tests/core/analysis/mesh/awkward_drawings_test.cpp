@@ -80,8 +80,11 @@ class AwkwardDrawing {
   // or slanted.
   Drawing ThinSlot() {
     const double width = Between(50, 200), height = width * Between(0.2, 0.6);
-    const double length = width * Between(0.4, 0.8), wide = height * Between(0.005, 0.05);
+    double length = width * Between(0.4, 0.8);
+    const double wide = height * Between(0.005, 0.05);
     const double turn = random_() % 2 ? 0 : Between(-0.3, 0.3);
+    // Slanted, it stays clear of the top and the bottom.
+    if (turn != 0) length = std::min(length, (0.9 * height - wide) / std::abs(std::sin(turn)));
     const Point2D centre = {width / 2, height / 2};
     std::vector<Point2D> corners;
     for (const Point2D corner : {Point2D{-length / 2, -wide / 2}, Point2D{length / 2, -wide / 2},
