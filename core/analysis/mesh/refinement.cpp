@@ -139,17 +139,14 @@ class Refiner {
       }
     }
     int vertex = mesh_.SplitEdge(*edge, point);
-    if (vertex < 0) {
-      // An arc bulges too far over a flat triangle: split the chord.
-      u = (u_a + u_b) / 2;
-      point = Midpoint(pa, pb);
-      vertex = mesh_.SplitEdge(*edge, point);
-      if (vertex < 0) return false;
-    }
+    // An arc bulges over the flat triangle beside its chord.
+    if (vertex < 0) vertex = InsertBeyond(*edge, point);
+    if (vertex < 0) return false;
     VertexInfo info;
     info.pieces = {subsegment.piece, -1};
     info.marker = subsegment.piece >= 0 ? pieces_.pieces[subsegment.piece].marker : plan_.vertices[a].marker;
-    plan_.vertices.push_back(info);
+    plan_.vertices.resize(mesh_.VertexCount());
+    plan_.vertices[vertex] = info;
     if (found != plan_.subsegments.end()) {
       plan_.subsegments.erase(found);
       plan_.subsegments[EdgeKey(a, vertex)] = {subsegment.piece, a, u_a, u};
@@ -158,6 +155,110 @@ class Refiner {
     segments_.emplace_back(a, vertex);
     segments_.emplace_back(vertex, b);
     return true;
+  }
+
+  // Whether the segment from x to y meets the inside of the triangle a, p, b, none of whose corners it
+  // reaches: it crosses one of the sides at p, or passes through p.
+  static bool MeetsBulge(Point2D a, Point2D p, Point2D b, Point2D x, Point2D y) {
+    const auto crosses = [&](Point2D c, Point2D d) {
+      return Orientation(c, d, x) * Orientation(c, d, y) < 0 &&
+             Orientation(x, y, c) * Orientation(x, y, d) < 0;
+    };
+    if (crosses(a, p) || crosses(p, b)) return true;
+    return Orientation(x, y, p) == 0 && Dot2(x - p, y - p) < 0;
+  }
+
+  // Places a vertex at a point of the curve beyond the triangles of its held chord from a to b: the chord
+  // is let go, the point inserted and the chords to it held, and the triangles between the chord and them
+  // go to the other side. -1, and nothing done, where that triangle holds a vertex or another held edge
+  // crosses it.
+  int InsertBeyond(Triangulation::Edge edge, Point2D point) {
+    const int a = mesh_.EdgeStart(edge), b = mesh_.EdgeEnd(edge);
+    const Point2D pa = mesh_.PointOf(a), pb = mesh_.PointOf(b);
+    const int side = Orientation(pa, pb, point);
+    if (side == 0) return -1;
+    // The triangle to the left of an edge is its own, the one to the right its twin's.
+    const Triangulation::Edge near = side > 0 ? edge : mesh_.Twin(edge);
+    const Triangulation::Edge far = side > 0 ? mesh_.Twin(edge) : edge;
+    if (near.triangle < 0 || far.triangle < 0) return -1;
+    const bool near_inside = mesh_.TriangleAt(near.triangle).inside;
+    const bool far_inside = mesh_.TriangleAt(far.triangle).inside;
+    // The triangles that meet the bulge between the chord and the point.
+    std::vector<int> met = {near.triangle};
+    for (std::size_t i = 0; i < met.size(); ++i) {
+      if (met.size() > kLargestCavity) return -1;
+      const Triangulation::Triangle& here = mesh_.TriangleAt(met[i]);
+      for (int k = 0; k < 3; ++k) {
+        const int corner = here.corners[k];
+        if (corner == a || corner == b) continue;
+        const Point2D c = mesh_.PointOf(corner);
+        if (Orientation(pa, point, c) * side <= 0 && Orientation(point, pb, c) * side <= 0 &&
+            Orientation(pb, pa, c) * side <= 0) {
+          return -1;
+        }
+      }
+      for (int e = 0; e < 3; ++e) {
+        const int from = here.corners[(e + 1) % 3], to = here.corners[(e + 2) % 3];
+        if (EdgeKey(from, to) == EdgeKey(a, b)) continue;
+        if (!MeetsBulge(pa, point, pb, mesh_.PointOf(from), mesh_.PointOf(to))) continue;
+        const int next = here.neighbours[e];
+        if ((here.held >> e & 1) || next < 0) return -1;
+        if (std::ranges::count(met, next) == 0) met.push_back(next);
+      }
+    }
+    QueueChanged();
+    mesh_.Release(edge);
+    const int before = mesh_.VertexCount();
+    const int vertex = mesh_.Insert(point, mesh_.Locate(point, near.triangle));
+    if (vertex < before) {
+      mesh_.Hold(a, b);
+      return -1;
+    }
+    mesh_.Hold(a, vertex);
+    mesh_.Hold(vertex, b);
+
+    // The sides of the new chords first, then what lies beyond them as the triangles about it that did not
+    // change.
+    std::vector<int> changed = mesh_.TakeChanged();
+    std::ranges::sort(changed);
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    std::vector<int> side_of(changed.size(), -1);
+    std::vector<int> reached;
+    const auto reach = [&](int triangle, bool inside) {
+      const auto found = std::ranges::lower_bound(changed, triangle);
+      if (found == changed.end() || *found != triangle) return;
+      int& known = side_of[found - changed.begin()];
+      if (known >= 0) return;
+      known = inside;
+      mesh_.SetInside(triangle, inside);
+      reached.push_back(triangle);
+    };
+    for (const auto& [from, to, other] : {std::tuple{a, vertex, b}, {vertex, b, a}}) {
+      const std::optional<Triangulation::Edge> chord = mesh_.FindEdge(from, to);
+      if (!chord) continue;
+      // Its own triangle lies to the left of it, in the bulge when the other end does.
+      const bool left_in_bulge =
+          Orientation(mesh_.PointOf(from), mesh_.PointOf(to), mesh_.PointOf(other)) > 0;
+      reach(chord->triangle, left_in_bulge ? far_inside : near_inside);
+      const Triangulation::Edge twin = mesh_.Twin(*chord);
+      if (twin.triangle >= 0) reach(twin.triangle, left_in_bulge ? near_inside : far_inside);
+    }
+    for (int triangle : changed) {
+      const Triangulation::Triangle& here = mesh_.TriangleAt(triangle);
+      for (int e = 0; e < 3; ++e) {
+        const int next = here.neighbours[e];
+        if ((here.held >> e & 1) || next < 0 || std::ranges::binary_search(changed, next)) continue;
+        reach(triangle, mesh_.TriangleAt(next).inside);
+      }
+    }
+    for (std::size_t i = 0; i < reached.size(); ++i) {
+      const Triangulation::Triangle& here = mesh_.TriangleAt(reached[i]);
+      for (int e = 0; e < 3; ++e) {
+        if (!(here.held >> e & 1) && here.neighbours[e] >= 0) reach(here.neighbours[e], here.inside);
+      }
+    }
+    for (int triangle : changed) Queue(triangle);
+    return vertex;
   }
 
   // Both ends of the edge lie on pieces that meet at a sharp corner.

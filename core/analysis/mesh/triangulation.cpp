@@ -309,6 +309,12 @@ void Triangulation::HoldEdge(Edge edge) {
   if (twin.triangle >= 0) triangles_[twin.triangle].held |= 1 << twin.index;
 }
 
+void Triangulation::Release(Edge edge) {
+  triangles_[edge.triangle].held &= ~(1 << edge.index);
+  const Edge twin = Twin(edge);
+  if (twin.triangle >= 0) triangles_[twin.triangle].held &= ~(1 << twin.index);
+}
+
 std::vector<int> Triangulation::Hold(int a, int b) {
   std::vector<int> chain = {a};
   for (int guard = 0; a != b && guard < VertexCount(); ++guard) {

@@ -75,6 +75,9 @@ class Triangulation {
 
   std::optional<Edge> FindEdge(int a, int b) const;
   bool IsHeld(Edge edge) const { return triangles_[edge.triangle].held >> edge.index & 1; }
+  // Lets the edge go, on both its sides.
+  void Release(Edge edge);
+  void SetInside(int triangle, bool inside) { triangles_[triangle].inside = inside; }
   // Across the edge, -1 beyond the box.
   Edge Twin(Edge edge) const;
   int EdgeStart(Edge edge) const { return triangles_[edge.triangle].corners[(edge.index + 1) % 3]; }

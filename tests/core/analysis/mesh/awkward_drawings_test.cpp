@@ -159,5 +159,36 @@ TEST_P(AwkwardDrawings, GetWellShapedTrianglesThatCoverThem) {
 
 INSTANTIATE_TEST_SUITE_P(Mesh, AwkwardDrawings, testing::Range(0u, 10u));
 
+// Two holes a few hundredths apart in a plate, the small one's arc bulging over a flat triangle of the gap
+// between them: its nodes stay on its rim, and the plate pulled all round stays evenly stressed.
+TEST(AwkwardDrawings, KeepTheNodesOfACrowdedArcOnIt) {
+  struct Case {
+    Drawing drawing;
+    int target;
+    int per_cell;
+    MeshLimits limits;
+  };
+  const Case cases[] = {
+      {WithHole(WithHole(Rectangle(110, 92.2), {{46.25, 46.1}, 8.74}), {{56.58, 50.77}, 2.55}),
+       2103,
+       2,
+       {32767 / 2, 32767 / 3}},
+      {WithHole(WithHole(Rectangle(190.05, 101.32), {{85.82, 50.66}, 9.204}), {{96.92, 51.25}, 1.855}),
+       3003,
+       1,
+       {}},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(testing::Message() << "case " << i);
+    Progress progress;
+    const Mesh mesh = GenerateMesh(c.drawing, mesh_checks::TaskStep(c.drawing, c.target, c.per_cell),
+                                   progress, c.limits, nullptr, false);
+    ASSERT_FALSE(mesh.triangles.empty());
+    mesh_checks::ExpectSoundMesh(c.drawing, mesh);
+    mesh_checks::ExpectUniformStressUnderAUniformPull(c.drawing);
+  }
+}
+
 }  // namespace
 }  // namespace kalvo
