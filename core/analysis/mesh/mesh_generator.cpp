@@ -57,6 +57,8 @@ constexpr double kFirstShare = 0.5;
 constexpr double kSmallestShare = 0.1;
 constexpr int kShareTrials = 4;
 constexpr double kFullEnough = 0.85;
+// The finer cells that the share leads to are split no more often than this many times the triangles.
+constexpr int kFinerSplits = 4;
 
 // The nodes along the contours, a node shared by pieces that meet there.
 class BoundaryNodes {
@@ -644,62 +646,78 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
            std::ssize(mesh.triangles) <= limits.triangles;
     return mesh;
   };
-  // The same on the tree's own layout; nothing where the corners of its cells leave no room.
-  const auto mesh_of_tree = [&](const CellTree& tree, const RefinementLimits& sizes, bool& fits) {
+  // The same on the tree's own layout; nothing where the corners of its cells leave no room, and without
+  // `refined` only whether they leave it.
+  const auto mesh_of_tree = [&](const CellTree& tree, const RefinementLimits& sizes, bool& fits,
+                                bool refined) {
     fits = false;
+    if (tree.overflowed()) return Mesh();
     const BoundaryLayout layout = LayOutBoundary(pieces, meshed, tree, sizes, *box);
     const ChordPolygon polygon(drawing, layout, xs, ys);
     const int room =
         std::min(limits.nodes, limits.triangles / 2) - static_cast<int>(layout.nodes.nodes().size()) / 2;
     const CellCornerList corners = CellCorners(tree, polygon, layout.chords, 4 * room);
     if (corners.inside > room) return Mesh();
-    return mesh_on(tree, layout, corners.corners, sizes, fits);
+    fits = !refined;
+    return refined ? mesh_on(tree, layout, corners.corners, sizes, fits) : Mesh();
   };
   const auto used = [&](const Mesh& mesh) {
     return std::max(static_cast<double>(mesh.nodes.size()) / limits.nodes,
                     static_cast<double>(mesh.triangles.size()) / limits.triangles);
   };
-  // The mesh that fits after some coarsenings may use as little as a quarter of the room: the fewest
-  // coarsenings whose mesh still fits are found by halving, and near the features that one fewer would
-  // make finer the triangles follow a share of the cells, as small as still fits.
+  // The mesh that fits after some coarsenings may use as little as a quarter of the room. The fewest
+  // coarsenings whose cells' corners leave room are found by halving, after a look at the fewest that may
+  // fit; the mesh is tried from there on up until it fits. Near the features that one coarsening fewer
+  // would make finer, its triangles then follow a share of the cells, as small as still fits.
   const auto fill = [&](Mesh& mesh, const CellTree& tree, RefinementLimits sizes, double& finest) {
     if (steps == 0 || failing_steps == steps || used(mesh) >= kFullEnough) return;
     std::list<CellTree> trees;
-    const CellTree* fitting_tree = &tree;
-    const CellTree* failing_tree = nullptr;
-    int fewest = failing_steps, enough = steps;
     std::vector<SizeFeature> finer;
     bool grown = false;
-    const auto tree_after = [&](int taken) -> const CellTree& {
+    const auto tree_after = [&](int taken, int splits) -> const CellTree& {
       coarsened_by(taken, finer, grown);
-      return trees.emplace_back(tree_of(finer, 4 * limits.triangles));
+      return trees.emplace_back(tree_of(finer, splits));
     };
-    if (fewest >= 0) failing_tree = &tree_after(fewest);
+    int fewest = failing_steps, enough = steps;
+    const CellTree* enough_tree = &tree;
     while (enough - fewest > 1) {
-      const int middle = fewest < 0 ? enough / 2 : (fewest + enough) / 2;
-      const CellTree& middle_tree = tree_after(middle);
-      bool fits = false;
-      Mesh middle_mesh = middle_tree.overflowed() ? Mesh() : mesh_of_tree(middle_tree, sizes, fits);
-      if (!fits) {
+      // One fewer first: where the count of splits misjudged the room, it often has room for all.
+      const int middle = fewest == failing_steps ? fewest + 1 : (fewest + enough) / 2;
+      const CellTree& middle_tree = tree_after(middle, limits.triangles);
+      bool room = false;
+      mesh_of_tree(middle_tree, sizes, room, false);
+      if (room) {
+        enough = middle;
+        enough_tree = &middle_tree;
+      } else {
         fewest = middle;
-        failing_tree = &middle_tree;
+      }
+    }
+    const CellTree* fitting_tree = &tree;
+    for (int taken = enough; taken < steps; ++taken) {
+      const CellTree& taken_tree = taken == enough ? *enough_tree : tree_after(taken, limits.triangles);
+      bool fits = false;
+      Mesh taken_mesh = mesh_of_tree(taken_tree, sizes, fits, true);
+      if (!fits) {
+        fewest = taken;
         continue;
       }
-      enough = middle;
-      mesh = std::move(middle_mesh);
-      fitting_tree = &middle_tree;
-      coarsened = grown;
-      finest = step / (1 << middle_tree.depth());
-      if (used(mesh) >= kFullEnough) return;
+      mesh = std::move(taken_mesh);
+      fitting_tree = &taken_tree;
+      coarsened_by(taken, finer, coarsened);
+      finest = step / (1 << taken_tree.depth());
+      break;
     }
-    if (!failing_tree || failing_tree->overflowed()) return;
+    if (fewest < 0 || used(mesh) >= kFullEnough) return;
+    const CellTree* failing_tree = &tree_after(fewest, kFinerSplits * limits.triangles);
+    if (failing_tree->overflowed()) return;
     sizes.finer = failing_tree;
     const double coarse_cells = finest;
     double fitting = 1, failing = kSmallestShare;
     for (int trial = 0; trial < kShareTrials; ++trial) {
       sizes.finer_share = trial == 0 ? kFirstShare : std::sqrt(fitting * failing);
       bool fits = false;
-      Mesh finer_mesh = mesh_of_tree(*fitting_tree, sizes, fits);
+      Mesh finer_mesh = mesh_of_tree(*fitting_tree, sizes, fits, true);
       if (!fits) {
         failing = sizes.finer_share;
         continue;
