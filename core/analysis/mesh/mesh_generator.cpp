@@ -670,7 +670,7 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
   // fit; the mesh is tried from there on up until it fits. Near the features that one coarsening fewer
   // would make finer, its triangles then follow a share of the cells, as small as still fits.
   const auto fill = [&](Mesh& mesh, const CellTree& tree, RefinementLimits sizes, double& finest) {
-    if (steps == 0 || failing_steps == steps || used(mesh) >= kFullEnough) return;
+    if (steps == 0 || used(mesh) >= kFullEnough) return;
     std::list<CellTree> trees;
     std::vector<SizeFeature> finer;
     bool grown = false;
