@@ -274,7 +274,7 @@ TEST(Tasks, ACoarsenedMeshFillsMostOfTheArchive) {
                                  static_cast<double>(mesh.triangles.size()) / triangles);
     EXPECT_LE(used, 1) << name;
     if (coarse) {
-      EXPECT_GE(used, 0.7) << name << ": " << mesh.triangles.size() << " triangles, " << mesh.nodes.size()
+      EXPECT_GE(used, 0.8) << name << ": " << mesh.triangles.size() << " triangles, " << mesh.nodes.size()
                            << " nodes";
     }
     std::vector<int> on_hole(drawing.surface.inner.size());
