@@ -435,9 +435,22 @@ MeshPlan PlanMesh(const Drawing& drawing, const ContourPieces& pieces, const Bou
   MeshPlan plan{Triangulation(box)};
   Triangulation& triangulation = plan.triangulation;
   int hint = -1;
+  // The walk to a corner starts from the last one inserted in its grid cell: the rows of a finer lattice run
+  // through all the cells split that often, from one feature to the next. Without split cells the rows are
+  // those of the grid.
+  std::unordered_map<std::int64_t, int> last_in_cell;
+  const std::int64_t rows = (tree.FinestRows() >> tree.depth()) + 1;
   for (const CellCorner& corner : corners) {
+    int* last = nullptr;
+    if (tree.depth() > 0) {
+      const std::int64_t cell = (corner.column >> tree.depth()) * rows + (corner.row >> tree.depth());
+      last = &last_in_cell.try_emplace(cell, -1).first->second;
+      if (*last >= 0) hint = triangulation.TriangleWith(*last);
+    }
     const int vertex = triangulation.Insert(tree.FinestPoint(corner.column, corner.row), hint);
-    if (vertex >= 0) hint = triangulation.TriangleWith(vertex);
+    if (vertex < 0) continue;
+    hint = triangulation.TriangleWith(vertex);
+    if (last) *last = vertex;
   }
   plan.vertices.resize(triangulation.VertexCount());
 
