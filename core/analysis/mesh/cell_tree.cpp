@@ -120,6 +120,8 @@ void CellTree::Refine(const TreeCell& cell, const std::vector<SizeFeature>& feat
   std::vector<int> kept;
   for (int index : near) {
     const SizeFeature& feature = features[index];
+    // Nor are its descendants.
+    if (Distance(centre, feature.hole.centre) + kDescendantReach * size < feature.hole.radius) continue;
     const double distance = feature.Distance(centre);
     if (cell.level < feature.levels && size > feature.size &&
         distance < feature.reach_cells * size + feature.reach) {

@@ -28,6 +28,8 @@ struct SizeFeature {
   // any growth costs its values, as at a hole, whose peak comes out low.
   double coarsest = 0;
   int contour = -1;  // that it belongs to
+  // A hole that is a circle: no cell wholly within it is split for the feature.
+  Circle2D hole;
 
   double Distance(Point2D point) const;
   Box2D Bounds() const;
