@@ -29,12 +29,18 @@ double SubPosition(const std::vector<double>& positions, int level, std::int64_t
                                static_cast<double>(index & (parts - 1)) / static_cast<double>(parts);
 }
 
-int CellIndex(const std::vector<double>& positions, double coordinate) {
-  const int index = static_cast<int>(std::ranges::upper_bound(positions, coordinate) - positions.begin()) - 1;
-  return std::clamp(index, 0, static_cast<int>(positions.size()) - 2);
-}
-
 }  // namespace
+
+int CellIndex(const std::vector<double>& positions, double coordinate) {
+  const int last = static_cast<int>(positions.size()) - 2;
+  if (!(coordinate >= positions.front())) return std::isnan(coordinate) ? last : 0;
+  if (coordinate >= positions.back()) return last;
+  // The lines lie nearly a step apart: the guess is off by a line at most.
+  int index = std::min(last, static_cast<int>((coordinate - positions[0]) / (positions[1] - positions[0])));
+  while (index > 0 && positions[index] > coordinate) --index;
+  while (index < last && positions[index + 1] <= coordinate) ++index;
+  return index;
+}
 
 std::vector<double> GridPositions(double min, double max, double step) {
   std::vector<double> positions = {min};

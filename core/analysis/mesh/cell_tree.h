@@ -37,6 +37,8 @@ struct SizeFeature {
 
 // min, min + step, ... by repeated addition, up to the first position at or beyond max.
 std::vector<double> GridPositions(double min, double max, double step);
+// The cell between those positions that holds the coordinate, the first or last for one beyond them.
+int CellIndex(const std::vector<double>& positions, double coordinate);
 
 // A cell of level L is a grid cell split L times: column and row count such cells from the grid's lower left.
 struct TreeCell {

@@ -187,8 +187,8 @@ class ChordPolygon {
     std::vector<std::pair<int, int>> met;  // cell, chord
     for (int i = 0; i < std::ssize(layout.chords); ++i) {
       const Box2D box = BoxAround(layout.chords[i].p1, layout.chords[i].p2);
-      const int last_column = IndexOf(xs, box.right), last_row = IndexOf(ys, box.top);
-      const int first_column = IndexOf(xs, box.left), first_row = IndexOf(ys, box.bottom);
+      const int last_column = CellIndex(xs, box.right), last_row = CellIndex(ys, box.top);
+      const int first_column = CellIndex(xs, box.left), first_row = CellIndex(ys, box.bottom);
       // A chord on a grid line meets the cells on both sides.
       for (int row = std::max(0, first_row - (box.bottom == ys[first_row])); row <= last_row; ++row) {
         for (int column = std::max(0, first_column - (box.left == xs[first_column])); column <= last_column;
@@ -274,10 +274,6 @@ class ChordPolygon {
 
  private:
   static constexpr char kUnknown = 0, kMet = 1, kInside = 2, kOutside = 3, kMetInside = 4, kMetOutside = 5;
-  static int IndexOf(const std::vector<double>& lines, double coordinate) {
-    const int index = static_cast<int>(std::ranges::upper_bound(lines, coordinate) - lines.begin()) - 1;
-    return std::clamp(index, 0, static_cast<int>(lines.size()) - 2);
-  }
   int Index(int column, int row) const { return row * columns_ + column; }
   Point2D Centre(int cell) const {
     const int column = cell % columns_, row = cell / columns_;
