@@ -397,16 +397,22 @@ CellCornerList CellCorners(const CellTree& tree, const ChordPolygon& polygon,
   for (const Line2D& chord : chords) {
     const double reach =
         2 * kClearance * std::max(Distance(chord.p1, chord.p2), tree.SizeAt(Midpoint(chord.p1, chord.p2)));
-    Box2D box = BoxAround(chord.p1, chord.p2);
-    box = {box.left - reach, box.top + reach, box.right + reach, box.bottom - reach};
+    const Box2D around = BoxAround(chord.p1, chord.p2);
+    const Box2D box = {around.left - reach, around.top + reach, around.right + reach, around.bottom - reach};
     for (const TreeCell& leaf : tree.LeavesIn(box)) {
       for (const auto& [c, r] : corners_of(leaf)) {
         const auto found = index.find(key(c, r));
         if (found == index.end()) continue;
         CellCorner& corner = corners[found->second];
-        if (!corner.left_out && SegmentDistance(chord, tree.FinestPoint(c, r)) < kClearance * corner.size) {
-          corner.left_out = true;
+        if (corner.left_out) continue;
+        // Nearer to the chord than to its box no point lies.
+        const Point2D point = tree.FinestPoint(c, r);
+        const double clearance = kClearance * corner.size;
+        if (point.x <= around.left - clearance || point.x >= around.right + clearance ||
+            point.y <= around.bottom - clearance || point.y >= around.top + clearance) {
+          continue;
         }
+        if (SegmentDistance(chord, point) < clearance) corner.left_out = true;
       }
     }
   }
