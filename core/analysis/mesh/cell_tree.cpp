@@ -107,7 +107,8 @@ CellTree::CellTree(const std::vector<double>& xs, const std::vector<double>& ys,
       max_level_(max_level),
       most_splits_(most_splits),
       keep_(keep),
-      split_(max_level + 1) {
+      split_(max_level + 1),
+      kept_(max_level + 1) {
   if (xs.size() < 2 || ys.size() < 2) return;
   for (const auto& [key, indices] : near) {
     if (overflowed_) return;
@@ -123,11 +124,16 @@ void CellTree::Refine(const TreeCell& cell, const std::vector<SizeFeature>& feat
   const double size = SizeOf(cell);
   const Point2D centre = BoxOf(cell).Centre();
   bool split = false;
-  std::vector<int> kept;
+  // Its children's features, which they read while the deeper levels hold those of their own children.
+  std::vector<int>& kept = kept_[cell.level];
+  kept.clear();
   for (int index : near) {
     const SizeFeature& feature = features[index];
     // Nor are its descendants.
-    if (Distance(centre, feature.hole.centre) + kDescendantReach * size < feature.hole.radius) continue;
+    if (feature.hole.radius > 0 &&
+        Distance(centre, feature.hole.centre) + kDescendantReach * size < feature.hole.radius) {
+      continue;
+    }
     const double distance = feature.Distance(centre);
     if (cell.level < feature.levels && size > feature.size &&
         distance < feature.reach_cells * size + feature.reach) {

@@ -117,6 +117,7 @@ class CellTree {
   bool keep_ = true;
   int depth_ = 0;
   std::vector<std::unordered_set<std::int64_t>> split_;  // by level
+  std::vector<std::vector<int>> kept_;                   // by level, while the tree is refined
 };
 
 template <class F>
