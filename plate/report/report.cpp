@@ -51,10 +51,7 @@ void PrintReport(PrintJob& job, const Drawing& drawing, const Analysis& analysis
   PrintSummary(page, analysis, unit);
   if (HasResults(analysis) && analysis.mesh.coarse) {
     page.PrintNewLine();
-    const std::string_view text = analysis_text::kCoarseMesh;
-    const std::size_t split = text.find(", ") + 1;
-    page.PrintLine(text.substr(0, split));
-    page.PrintLine(text.substr(split + 1));
+    page.PrintWrapped(analysis_text::kCoarseMesh);
   }
   PrintParameters(page, analysis);
   const std::vector<Table> tables = LoadTables(analysis, unit);

@@ -52,6 +52,24 @@ void PrintPage::PrintLine(std::string_view text) {
   PrintNewLine();
 }
 
+void PrintPage::PrintWrapped(std::string_view text) {
+  const Canvas::Guard guard(canvas());
+  canvas().SetFont(layout_.font);
+  std::string line;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    const std::string_view word = text.substr(start, end - start);
+    std::string longer = line.empty() ? std::string(word) : line + ' ' + std::string(word);
+    if (!line.empty() && cursor.x + canvas().TextExtent(longer).width > body_.right) {
+      PrintLine(line);
+      longer = word;
+    }
+    line = std::move(longer);
+    start = end + 1;
+  }
+  if (!line.empty()) PrintLine(line);
+}
+
 void PrintPage::PrintRightAligned(std::string_view text, int x) {
   const Canvas::Guard guard(canvas());
   canvas().SetFont(layout_.font);

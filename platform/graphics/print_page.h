@@ -65,6 +65,9 @@ class PrintPage {
   void PrintText(std::string_view text);
   // The text, then PrintNewLine.
   void PrintLine(std::string_view text);
+  // The text from the cursor on, in as many lines as it needs up to the right margin, broken at spaces; a
+  // word wider than the page has a line of its own.
+  void PrintWrapped(std::string_view text);
   // Ends at x on the cursor's line, where it leaves the cursor.
   void PrintRightAligned(std::string_view text, int x);
 

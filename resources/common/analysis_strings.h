@@ -32,8 +32,7 @@ inline constexpr std::string_view kOffSurface =
 inline constexpr std::string_view kHoleTooSmall = "Ошибка: отверстие меньше ячейки сетки конечных элементов";
 inline constexpr std::string_view kHoleOutside = "Ошибка: отверстие лежит вне материала";
 
-// After a calculation whose mesh the limits on the counts made coarser than some small feature asks for; a
-// printed page breaks it after its first comma.
+// After a calculation whose mesh the limits on the counts made coarser than some small feature asks for.
 inline constexpr std::string_view kCoarseMesh =
     "Предупреждение: сетка у малых отверстий и скруглений грубее, чем им нужно, "
     "из-за предела файла на число треугольников; напряжения там получаются заниженными";

@@ -534,17 +534,25 @@ TEST_F(FineGeometry, APerforatedPlateIsCalculatedAndKeptWhole) {
 }
 
 // A hundred holes of radius 1.5 cannot all have the cells they ask for within the archive's count of
-// triangles: the calculation says that their peaks come out low, in a box and on the printed report. One hole
-// of radius 8 in a plate 400 x 100 has all it asks for, and nothing is said.
+// triangles: the calculation says that their peaks come out low, in a box and on the printed report, within
+// the page's margins. One hole of radius 8 in a plate 400 x 100 has all it asks for, and nothing is said.
 TEST_F(FineGeometry, APlateMeshedCoarserThanItsHolesNeedSaysSo) {
   const Drawing holed = samples::WithHole(samples::Rectangle(400, 100), {{200, 50}, 8});
   const Drawing perforated = Perforated(10, 1.5);
-  const std::string first_line(kCoarseMesh.substr(0, kCoarseMesh.find(", ")));
   for (const auto& [name, plate, warned] :
        {std::tuple{"one hole", &holed, false}, {"a hundred holes", &perforated, true}}) {
     Open(*plate, Pulled(*plate), warned ? kCoarseMesh : "");
     ASSERT_TRUE(program.results().IsVisible()) << name;
-    EXPECT_EQ(Report("coarse.pdf").find(first_line) != std::string::npos, warned) << name;
+    std::string text = Report("coarse.pdf");
+    std::ranges::replace(text, '\n', ' ');
+    EXPECT_EQ(text.find(kCoarseMesh) != std::string::npos, warned) << name;
+    // An A4 page at 72 dots an inch is 595 wide, and its right margin of 10 mm the last 28 of them.
+    for (const Image& page : RenderPdfPages(driver.Path("coarse.pdf"), 72)) {
+      for (int y = 0; y < 842; ++y) {
+        for (int x = 568; x < 595; ++x)
+          ASSERT_EQ(page.At({x, y}), kWhite) << name << " at " << x << ", " << y;
+      }
+    }
   }
 }
 

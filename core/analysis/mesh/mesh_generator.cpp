@@ -27,8 +27,12 @@ constexpr double kMaxCells = 2e7;
 // left out of the mesh.
 constexpr int kMaxLevel = 10;
 constexpr double kSmallestHoleCells = 4;
-// No angle of a triangle is smaller, except near sharp corners.
+// No angle of a triangle is smaller, except near sharp corners. Where the contours have so many nodes of
+// their own, as a tube drawn as two fine polygons, that triangles graded away from them at that angle do
+// not fit even the coarsest cells, the mesh is laid out again to the second angle, which lets them grow
+// faster.
 constexpr double kSmallestAngle = DegToRad(25);
+constexpr double kSmallestAngleWhereCrowded = DegToRad(20);
 // Nor its circumradius larger than the side of the cells about it.
 constexpr double kSizeFactor = 1;
 // The corners of the cells nearer to a contour than this share of the cells are left out: the contour's
@@ -613,6 +617,7 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
     }
     coarsened_by(enough, features, coarsened);
   };
+  double smallest_angle = kSmallestAngle;
   for (int attempt = 0;; ++attempt) {
     // Where the cells would be too many, there is no need to mesh them to see it. The first tree that does
     // not overflow within the room for corners is the whole tree.
@@ -655,7 +660,7 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
                                                 2 * static_cast<int>(pieces.contours.size()));
     const double finest = step / (1 << tree.depth());
     RefineMesh(plan, pieces, tree,
-               {.smallest_angle = kSmallestAngle,
+               {.smallest_angle = smallest_angle,
                 .size_factor = kSizeFactor,
                 .vertices = most,
                 .shortest_edge = finest / 1024});
@@ -664,6 +669,13 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
     const bool fits = plan.triangulation.VertexCount() < most && std::ssize(mesh.nodes) <= limits.nodes &&
                       std::ssize(mesh.triangles) <= limits.triangles;
     if (fits || !Coarsen(features, step, coarsened)) {
+      if (!fits && smallest_angle > kSmallestAngleWhereCrowded) {
+        smallest_angle = kSmallestAngleWhereCrowded;
+        features = asked;
+        coarsened = false;
+        attempt = -1;
+        continue;
+      }
       if (!fits) {
         // Not even the coarsest cells fit: leave out the holes.
         bool any = false;

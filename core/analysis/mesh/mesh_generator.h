@@ -19,7 +19,9 @@ struct MeshLimits {
 // Neighbouring cells differ by one level at most. The mesh has nodes along the contours as far apart as the
 // cells there, and the corners of the cells that lie well inside the surface; its triangles are those of
 // their constrained Delaunay triangulation, refined until no angle is below 25 degrees, except near
-// contours that meet at less than 60, and no triangle is much larger than its cells. Nodes are numbered for
+// contours that meet at less than 60, and no triangle is much larger than its cells. Contours with so many
+// nodes of their own that such a mesh does not fit the limits even at the coarsest cells, as a tube drawn
+// as two polygons of thousands of sides, are meshed to 20 degrees. Nodes are numbered for
 // a narrow band. Reports 0 to 50 per cent. The mesh is empty when there is no surface or the step is
 // absurdly small for it.
 //
@@ -28,7 +30,8 @@ struct MeshLimits {
 // smaller than a thousandth of a cell, is left out, and the mesh has no node on it. `finest_step` receives
 // the side of the smallest cells. With `rounds`, for the stress function of a twisted section, whose error a
 // curved boundary spreads over the whole section, the cells within a radius of a circle or arc less than 24
-// cells in radius are split once too; a plate or a heated plate keeps its cells there.
+// cells in radius are split once too, and the sides of a polygon drawn on a curve whose corners turn by 2
+// degrees or more get cells of a tenth of their length; a plate or a heated plate keeps its cells there.
 Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshLimits limits = {},
                   double* finest_step = nullptr, bool rounds = false);
 

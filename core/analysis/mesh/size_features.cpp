@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <unordered_map>
 
@@ -27,9 +28,22 @@ constexpr double kCellsPerContour = 4;
 // Corners of a polyline that turn by no more than this are taken as points of a curve, whose radius is
 // the length of the two segments over twice the turn.
 constexpr double kLargestCurveTurn = DegToRad(30);
+// The shear of a twisted section drawn as a polygon on a curve is the largest in the middle of its sides,
+// above that of the curve by about ln 2 / pi of the turn at its corners, and falls to that of the curve
+// within a sixth of a side into the material: where the turn brings more than about 3/4 per cent, cells
+// along the sides are a tenth of them.
+constexpr double kSmallestSideTurn = DegToRad(2);
+constexpr double kCellsPerTwistedSide = 10;
+// Cells of a quarter of a side still find half of that rise; the budget lets them grow that far without a
+// word, and further where the whole rise is less than the shear's tolerance.
+constexpr double kCoarsestCellsPerTwistedSide = 4;
+constexpr double kSideRiseUnsaid = 0.015;
 // Cells next to a segment are at most twice its length, so that the triangles between its ends and the
 // cells keep their shape.
 constexpr double kCellsPerSegment = 0.5;
+// Except within a curve whose own cells are more than twice as large: the triangles grade from the
+// segments' ends to those.
+constexpr double kCurveCellsPerSegmentCells = 2;
 // Linear triangles across a wall lose about 1/n^2 of its stiffness: walls get eight cells across.
 // Where the material narrows between two pieces that meet, a wedge, two are enough.
 constexpr double kWallCells = 8;
@@ -154,24 +168,65 @@ void AddSmallContours(const ContourPieces& all, double step, std::vector<SizeFea
   }
 }
 
+// The turn from the piece into the next, when both are segments.
+std::optional<double> TurnAfter(const ContourPieces& all, const ContourPiece& piece) {
+  if (piece.Curved() || piece.next < 0) return std::nullopt;
+  const ContourPiece& next = all.pieces[piece.next];
+  if (next.Curved()) return std::nullopt;
+  return AngleBetween(WalkDirection(piece, true), WalkDirection(next, false));
+}
+
+// The radius of the curve through a corner, from the two segments' lengths and the turn between them.
+double CurveRadius(const ContourPieces& all, const ContourPiece& piece, double turn) {
+  return (piece.Length() + all.pieces[piece.next].Length()) / (2 * turn);
+}
+
+// Of a segment whose both ends are points of a curve: the larger turn, and the smaller radius of the curve
+// there.
+struct CurveAtEnds {
+  double turn;
+  double radius;
+};
+std::optional<CurveAtEnds> WithinACurve(const ContourPieces& all, const ContourPiece& piece) {
+  if (piece.previous < 0) return std::nullopt;
+  const ContourPiece& previous = all.pieces[piece.previous];
+  const std::optional<double> before = TurnAfter(all, previous);
+  const std::optional<double> after = TurnAfter(all, piece);
+  if (!(before && after && *before <= kLargestCurveTurn && *after <= kLargestCurveTurn)) return std::nullopt;
+  return CurveAtEnds{std::max(*before, *after),
+                     std::min(CurveRadius(all, previous, *before), CurveRadius(all, piece, *after))};
+}
+
 // Segments that are short, and corners between segments that turn so little that they belong to a curve.
-void AddPolylines(const ContourPieces& all, double step, std::vector<SizeFeature>& features) {
+// A segment within a curve whose cells are much larger than it asks for those of the curve only: its ends
+// are nodes of the contour, whatever the cells about them.
+void AddPolylines(const ContourPieces& all, double step, bool rounds, std::vector<SizeFeature>& features) {
   for (const ContourPiece& piece : all.pieces) {
     if (piece.Curved()) continue;
     const double length = piece.Length();
-    if (length / kCellsPerSegment < step) {
+    const std::optional<CurveAtEnds> curve = WithinACurve(all, piece);
+    const bool within_curve_cells =
+        curve && length / kCellsPerSegment < curve->radius / kCellsPerRadius / kCurveCellsPerSegmentCells;
+    if (length / kCellsPerSegment < step && !within_curve_cells) {
       features.push_back({.segment = piece.segment,
                           .size = length / kCellsPerSegment,
                           .reach_cells = 1,
                           .scale = length,
                           .contour = piece.contour});
     }
-    if (piece.next < 0) continue;
-    const ContourPiece& next = all.pieces[piece.next];
-    if (next.Curved()) continue;
-    const double turn = AngleBetween(WalkDirection(piece, true), WalkDirection(next, false));
-    if (!(turn > 0 && turn <= kLargestCurveTurn)) continue;
-    const double radius = (length + next.Length()) / (2 * turn);
+    if (rounds && curve && length / kCellsPerTwistedSide < step && curve->turn >= kSmallestSideTurn) {
+      const double rise = std::numbers::ln2 / kPi * curve->turn;
+      features.push_back(
+          {.segment = piece.segment,
+           .size = length / kCellsPerTwistedSide,
+           .reach_cells = kReach,
+           .scale = length,
+           .coarsest = rise < kSideRiseUnsaid ? kGrowsUnsaid : length / kCoarsestCellsPerTwistedSide,
+           .contour = piece.contour});
+    }
+    const std::optional<double> turn = TurnAfter(all, piece);
+    if (!(turn && *turn > 0 && *turn <= kLargestCurveTurn)) continue;
+    const double radius = CurveRadius(all, piece, *turn);
     if (!(radius / kCellsPerRadius < step)) continue;
     const Point2D corner = WalkEnd(piece);
     features.push_back({.segment = {corner, corner},
@@ -231,7 +286,7 @@ std::vector<SizeFeature> FindSizeFeatures(const ContourPieces& pieces, const Box
   std::vector<SizeFeature> features;
   AddCurves(pieces, step, rounds, features);
   AddSmallContours(pieces, step, features);
-  AddPolylines(pieces, step, features);
+  AddPolylines(pieces, step, rounds, features);
   AddWalls(pieces, box, step, rounds, features);
   return features;
 }

@@ -12,7 +12,8 @@ namespace kalvo {
 
 // With `rounds`, for the stress function of a twisted section, whose error a curved boundary spreads over
 // the whole section, the cells within a radius of a circle or arc less than 24 cells in radius are split
-// once too.
+// once too, and the sides of a polygon drawn on a curve that turn by 2 degrees or more have cells of a
+// tenth of their length.
 std::vector<SizeFeature> FindSizeFeatures(const ContourPieces& pieces, const Box2D& box, double step,
                                           bool rounds);
 

@@ -3,6 +3,8 @@
 // generator.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -155,6 +157,29 @@ inline MeshCheck CheckMesh(const Drawing& drawing, const Mesh& mesh) {
     }
   }
   return check;
+}
+
+// No triangle is flat, none has an angle under 15 degrees but near corners sharper than 30 (nor under 1
+// there), and together they cover the drawing exactly, but for the lenses between the arcs and their chords.
+inline void ExpectSoundMesh(const Drawing& drawing, const Mesh& mesh) {
+  const MeshCheck check = CheckMesh(drawing, mesh);
+  const double area = samples::PropertiesOf(drawing).area;
+  EXPECT_GE(check.smallest_angle, 15);
+  EXPECT_GT(check.smallest_anywhere, 1);
+  EXPECT_EQ(check.flat, 0);
+  EXPECT_EQ(check.shared_wrongly, 0);
+  EXPECT_EQ(check.free_off_contour, 0);
+  EXPECT_EQ(check.misplaced, 0);
+  EXPECT_LE(std::abs(check.area - area), check.area_allowance + 1e-9 * area);
+}
+
+// Pulled evenly all round, a plate carries the pull as a uniform stress, which any crack, fold or unloaded
+// edge of its mesh disturbs.
+inline void ExpectUniformStressUnderAUniformPull(const Drawing& drawing) {
+  Analysis analysis = samples::PulledAllAround(drawing, 100);
+  EXPECT_EQ(samples::Calculate(drawing, analysis), std::nullopt);
+  EXPECT_NEAR(analysis.parameters.min_result, 100, 1);
+  EXPECT_NEAR(analysis.parameters.max_result, 100, 1);
 }
 
 // The step that the tasks take for a target count of triangles, `per_cell` of them a cell.

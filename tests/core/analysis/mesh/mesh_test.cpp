@@ -48,21 +48,13 @@ TEST_P(RandomDrawings, GetWellShapedTrianglesThatCoverThem) {
   for (unsigned seed = GetParam() * kBatch; seed < (GetParam() + 1) * kBatch; ++seed) {
     mesh_checks::DrawingMaker maker(seed);
     const Drawing drawing = seed % 6 == 5 ? RandomShape(seed) : maker.Make(seed);
-    const double area = PropertiesOf(drawing).area;
     for (const auto& [target, per_cell, rounds] : {std::tuple{2903, 2, true}, {2103, 2, false}}) {
       Progress progress;
       const Mesh mesh = GenerateMesh(drawing, mesh_checks::TaskStep(drawing, target, per_cell), progress,
                                      {32767 / 2, 32767 / 3}, nullptr, rounds);
       SCOPED_TRACE(testing::Message() << "seed " << seed << (rounds ? ", twisted" : ", plate"));
       ASSERT_FALSE(mesh.triangles.empty());
-      const mesh_checks::MeshCheck check = mesh_checks::CheckMesh(drawing, mesh);
-      EXPECT_GE(check.smallest_angle, 15);
-      EXPECT_GT(check.smallest_anywhere, 1);
-      EXPECT_EQ(check.flat, 0);
-      EXPECT_EQ(check.shared_wrongly, 0);
-      EXPECT_EQ(check.free_off_contour, 0);
-      EXPECT_EQ(check.misplaced, 0);
-      EXPECT_LE(std::abs(check.area - area), check.area_allowance + 1e-9 * area);
+      mesh_checks::ExpectSoundMesh(drawing, mesh);
       EXPECT_LE(MeshHalfBandwidth(mesh), std::ssize(mesh.nodes) / 2);
     }
   }
@@ -194,11 +186,8 @@ class RandomShapes : public testing::TestWithParam<unsigned> {};
 TEST_P(RandomShapes, CarryAUniformPullAsAUniformStress) {
   constexpr unsigned kBatch = 25;
   for (unsigned seed = GetParam() * kBatch; seed < (GetParam() + 1) * kBatch; ++seed) {
-    const Drawing shape = RandomShape(seed);
-    Analysis analysis = PulledAllAround(shape, 100);
-    EXPECT_EQ(Calculate(shape, analysis), std::nullopt) << "seed " << seed;
-    EXPECT_NEAR(analysis.parameters.min_result, 100, 1) << "seed " << seed;
-    EXPECT_NEAR(analysis.parameters.max_result, 100, 1) << "seed " << seed;
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    mesh_checks::ExpectUniformStressUnderAUniformPull(RandomShape(seed));
   }
 }
 

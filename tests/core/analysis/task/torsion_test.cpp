@@ -1,6 +1,7 @@
 // Torsion and bending of sections against exact solutions.
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <random>
 
 #include "core/analysis/mesh/mesh_generator.h"
@@ -171,8 +172,15 @@ TEST(Torsion, TubesMatchTheirClosedForms) {
   RecordProperty("worst", std::to_string(worst));
 }
 
-// Rounds drawn as circles or as polygons of 64 to 4096 sides on them, tubes as circles or polygons of 128 to
-// 2048 sides: the largest shear is that of the round, T R / J.
+// Rounds and tubes drawn as circles or as polygons of 64 to 4096 sides on them. A circle's largest shear is
+// T R / J. A polygon's is the largest in the middle of the outer sides: to first order in the turn of its
+// corners, a boundary pushed in by the arches h(x) between them raises the shear of the round under it by
+// (1/pi) integral (h(0) - h(x)) / x^2 dx = 2 ln 2 / n, on the radius R cos(pi / n) and under the polygons'
+// own J, here their polar moment (their torsion constant differs from it by the square of the arches).
+// Meshed 64 times finer, a round of 64 sides converges on +2.31 % over the circle's, the formula's
+// +2.37 %. The inner polygon's corners, which go into the material, carry a shear that grows without
+// bound towards them, as the distance to the power -2 / (n + 2); it reaches the sides' only where the
+// wall is thin against the sides, and a tube of 64 sides keeps its wall at least half a side.
 TEST(Torsion, RoundsDrawnAsCirclesOrPolygonsGetTheirLargestShear) {
   std::mt19937 random(28);
   const auto between = [&](double low, double high) {
@@ -184,15 +192,23 @@ TEST(Torsion, RoundsDrawnAsCirclesOrPolygonsGetTheirLargestShear) {
     for (int i = 0; i < sides; ++i) corners.push_back(PointAtAngle({{}, radius}, kTwoPi * i / sides));
     return AddPolygon(drawing, corners);
   };
-  for (int i = 0; i < 12; ++i) {
+  // The polar moment of the polygon of n sides on a circle of radius r, by its n triangles from the centre.
+  const auto polar_moment = [](double r, int n) {
+    if (n == 0) return kPi / 2 * std::pow(r, 4);
+    const double angle = kTwoPi / n;
+    return n * std::pow(r, 4) * std::sin(angle) * (2 + std::cos(angle)) / 12;
+  };
+  for (int i = 0; i < 24; ++i) {
     const double outer = between(5, 100);
-    const double inner = i % 2 ? outer * between(0.5, 0.97) : 0;
-    // A tube of two polygons of 4096 sides needs more triangles than an archive holds.
-    const int sides = i % 3 == 0 ? 0 : inner > 0 ? 128 << (random() % 5) : 64 << (random() % 7);
+    const int sides = i % 3 == 0 ? 0 : 64 << (random() % 7);
+    const double thinnest = sides == 0 ? 0.97 : std::min(0.97, 1 - kPi / sides);
+    const double inner = i % 2 ? outer * between(0.5, thinnest) : 0;
     Drawing drawing;
     drawing.surface.outer.push_back(round(drawing, outer, sides));
     if (inner > 0) drawing.surface.inner.push_back(round(drawing, inner, sides));
-    const double exact = 1e6 * outer / (kPi / 2 * (std::pow(outer, 4) - std::pow(inner, 4)));
+    const double polar = polar_moment(outer, sides) - (inner > 0 ? polar_moment(inner, sides) : 0);
+    const double rise = sides == 0 ? 0 : 2 * std::numbers::ln2 / sides - kPi * kPi / (2.0 * sides * sides);
+    const double exact = 1e6 * outer / polar * (1 + rise);
     EXPECT_NEAR(Twist(drawing).largest_shear / exact, 1, 0.015)
         << "R " << outer << ", r " << inner << ", " << sides << " sides";
   }
