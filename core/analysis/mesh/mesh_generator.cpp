@@ -205,8 +205,8 @@ class ChordPolygon {
     std::vector<std::pair<int, int>> met;  // cell, chord
     for (int i = 0; i < std::ssize(layout.chords); ++i) {
       const Box2D box = BoxAround(layout.chords[i].p1, layout.chords[i].p2);
-      const int last_column = IndexOf(xs, box.right), last_row = IndexOf(ys, box.top);
-      const int first_column = IndexOf(xs, box.left), first_row = IndexOf(ys, box.bottom);
+      const int last_column = CellIndex(xs, box.right), last_row = CellIndex(ys, box.top);
+      const int first_column = CellIndex(xs, box.left), first_row = CellIndex(ys, box.bottom);
       // A chord on a grid line meets the cells on both sides.
       for (int row = std::max(0, first_row - (box.bottom == ys[first_row])); row <= last_row; ++row) {
         for (int column = std::max(0, first_column - (box.left == xs[first_column])); column <= last_column;
@@ -292,10 +292,6 @@ class ChordPolygon {
 
  private:
   static constexpr char kUnknown = 0, kMet = 1, kInside = 2, kOutside = 3, kMetInside = 4, kMetOutside = 5;
-  static int IndexOf(const std::vector<double>& lines, double coordinate) {
-    const int index = static_cast<int>(std::ranges::upper_bound(lines, coordinate) - lines.begin()) - 1;
-    return std::clamp(index, 0, static_cast<int>(lines.size()) - 2);
-  }
   int Index(int column, int row) const { return row * columns_ + column; }
   Point2D Centre(int cell) const {
     const int column = cell % columns_, row = cell / columns_;
@@ -419,16 +415,22 @@ CellCornerList CellCorners(const CellTree& tree, const ChordPolygon& polygon,
   for (const Line2D& chord : chords) {
     const double reach =
         2 * kClearance * std::max(Distance(chord.p1, chord.p2), tree.SizeAt(Midpoint(chord.p1, chord.p2)));
-    Box2D box = BoxAround(chord.p1, chord.p2);
-    box = {box.left - reach, box.top + reach, box.right + reach, box.bottom - reach};
+    const Box2D around = BoxAround(chord.p1, chord.p2);
+    const Box2D box = {around.left - reach, around.top + reach, around.right + reach, around.bottom - reach};
     for (const TreeCell& leaf : tree.LeavesIn(box)) {
       for (const auto& [c, r] : corners_of(leaf)) {
         const auto found = index.find(key(c, r));
         if (found == index.end()) continue;
         CellCorner& corner = corners[found->second];
-        if (!corner.left_out && SegmentDistance(chord, tree.FinestPoint(c, r)) < kClearance * corner.size) {
-          corner.left_out = true;
+        if (corner.left_out) continue;
+        // Nearer to the chord than to its box no point lies.
+        const Point2D point = tree.FinestPoint(c, r);
+        const double clearance = kClearance * corner.size;
+        if (point.x <= around.left - clearance || point.x >= around.right + clearance ||
+            point.y <= around.bottom - clearance || point.y >= around.top + clearance) {
+          continue;
         }
+        if (SegmentDistance(chord, point) < clearance) corner.left_out = true;
       }
     }
   }
@@ -453,9 +455,22 @@ MeshPlan PlanMesh(const Drawing& drawing, const ContourPieces& pieces, const Bou
   MeshPlan plan{Triangulation(box)};
   Triangulation& triangulation = plan.triangulation;
   int hint = -1;
+  // The walk to a corner starts from the last one inserted in its grid cell: the rows of a finer lattice run
+  // through all the cells split that often, from one feature to the next. Without split cells the rows are
+  // those of the grid.
+  std::unordered_map<std::int64_t, int> last_in_cell;
+  const std::int64_t rows = (tree.FinestRows() >> tree.depth()) + 1;
   for (const CellCorner& corner : corners) {
+    int* last = nullptr;
+    if (tree.depth() > 0) {
+      const std::int64_t cell = (corner.column >> tree.depth()) * rows + (corner.row >> tree.depth());
+      last = &last_in_cell.try_emplace(cell, -1).first->second;
+      if (*last >= 0) hint = triangulation.TriangleWith(*last);
+    }
     const int vertex = triangulation.Insert(tree.FinestPoint(corner.column, corner.row), hint);
-    if (vertex >= 0) hint = triangulation.TriangleWith(vertex);
+    if (vertex < 0) continue;
+    hint = triangulation.TriangleWith(vertex);
+    if (last) *last = vertex;
   }
   plan.vertices.resize(triangulation.VertexCount());
 
