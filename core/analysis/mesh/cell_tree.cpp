@@ -29,12 +29,18 @@ double SubPosition(const std::vector<double>& positions, int level, std::int64_t
                                static_cast<double>(index & (parts - 1)) / static_cast<double>(parts);
 }
 
-int CellIndex(const std::vector<double>& positions, double coordinate) {
-  const int index = static_cast<int>(std::ranges::upper_bound(positions, coordinate) - positions.begin()) - 1;
-  return std::clamp(index, 0, static_cast<int>(positions.size()) - 2);
-}
-
 }  // namespace
+
+int CellIndex(const std::vector<double>& positions, double coordinate) {
+  const int last = static_cast<int>(positions.size()) - 2;
+  if (!(coordinate >= positions.front())) return std::isnan(coordinate) ? last : 0;
+  if (coordinate >= positions.back()) return last;
+  // The lines lie nearly a step apart: the guess is off by a line at most.
+  int index = std::min(last, static_cast<int>((coordinate - positions[0]) / (positions[1] - positions[0])));
+  while (index > 0 && positions[index] > coordinate) --index;
+  while (index < last && positions[index + 1] <= coordinate) ++index;
+  return index;
+}
 
 std::vector<double> GridPositions(double min, double max, double step) {
   std::vector<double> positions = {min};
@@ -101,7 +107,8 @@ CellTree::CellTree(const std::vector<double>& xs, const std::vector<double>& ys,
       max_level_(max_level),
       most_splits_(most_splits),
       keep_(keep),
-      split_(max_level + 1) {
+      split_(max_level + 1),
+      kept_(max_level + 1) {
   if (xs.size() < 2 || ys.size() < 2) return;
   for (const auto& [key, indices] : near) {
     if (overflowed_) return;
@@ -117,9 +124,16 @@ void CellTree::Refine(const TreeCell& cell, const std::vector<SizeFeature>& feat
   const double size = SizeOf(cell);
   const Point2D centre = BoxOf(cell).Centre();
   bool split = false;
-  std::vector<int> kept;
+  // Its children's features, which they read while the deeper levels hold those of their own children.
+  std::vector<int>& kept = kept_[cell.level];
+  kept.clear();
   for (int index : near) {
     const SizeFeature& feature = features[index];
+    // Nor are its descendants.
+    if (feature.hole.radius > 0 &&
+        Distance(centre, feature.hole.centre) + kDescendantReach * size < feature.hole.radius) {
+      continue;
+    }
     const double distance = feature.Distance(centre);
     if (cell.level < feature.levels && size > feature.size &&
         distance < feature.reach_cells * size + feature.reach) {

@@ -28,6 +28,8 @@ struct SizeFeature {
   // any growth costs its values, as at a hole, whose peak comes out low.
   double coarsest = 0;
   int contour = -1;  // that it belongs to
+  // A hole that is a circle: no cell wholly within it is split for the feature.
+  Circle2D hole;
 
   double Distance(Point2D point) const;
   Box2D Bounds() const;
@@ -35,6 +37,8 @@ struct SizeFeature {
 
 // min, min + step, ... by repeated addition, up to the first position at or beyond max.
 std::vector<double> GridPositions(double min, double max, double step);
+// The cell between those positions that holds the coordinate, the first or last for one beyond them.
+int CellIndex(const std::vector<double>& positions, double coordinate);
 
 // A cell of level L is a grid cell split L times: column and row count such cells from the grid's lower left.
 struct TreeCell {
@@ -113,6 +117,7 @@ class CellTree {
   bool keep_ = true;
   int depth_ = 0;
   std::vector<std::unordered_set<std::int64_t>> split_;  // by level
+  std::vector<std::vector<int>> kept_;                   // by level, while the tree is refined
 };
 
 template <class F>

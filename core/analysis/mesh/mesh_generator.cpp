@@ -6,6 +6,8 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <list>
+#include <optional>
 #include <unordered_map>
 
 #include "core/analysis/mesh/cell_tree.h"
@@ -46,6 +48,17 @@ constexpr double kLargestChordTurn = kPi / 4;
 // Each split cell brings at least this many corners of cells into the material, even among many holes:
 // a tree with more splits than the room for corners over this does not fit.
 constexpr double kCornersPerSplit = 1.8;
+// Each coarsening step quarters the triangles near the features that grow, so the mesh that fits may use
+// a quarter of the room. The fewest coarsenings whose mesh fits are found by halving; near the features
+// that one fewer would make finer, the triangles then follow a share of the cells, as small as still fits:
+// half of them first, then halving the share's logarithm, a few times, until the mesh fills the room this
+// far. Next to contours, which hold the triangles' size, the share goes down to a tenth.
+constexpr double kFirstShare = 0.5;
+constexpr double kSmallestShare = 0.1;
+constexpr int kShareTrials = 4;
+constexpr double kFullEnough = 0.85;
+// The finer cells that the share leads to are split no more often than this many times the triangles.
+constexpr int kFinerSplits = 4;
 
 // The nodes along the contours, a node shared by pieces that meet there.
 class BoundaryNodes {
@@ -96,15 +109,16 @@ class BoundaryNodes {
 
 // Where along the piece its nodes lie: as many as the cells along it, at equal steps of the cells'
 // count, from 0 to 1.
-std::vector<double> NodeParameters(const ContourPiece& piece, const CellTree& tree) {
+std::vector<double> NodeParameters(const ContourPiece& piece, const CellTree& tree,
+                                   const RefinementLimits& sizes) {
   const double length = piece.Length();
   if (!(length > 0)) return {0, 1};
   std::vector<double> at = {0};
   std::vector<double> cells = {0};
   double smallest = std::numeric_limits<double>::infinity(), largest = 0;
   for (double u = 0; u < 1;) {
-    const double du = std::min(1 - u, tree.SizeAt(piece.At(u)) / 4 / length);
-    const double size = tree.SizeAt(piece.At(u + du / 2));
+    const double du = std::min(1 - u, sizes.CellSizeAt(tree, piece.At(u)) / 4 / length);
+    const double size = sizes.CellSizeAt(tree, piece.At(u + du / 2));
     smallest = std::min(smallest, size);
     largest = std::max(largest, size);
     u = at.size() > 1e6 ? 1 : u + du;
@@ -146,14 +160,14 @@ struct BoundaryLayout {
 };
 
 BoundaryLayout LayOutBoundary(const ContourPieces& pieces, const std::vector<bool>& meshed,
-                              const CellTree& tree, const Box2D& box) {
+                              const CellTree& tree, const RefinementLimits& sizes, const Box2D& box) {
   BoundaryLayout layout(kSameNode * std::max(box.Width(), box.Height()));
   layout.piece_nodes.resize(pieces.pieces.size());
   layout.piece_parameters.resize(pieces.pieces.size());
   for (int i = 0; i < std::ssize(pieces.pieces); ++i) {
     const ContourPiece& piece = pieces.pieces[i];
     if (!meshed[piece.contour]) continue;
-    const std::vector<double>& parameters = layout.piece_parameters[i] = NodeParameters(piece, tree);
+    const std::vector<double>& parameters = layout.piece_parameters[i] = NodeParameters(piece, tree, sizes);
     const int count = static_cast<int>(parameters.size()) - 1;
     for (int k = 0; k <= count; ++k) {
       // Evenly spaced nodes of a segment lie where the lines of the cells' grid do.
@@ -191,8 +205,8 @@ class ChordPolygon {
     std::vector<std::pair<int, int>> met;  // cell, chord
     for (int i = 0; i < std::ssize(layout.chords); ++i) {
       const Box2D box = BoxAround(layout.chords[i].p1, layout.chords[i].p2);
-      const int last_column = IndexOf(xs, box.right), last_row = IndexOf(ys, box.top);
-      const int first_column = IndexOf(xs, box.left), first_row = IndexOf(ys, box.bottom);
+      const int last_column = CellIndex(xs, box.right), last_row = CellIndex(ys, box.top);
+      const int first_column = CellIndex(xs, box.left), first_row = CellIndex(ys, box.bottom);
       // A chord on a grid line meets the cells on both sides.
       for (int row = std::max(0, first_row - (box.bottom == ys[first_row])); row <= last_row; ++row) {
         for (int column = std::max(0, first_column - (box.left == xs[first_column])); column <= last_column;
@@ -278,10 +292,6 @@ class ChordPolygon {
 
  private:
   static constexpr char kUnknown = 0, kMet = 1, kInside = 2, kOutside = 3, kMetInside = 4, kMetOutside = 5;
-  static int IndexOf(const std::vector<double>& lines, double coordinate) {
-    const int index = static_cast<int>(std::ranges::upper_bound(lines, coordinate) - lines.begin()) - 1;
-    return std::clamp(index, 0, static_cast<int>(lines.size()) - 2);
-  }
   int Index(int column, int row) const { return row * columns_ + column; }
   Point2D Centre(int cell) const {
     const int column = cell % columns_, row = cell / columns_;
@@ -405,16 +415,22 @@ CellCornerList CellCorners(const CellTree& tree, const ChordPolygon& polygon,
   for (const Line2D& chord : chords) {
     const double reach =
         2 * kClearance * std::max(Distance(chord.p1, chord.p2), tree.SizeAt(Midpoint(chord.p1, chord.p2)));
-    Box2D box = BoxAround(chord.p1, chord.p2);
-    box = {box.left - reach, box.top + reach, box.right + reach, box.bottom - reach};
+    const Box2D around = BoxAround(chord.p1, chord.p2);
+    const Box2D box = {around.left - reach, around.top + reach, around.right + reach, around.bottom - reach};
     for (const TreeCell& leaf : tree.LeavesIn(box)) {
       for (const auto& [c, r] : corners_of(leaf)) {
         const auto found = index.find(key(c, r));
         if (found == index.end()) continue;
         CellCorner& corner = corners[found->second];
-        if (!corner.left_out && SegmentDistance(chord, tree.FinestPoint(c, r)) < kClearance * corner.size) {
-          corner.left_out = true;
+        if (corner.left_out) continue;
+        // Nearer to the chord than to its box no point lies.
+        const Point2D point = tree.FinestPoint(c, r);
+        const double clearance = kClearance * corner.size;
+        if (point.x <= around.left - clearance || point.x >= around.right + clearance ||
+            point.y <= around.bottom - clearance || point.y >= around.top + clearance) {
+          continue;
         }
+        if (SegmentDistance(chord, point) < clearance) corner.left_out = true;
       }
     }
   }
@@ -439,9 +455,22 @@ MeshPlan PlanMesh(const Drawing& drawing, const ContourPieces& pieces, const Bou
   MeshPlan plan{Triangulation(box)};
   Triangulation& triangulation = plan.triangulation;
   int hint = -1;
+  // The walk to a corner starts from the last one inserted in its grid cell: the rows of a finer lattice run
+  // through all the cells split that often, from one feature to the next. Without split cells the rows are
+  // those of the grid.
+  std::unordered_map<std::int64_t, int> last_in_cell;
+  const std::int64_t rows = (tree.FinestRows() >> tree.depth()) + 1;
   for (const CellCorner& corner : corners) {
+    int* last = nullptr;
+    if (tree.depth() > 0) {
+      const std::int64_t cell = (corner.column >> tree.depth()) * rows + (corner.row >> tree.depth());
+      last = &last_in_cell.try_emplace(cell, -1).first->second;
+      if (*last >= 0) hint = triangulation.TriangleWith(*last);
+    }
     const int vertex = triangulation.Insert(tree.FinestPoint(corner.column, corner.row), hint);
-    if (vertex >= 0) hint = triangulation.TriangleWith(vertex);
+    if (vertex < 0) continue;
+    hint = triangulation.TriangleWith(vertex);
+    if (last) *last = vertex;
   }
   plan.vertices.resize(triangulation.VertexCount());
 
@@ -560,6 +589,14 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
   // Whether the cells near some feature grew beyond what it asks for.
   bool coarsened = false;
   const std::vector<SizeFeature> asked = features;
+  // The coarsenings that the features took, and the most whose mesh is known not to fit; -1 where the
+  // features are no longer those asked for coarsened.
+  int steps = 0, failing_steps = -1;
+  const auto coarsen = [&] {
+    if (!Coarsen(features, step, coarsened)) return false;
+    failing_steps = steps++;
+    return true;
+  };
   // The features after `steps` coarsenings, as far as there are any; the number taken.
   const auto coarsened_by = [&](int steps, std::vector<SizeFeature>& coarser, bool& grown) {
     coarser = asked;
@@ -600,26 +637,129 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
       const int middle = (fewest + enough) / 2;
       (few_enough(middle) ? enough : fewest) = middle;
     }
-    coarsened_by(enough, features, coarsened);
+    steps = coarsened_by(enough, features, coarsened);
+    failing_steps = -1;
+  };
+  const auto tree_of = [&](const std::vector<SizeFeature>& sizes, int splits) {
+    return sizes.size() == asked.size() ? CellTree(xs, ys, step, sizes, near, deepest, splits)
+                                        : CellTree(xs, ys, step, sizes, deepest, splits);
+  };
+  // The mesh on the layout and the corners, refined to `sizes`; whether it fits the limits.
+  const auto mesh_on = [&](const CellTree& tree, const BoundaryLayout& layout,
+                           const std::vector<CellCorner>& corners, RefinementLimits sizes, bool& fits) {
+    MeshPlan plan = PlanMesh(drawing, pieces, layout, corners, tree, *box);
+    progress.SetPercent(30);
+    const int boundary = plan.triangulation.VertexCount();
+    sizes.vertices = 4 + boundary +
+                     std::min(limits.nodes, (limits.triangles + boundary) / 2 +
+                                                2 * static_cast<int>(pieces.contours.size()));
+    sizes.shortest_edge = step / (1 << tree.depth()) / 1024;
+    RefineMesh(plan, pieces, tree, sizes);
+    progress.SetPercent(40);
+    Mesh mesh = MeshOfPlan(plan);
+    fits = plan.triangulation.VertexCount() < sizes.vertices && std::ssize(mesh.nodes) <= limits.nodes &&
+           std::ssize(mesh.triangles) <= limits.triangles;
+    return mesh;
+  };
+  // The same on the tree's own layout; nothing where the corners of its cells leave no room, and without
+  // `refined` only whether they leave it.
+  const auto mesh_of_tree = [&](const CellTree& tree, const RefinementLimits& sizes, bool& fits,
+                                bool refined) {
+    fits = false;
+    if (tree.overflowed()) return Mesh();
+    const BoundaryLayout layout = LayOutBoundary(pieces, meshed, tree, sizes, *box);
+    const ChordPolygon polygon(drawing, layout, xs, ys);
+    const int room =
+        std::min(limits.nodes, limits.triangles / 2) - static_cast<int>(layout.nodes.nodes().size()) / 2;
+    const CellCornerList corners = CellCorners(tree, polygon, layout.chords, 4 * room);
+    if (corners.inside > room) return Mesh();
+    fits = !refined;
+    return refined ? mesh_on(tree, layout, corners.corners, sizes, fits) : Mesh();
+  };
+  const auto used = [&](const Mesh& mesh) {
+    return std::max(static_cast<double>(mesh.nodes.size()) / limits.nodes,
+                    static_cast<double>(mesh.triangles.size()) / limits.triangles);
+  };
+  // The mesh that fits after some coarsenings may use as little as a quarter of the room. The fewest
+  // coarsenings whose cells' corners leave room are found by halving, after a look at the fewest that may
+  // fit; the mesh is tried from there on up until it fits. Near the features that one coarsening fewer
+  // would make finer, its triangles then follow a share of the cells, as small as still fits.
+  const auto fill = [&](Mesh& mesh, const CellTree& tree, RefinementLimits sizes, double& finest) {
+    if (steps == 0 || used(mesh) >= kFullEnough) return;
+    std::list<CellTree> trees;
+    std::vector<SizeFeature> finer;
+    bool grown = false;
+    const auto tree_after = [&](int taken, int splits) -> const CellTree& {
+      coarsened_by(taken, finer, grown);
+      return trees.emplace_back(tree_of(finer, splits));
+    };
+    int fewest = failing_steps, enough = steps;
+    const CellTree* enough_tree = &tree;
+    while (enough - fewest > 1) {
+      // One fewer first: where the count of splits misjudged the room, it often has room for all.
+      const int middle = fewest == failing_steps ? fewest + 1 : (fewest + enough) / 2;
+      const CellTree& middle_tree = tree_after(middle, limits.triangles);
+      bool room = false;
+      mesh_of_tree(middle_tree, sizes, room, false);
+      if (room) {
+        enough = middle;
+        enough_tree = &middle_tree;
+      } else {
+        fewest = middle;
+      }
+    }
+    const CellTree* fitting_tree = &tree;
+    for (int taken = enough; taken < steps; ++taken) {
+      const CellTree& taken_tree = taken == enough ? *enough_tree : tree_after(taken, limits.triangles);
+      bool fits = false;
+      Mesh taken_mesh = mesh_of_tree(taken_tree, sizes, fits, true);
+      if (!fits) {
+        fewest = taken;
+        continue;
+      }
+      mesh = std::move(taken_mesh);
+      fitting_tree = &taken_tree;
+      coarsened_by(taken, finer, coarsened);
+      finest = step / (1 << taken_tree.depth());
+      break;
+    }
+    if (fewest < 0 || used(mesh) >= kFullEnough) return;
+    const CellTree* failing_tree = &tree_after(fewest, kFinerSplits * limits.triangles);
+    if (failing_tree->overflowed()) return;
+    sizes.finer = failing_tree;
+    const double coarse_cells = finest;
+    double fitting = 1, failing = kSmallestShare;
+    for (int trial = 0; trial < kShareTrials; ++trial) {
+      sizes.finer_share = trial == 0 ? kFirstShare : std::sqrt(fitting * failing);
+      bool fits = false;
+      Mesh finer_mesh = mesh_of_tree(*fitting_tree, sizes, fits, true);
+      if (!fits) {
+        failing = sizes.finer_share;
+        continue;
+      }
+      fitting = sizes.finer_share;
+      mesh = std::move(finer_mesh);
+      finest = coarse_cells * fitting;
+      if (used(mesh) >= kFullEnough) return;
+    }
   };
   double smallest_angle = kSmallestAngle;
   for (int attempt = 0;; ++attempt) {
     // Where the cells would be too many, there is no need to mesh them to see it. The first tree that does
     // not overflow within the room for corners is the whole tree.
     const int tree_splits = attempt == 0 ? most_splits : limits.triangles;
-    const CellTree tree = features.size() == asked.size()
-                              ? CellTree(xs, ys, step, features, near, deepest, tree_splits)
-                              : CellTree(xs, ys, step, features, deepest, tree_splits);
+    const CellTree tree = tree_of(features, tree_splits);
     if (attempt == 0 && tree.overflowed()) {
       coarsen_enough();
       continue;
     }
     // A tree that overflowed is coarsened before anything is laid out on it.
     if (tree.overflowed()) {
-      const bool coarser = Coarsen(features, step, coarsened);
-      if (Coarsen(features, step, coarsened) || coarser) continue;
+      const bool coarser = coarsen();
+      if (coarsen() || coarser) continue;
     }
-    const BoundaryLayout layout = LayOutBoundary(pieces, meshed, tree, *box);
+    const RefinementLimits sizes = {.smallest_angle = smallest_angle, .size_factor = kSizeFactor};
+    const BoundaryLayout layout = LayOutBoundary(pieces, meshed, tree, sizes, *box);
     const ChordPolygon polygon(drawing, layout, xs, ys);
     const int boundary_nodes = static_cast<int>(layout.nodes.nodes().size());
     const int room = std::min(limits.nodes, limits.triangles / 2) - boundary_nodes / 2;
@@ -631,32 +771,20 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
     }
     if (overshoot > 0) {
       bool coarser = false;
-      for (int k = 0; k < overshoot; ++k) coarser = Coarsen(features, step, coarsened) || coarser;
+      for (int k = 0; k < overshoot; ++k) coarser = coarsen() || coarser;
       if (coarser) continue;
     }
     if (!corners.complete)
       corners = CellCorners(tree, polygon, layout.chords, std::numeric_limits<int>::max());
     progress.SetPercent(20);
-    MeshPlan plan = PlanMesh(drawing, pieces, layout, corners.corners, tree, *box);
-    progress.SetPercent(30);
-    const int boundary = plan.triangulation.VertexCount();
-    const int most = 4 + boundary +
-                     std::min(limits.nodes, (limits.triangles + boundary) / 2 +
-                                                2 * static_cast<int>(pieces.contours.size()));
-    const double finest = step / (1 << tree.depth());
-    RefineMesh(plan, pieces, tree,
-               {.smallest_angle = smallest_angle,
-                .size_factor = kSizeFactor,
-                .vertices = most,
-                .shortest_edge = finest / 1024});
-    progress.SetPercent(40);
-    Mesh mesh = MeshOfPlan(plan);
-    const bool fits = plan.triangulation.VertexCount() < most && std::ssize(mesh.nodes) <= limits.nodes &&
-                      std::ssize(mesh.triangles) <= limits.triangles;
-    if (fits || !Coarsen(features, step, coarsened)) {
+    bool fits = false;
+    Mesh mesh = mesh_on(tree, layout, corners.corners, sizes, fits);
+    double finest = step / (1 << tree.depth());
+    if (fits || !coarsen()) {
       if (!fits && smallest_angle > kSmallestAngleWhereCrowded) {
         smallest_angle = kSmallestAngleWhereCrowded;
         features = asked;
+        steps = 0;
         coarsened = false;
         attempt = -1;
         continue;
@@ -669,10 +797,12 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
         }
         if (any) {
           features.clear();
+          steps = 0;
           continue;
         }
         return {};
       }
+      fill(mesh, tree, sizes, finest);
       if (finest_step) *finest_step = finest;
       mesh.coarse = coarsened;
       NumberForNarrowBand(mesh, box->Width() > box->Height());

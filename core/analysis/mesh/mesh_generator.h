@@ -26,12 +26,15 @@ struct MeshLimits {
 // absurdly small for it.
 //
 // Where the mesh would not fit the limits, the cells near the largest features grow first, a level at a
-// time, down to a few cells across each; a hole that still cannot be meshed within the limits, or that is
-// smaller than a thousandth of a cell, is left out, and the mesh has no node on it. `finest_step` receives
-// the side of the smallest cells. With `rounds`, for the stress function of a twisted section, whose error a
-// curved boundary spreads over the whole section, the cells within a radius of a circle or arc less than 24
-// cells in radius are split once too, and the sides of a polygon drawn on a curve whose corners turn by 2
-// degrees or more get cells of a tenth of their length; a plate or a heated plate keeps its cells there.
+// time, down to a few cells across each, no further than the count needs; near the features that grew last
+// the triangles are then refined towards the cells they had before, as far as the mesh still fits. A hole
+// that still cannot be meshed within the limits, or that is smaller than a thousandth of a cell, is left
+// out, and the mesh has no node on it. `finest_step` receives the side of the smallest cells, or of the
+// triangles' size where they are refined below them. With `rounds`, for the stress function of a twisted
+// section, whose error a curved boundary spreads over the whole section, the cells within a radius of a
+// circle or arc less than 24 cells in radius are split once too, and the sides of a polygon drawn on a curve
+// whose corners turn by 2 degrees or more get cells of a tenth of their length; a plate or a heated plate
+// keeps its cells there.
 Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshLimits limits = {},
                   double* finest_step = nullptr, bool rounds = false);
 

@@ -284,8 +284,10 @@ class Refiner {
     if (!(twice_area > 0)) return;
     const double radius = lengths[0] * lengths[1] * lengths[2] / (2 * twice_area);
     const bool flat = lengths[shortest] < 2 * radius * std::sin(limits_.smallest_angle);
-    const Point2D centroid = (p[0] + p[1] + p[2]) / 3;
-    const bool large = radius > limits_.size_factor * tree_.SizeAt(centroid);
+    // No cell is smaller than the finest, nor than its share where the triangles follow a finer tree.
+    const double finest = tree_.SizeOf({tree_.depth(), 0, 0}) * (limits_.finer ? limits_.finer_share : 1);
+    const bool large = radius > limits_.size_factor * finest &&
+                       radius > limits_.size_factor * limits_.CellSizeAt(tree_, (p[0] + p[1] + p[2]) / 3);
     if (!flat && !large) return;
     if (lengths[shortest] < limits_.shortest_edge) return;
     const int a = t.corners[(shortest + 1) % 3], b = t.corners[(shortest + 2) % 3];

@@ -48,6 +48,16 @@ struct RefinementLimits {
   double size_factor = 1;
   int vertices = 0;          // no more than this many
   double shortest_edge = 0;  // no edge is split below this length
+  // Where the cells of `finer` are smaller than the tree's, the triangles follow `finer_share` of the
+  // tree's cells instead: a size between those of the two trees.
+  const CellTree* finer = nullptr;
+  double finer_share = 1;
+
+  // The side of the cells that the triangles about the point follow.
+  double CellSizeAt(const CellTree& tree, Point2D point) const {
+    const double size = tree.SizeAt(point);
+    return finer && finer->SizeAt(point) < size ? finer_share * size : size;
+  }
 };
 
 // Marks the corners of the contours where they meet at less than 60 degrees, and refines the triangles that

@@ -124,6 +124,11 @@ Point2D WalkDirection(const ContourPiece& piece, bool at_end) {
 
 Point2D WalkEnd(const ContourPiece& piece) { return piece.reversed ? piece.start : piece.end; }
 
+// The circle of a hole that is one: the material lies outside it.
+Circle2D HoleOf(const ContourPiece& piece) {
+  return piece.kind == ContourPiece::Kind::kCircle && !piece.material_left ? piece.circle : Circle2D{};
+}
+
 void AddCurves(const ContourPieces& all, double step, bool rounds, std::vector<SizeFeature>& features) {
   for (const ContourPiece& piece : all.pieces) {
     if (!piece.Curved()) continue;
@@ -134,7 +139,8 @@ void AddCurves(const ContourPieces& all, double step, bool rounds, std::vector<S
                           .reach_cells = kReach,
                           .reach = kArcReach * radius,
                           .scale = radius,
-                          .contour = piece.contour});
+                          .contour = piece.contour,
+                          .hole = HoleOf(piece)});
     }
     if (rounds && radius / kCellsPerRoundRadius < step) {
       features.push_back({.entity = piece.entity,
@@ -142,7 +148,8 @@ void AddCurves(const ContourPieces& all, double step, bool rounds, std::vector<S
                           .reach = radius,
                           .levels = kRoundLevels,
                           .scale = radius,
-                          .contour = piece.contour});
+                          .contour = piece.contour,
+                          .hole = HoleOf(piece)});
     }
   }
 }
@@ -155,7 +162,8 @@ void AddSmallContours(const ContourPieces& all, double step, std::vector<SizeFea
                           .size = contour.size / kCellsPerContour,
                           .reach_cells = kReach,
                           .scale = contour.size,
-                          .contour = all.pieces[i].contour});
+                          .contour = all.pieces[i].contour,
+                          .hole = HoleOf(all.pieces[i])});
     }
   }
 }

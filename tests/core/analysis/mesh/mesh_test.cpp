@@ -1,8 +1,10 @@
 // The mesh covers its surface without gaps, slivers or a wide band.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
+#include "core/analysis/mesh/cell_tree.h"
 #include "core/analysis/mesh/mesh_cleanup.h"
 #include "core/analysis/mesh/mesh_generator.h"
 #include "tests/core/analysis/mesh/mesh_checks.h"
@@ -98,6 +100,23 @@ TEST(Mesh, SplitsItsCellsWithinTheLimits) {
       const int hole = node.marker - kFirstHoleMarker;
       EXPECT_NEAR(Distance(node.point, {5.0 + hole % 20 * 10, 5.0 + hole / 20 * 10}), 1.5, 1e-9);
     }
+  }
+}
+
+// Lines laid by adding 0.1 again and again are not quite 0.1 apart: the cell of a coordinate is still that of
+// the last line at or below it, and the first or last cell beyond them.
+TEST(Mesh, FindsTheGridCellOfACoordinate) {
+  const std::vector<double> lines = GridPositions(-3, 7, 0.1);
+  const auto searched = [&](double x) {
+    int cell = 0;
+    while (cell + 2 < std::ssize(lines) && lines[cell + 1] <= x) ++cell;
+    return cell;
+  };
+  for (double x : {-1e9, -3.05, 7.05, 1e9}) EXPECT_EQ(CellIndex(lines, x), searched(x)) << x;
+  EXPECT_EQ(CellIndex(lines, std::nan("")), std::ssize(lines) - 2);
+  for (double line : lines) {
+    for (double x : {std::nextafter(line, -HUGE_VAL), line, std::nextafter(line, HUGE_VAL), line + 0.05})
+      EXPECT_EQ(CellIndex(lines, x), searched(x)) << x;
   }
 }
 

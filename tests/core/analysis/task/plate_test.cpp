@@ -234,6 +234,59 @@ TEST(Tasks, RefuseAHoleThatTheMeshCannotFollow) {
   }
 }
 
+// 200 x 200 with count x count holes of the radius, at the pitch that fills it.
+Drawing Perforated(int count, double radius) {
+  Drawing plate = Rectangle(200, 200);
+  const double pitch = 200.0 / count;
+  for (int i = 0; i < count * count; ++i) {
+    plate =
+        WithHole(std::move(plate), {{pitch / 2 + i % count * pitch, pitch / 2 + i / count * pitch}, radius});
+  }
+  return plate;
+}
+
+// Where the features ask for more triangles than an archive holds (10,922 of a plate, 32,767 of a section),
+// the cells near the largest of them grow, but only as far as the count needs: the mesh that is kept fills
+// most of the room, and holes alike get alike meshes. Twisted, the plate with the two close holes has all
+// that it asks for within the room.
+TEST(Tasks, ACoarsenedMeshFillsMostOfTheArchive) {
+  const Drawing close =
+      WithHole(WithHole(Rectangle(110, 92.2), {{46.25, 46.1}, 8.74}), {{56.58, 50.77}, 2.55});
+  const Drawing hundred = Perforated(10, 1.5), sixteen = Perforated(4, 1);
+  struct {
+    const char* name;
+    const Drawing& drawing;
+    Analysis analysis;
+    int nodes;
+    int triangles;
+    bool coarse;
+  } cases[] = {
+      {"two holes 0.047 apart, pulled", close, PulledAtOneEnd(close, 100), 16383, 10922, true},
+      {"two holes 0.047 apart, twisted", close, Twisted(1e6), 32767, 32767, false},
+      {"100 holes", hundred, PulledAtOneEnd(hundred, 100), 16383, 10922, true},
+      {"16 holes", sixteen, PulledAtOneEnd(sixteen, 100), 16383, 10922, true},
+  };
+  for (auto& [name, drawing, analysis, nodes, triangles, coarse] : cases) {
+    Calculate(drawing, analysis);
+    const Mesh& mesh = analysis.mesh;
+    EXPECT_EQ(mesh.coarse, coarse) << name;
+    const double used = std::max(static_cast<double>(mesh.nodes.size()) / nodes,
+                                 static_cast<double>(mesh.triangles.size()) / triangles);
+    EXPECT_LE(used, 1) << name;
+    if (coarse) {
+      EXPECT_GE(used, 0.8) << name << ": " << mesh.triangles.size() << " triangles, " << mesh.nodes.size()
+                           << " nodes";
+    }
+    std::vector<int> on_hole(drawing.surface.inner.size());
+    for (const MeshNode& node : mesh.nodes) {
+      if (node.marker >= kFirstHoleMarker) ++on_hole[node.marker - kFirstHoleMarker];
+    }
+    if (on_hole.size() > 2) {
+      EXPECT_LE(std::ranges::max(on_hole), std::ranges::min(on_hole) * 1.1) << name;
+    }
+  }
+}
+
 // Centred holes from 1/40 to 1/4 of the width of a plate held at one end and pulled at the other: the
 // peak is Heywood's factor 2 + (1 - d/W)^3 on the stress of the net section.
 TEST(PlaneStress, ASmallHolePeaksAsHeywoodSays) {
