@@ -14,13 +14,21 @@ Point2D DisplacementAt(const Mesh& mesh, Point2D point) {
   return mesh.displacements[*FindNearestNode(mesh.nodes, point)];
 }
 
+// Also where two holes lie far nearer to each other than a cell: each rim carries its own pull only.
 TEST(PlaneStress, AUniformPullIsExactInEveryTriangle) {
-  const Drawing plate = WithHole(Rectangle(150, 66), {{75, 33}, 18});
-  Analysis analysis = PulledAllAround(plate, 100);
-  ASSERT_EQ(Calculate(plate, analysis), std::nullopt);
-  const std::vector<double>& stresses = analysis.mesh.task_array;
-  ASSERT_EQ(stresses.size(), 3 * analysis.mesh.triangles.size());
-  for (std::size_t i = 0; i < stresses.size(); ++i) ASSERT_NEAR(stresses[i], i % 3 == 2 ? 0 : 100, 1e-6) << i;
+  const Drawing plates[] = {
+      WithHole(Rectangle(150, 66), {{75, 33}, 18}),
+      WithHole(WithHole(Rectangle(96.46, 72.14), {{44.95, 31.23}, 3.837}), {{47.14, 34.94}, 0.46}),
+  };
+  for (const Drawing& plate : plates) {
+    Analysis analysis = PulledAllAround(plate, 100);
+    ASSERT_EQ(Calculate(plate, analysis), std::nullopt);
+    const std::vector<double>& stresses = analysis.mesh.task_array;
+    ASSERT_EQ(stresses.size(), 3 * analysis.mesh.triangles.size());
+    for (std::size_t i = 0; i < stresses.size(); ++i) {
+      ASSERT_NEAR(stresses[i], i % 3 == 2 ? 0 : 100, 1e-6) << i << " of " << plate.surface.inner.size();
+    }
+  }
 }
 
 TEST(PlaneStress, APulledPlateIsInTensionAndStretches) {
