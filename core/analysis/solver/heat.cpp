@@ -1,6 +1,7 @@
 // The Laplace equation with prescribed boundary temperatures.
 #include "core/analysis/solver/heat.h"
 
+#include "core/analysis/solver/contour_runs.h"
 #include "core/analysis/solver/linear_triangle.h"
 #include "core/analysis/solver/support_check.h"
 
@@ -10,11 +11,13 @@ std::optional<SymmetricSystem> AssembleHeatSystem(const Mesh& mesh, const Drawin
                                                   const BoundaryLoadList& temperatures, double step) {
   SymmetricSystem system = AssembleLaplaceMatrix(mesh);
   std::vector<bool> prescribed(mesh.nodes.size());
+  // A run heats the nodes of its own contour only, however near another one passes.
+  const RunsByContour by_contour(drawing, temperatures);
   for (int node = 0; node < std::ssize(mesh.nodes); ++node) {
-    if (!mesh.nodes[node].OnContour()) continue;
-    const auto nearest = FindNearestBoundaryLoad(drawing, temperatures, mesh.nodes[node].point);
+    const BoundaryLoadList& runs = by_contour.Of(mesh.nodes[node]);
+    const auto nearest = FindNearestBoundaryLoad(drawing, runs, mesh.nodes[node].point);
     prescribed[node] = nearest && nearest->distance < step / 4;
-    if (prescribed[node]) system.PrescribeValue(node, temperatures[nearest->run][nearest->piece].value);
+    if (prescribed[node]) system.PrescribeValue(node, runs[nearest->run][nearest->piece].value);
   }
   if (!EveryPieceHasValue(mesh, prescribed)) return std::nullopt;
   return system;

@@ -1,8 +1,7 @@
 // Stiffness, loads, supports and stresses of a plate. Node i has the unknowns 2i (along x) and 2i + 1.
 #include "core/analysis/solver/plane_stress.h"
 
-#include <algorithm>
-
+#include "core/analysis/solver/contour_runs.h"
 #include "core/analysis/solver/linear_triangle.h"
 #include "core/analysis/solver/support_check.h"
 #include "core/analysis/solver/system_solve.h"
@@ -42,25 +41,14 @@ void AddForce(Vector& forces, int node, Point2D force) {
   forces[2 * node + 1] += force.y;
 }
 
-// The marker of the nodes on the contour that holds the entity.
-std::optional<int> MarkerOfContourWith(const Drawing& drawing, EntityHandle entity) {
-  const auto holds = [&](const Contour& contour) {
-    return std::ranges::find(contour, entity) != contour.end();
-  };
-  if (std::ranges::any_of(drawing.surface.outer, holds)) return kOuterMarker;
-  const auto inner = std::ranges::find_if(drawing.surface.inner, holds);
-  if (inner == drawing.surface.inner.end()) return std::nullopt;
-  return kFirstHoleMarker + static_cast<int>(inner - drawing.surface.inner.begin());
-}
-
 // Every triangle loads its own contour edges, so an edge that cuts a corner inside the plate gets two
 // opposite loads. A run presses on the nodes of its own contour only, however near another one passes.
 void AddPressure(Vector& forces, const Mesh& mesh, const Drawing& drawing, const BoundaryLoadRun& run,
                  double step) {
   std::vector<std::optional<double>> pressure(mesh.nodes.size());
-  const std::optional<int> marker = run.empty() ? std::nullopt : MarkerOfContourWith(drawing, run[0].entity);
+  const std::optional<int> marker = MarkerOfRun(drawing, run);
   for (std::size_t node = 0; node < mesh.nodes.size(); ++node) {
-    if (!mesh.nodes[node].OnContour() || (marker && mesh.nodes[node].marker != *marker)) continue;
+    if (!RunActsOn(marker, mesh.nodes[node].marker)) continue;
     const auto nearest = NearestLoadPieceInRun(drawing, run, mesh.nodes[node].point);
     if (nearest && nearest->distance < step / 2) pressure[node] = run[nearest->piece].value;
   }
@@ -87,9 +75,10 @@ std::vector<bool> FixedFreedoms(const Mesh& mesh, const Drawing& drawing, const 
   for (const PointFixing& fixing : loading.point_fixings) {
     fix(*FindNearestNode(mesh.nodes, fixing.point), fixing.kind);
   }
-  const BoundaryFixingList& runs = loading.boundary_fixings;
+  // A fixing holds the nodes of its own contour only, however near another one passes.
+  const RunsByContour by_contour(drawing, loading.boundary_fixings);
   for (int node = 0; node < std::ssize(mesh.nodes); ++node) {
-    if (!mesh.nodes[node].OnContour()) continue;
+    const BoundaryFixingList& runs = by_contour.Of(mesh.nodes[node]);
     const auto nearest = FindNearestBoundaryFixing(drawing, runs, mesh.nodes[node].point);
     if (nearest && nearest->distance < step / 3) fix(node, runs[nearest->run][nearest->piece].kind);
   }

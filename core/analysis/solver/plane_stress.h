@@ -14,8 +14,8 @@ struct PlateSolution {
   std::vector<double> stresses;        // sigma_x, sigma_y, tau_xy per triangle, in MPa; tension is positive
 };
 
-// A force or point fixing acts at its nearest node. A pressure loads the contour edges whose ends are within
-// half the mesh step of it, a boundary fixing holds the contour nodes within a third.
+// A force or point fixing acts at its nearest node. A pressure loads the edges of its own contour whose ends
+// are within half the mesh step of it, a boundary fixing holds the nodes of its own contour within a third.
 Solved<PlateSolution> SolvePlaneStressBanded(const Mesh& mesh, const Drawing& drawing, const Loading& loading,
                                              const ElasticConstants& material, double thickness, double step,
                                              Progress& progress);

@@ -3,6 +3,8 @@
 
 #include <random>
 
+#include "core/analysis/mesh/mesh_generator.h"
+#include "core/analysis/solver/heat.h"
 #include "tests/core/analysis/samples.h"
 
 namespace kalvo {
@@ -197,6 +199,93 @@ TEST(Tasks, RefuseAHoleOutsideTheMaterialForWhatItIs) {
   EXPECT_EQ(Calculate(plate, pulled), AnalysisFailure::kHoleOutside);
   EXPECT_EQ(Calculate(plate, twisted), AnalysisFailure::kHoleOutside);
   EXPECT_EQ(FailureText(AnalysisFailure::kHoleOutside), "Ошибка: отверстие лежит вне материала");
+}
+
+// The out-of-balance of the linear-triangle equations at each node, in unknowns of `width` per node: the
+// conduction matrix for one, the plane-stress stiffness for two; and beside it the sum of the sizes of
+// the terms, which sets the scale of rounding.
+struct Residual {
+  std::vector<double> value, scale;
+};
+Residual ResidualOf(const Mesh& mesh, const std::vector<double>& unknowns, int width,
+                    const ElasticConstants& material = {}) {
+  Residual residual{std::vector<double>(unknowns.size()), std::vector<double>(unknowns.size())};
+  const double e = material.young / (1 - material.poisson * material.poisson), nu = material.poisson;
+  for (const MeshTriangle& triangle : mesh.triangles) {
+    const TriangleCorners p = mesh.Corners(triangle);
+    double b[3], c[3];
+    for (int j = 0; j < 3; ++j) {
+      b[j] = p[(j + 1) % 3].y - p[(j + 2) % 3].y;
+      c[j] = p[(j + 2) % 3].x - p[(j + 1) % 3].x;
+    }
+    const double twice_area = b[0] * c[1] - b[1] * c[0];
+    const double f = 1 / (2 * std::abs(twice_area));
+    for (int j = 0; j < 3; ++j) {
+      for (int k = 0; k < 3; ++k) {
+        // Rows of node j, columns of node k.
+        std::vector<std::vector<double>> block{{f * (b[j] * b[k] + c[j] * c[k])}};
+        if (width == 2) {
+          const double s = (1 - nu) / 2;
+          block = {{e * f * (b[j] * b[k] + s * c[j] * c[k]), e * f * (nu * b[j] * c[k] + s * c[j] * b[k])},
+                   {e * f * (nu * c[j] * b[k] + s * b[j] * c[k]), e * f * (c[j] * c[k] + s * b[j] * b[k])}};
+        }
+        for (int r = 0; r < width; ++r) {
+          for (int q = 0; q < width; ++q) {
+            const double term = block[r][q] * unknowns[width * triangle[k] + q];
+            residual.value[width * triangle[j] + r] += term;
+            residual.scale[width * triangle[j] + r] += std::abs(term);
+          }
+        }
+      }
+    }
+  }
+  return residual;
+}
+
+// A hole 0.006 from a smaller one, far nearer than the finest cell: the small one heated or held all around,
+// the large one insulated or free, where no heat or force enters, so that every node of it is in balance.
+// The heat driver's own mesh splits its cells finer than the gap; under the plate's limits the cells there
+// stay more than four times wider.
+TEST(Tasks, AHoleBesideAHeatedOrHeldOneStaysInsulatedOrFree) {
+  const Drawing plate =
+      WithHole(WithHole(Rectangle(96.46, 72.14), {{44.95, 31.23}, 3.837}), {{47.1374, 34.9356}, 0.46});
+  const Contour& heated = plate.surface.inner[1];
+  Analysis heat{.task = TaskType::kHeat};
+  heat.loading.boundary_loads = {AllAround(plate, heated, 100), AllAround(plate, plate.surface.outer[0], 20)};
+  Progress progress;
+  double step = 0;
+  const double box = 96.46 * 72.14, area = box - kPi * (3.837 * 3.837 + 0.46 * 0.46);
+  heat.mesh = GenerateMesh(plate, std::sqrt(box / std::trunc(box / area * 2103) * 2), progress,
+                           {32767 / 2, 32767 / 3}, &step);
+  const Solved<Vector> temperatures =
+      SolveHeat(heat.mesh, plate, heat.loading.boundary_loads, step, progress);
+  ASSERT_TRUE(temperatures);
+  heat.mesh.task_array = *temperatures;
+  Analysis held{.task = TaskType::kPlaneStress};
+  for (const BoundaryLoad& half : AllAround(plate, heated, 0)) {
+    held.loading.boundary_fixings.push_back({{half, FixingKind::kBoth}});
+  }
+  held.loading.boundary_loads = {AllAround(plate, plate.surface.outer[0], 100)};
+  ASSERT_EQ(Calculate(plate, held), std::nullopt);
+  for (Analysis* analysis : {&heat, &held}) {
+    const Mesh& mesh = analysis->mesh;
+    const int width = analysis == &heat ? 1 : 2;
+    std::vector<double> unknowns = mesh.task_array;
+    if (width == 2) {
+      unknowns.clear();
+      for (Point2D u : mesh.displacements) unknowns.insert(unknowns.end(), {u.x, u.y});
+    }
+    const Residual residual = ResidualOf(mesh, unknowns, width, analysis->parameters.material);
+    int free = 0;
+    double worst = 0;
+    for (std::size_t i = 0; i < residual.value.size(); ++i) {
+      if (mesh.nodes[i / width].marker != kFirstHoleMarker) continue;
+      ++free;
+      worst = std::max(worst, std::abs(residual.value[i]) / residual.scale[i]);
+    }
+    EXPECT_GT(free, 0) << width;
+    EXPECT_LT(worst, 1e-12) << width;
+  }
 }
 
 }  // namespace
