@@ -2,6 +2,7 @@
 #include "platform/graphics/canvas.h"
 
 #include <QFontMetricsF>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -200,6 +201,14 @@ void Canvas::Polygon(std::span<const Point> vertices) {
   const CanvasState& state = device_->state;
   const bool outlined = state.pen.style != LineStyle::kNone && state.brush != state.pen.color;
   const auto [painter, shift] = PrepareStroke(*device_, outlined);
+  // The cells of a colour map are many and small: their corners stay off the heap.
+  constexpr std::size_t kSmall = 8;
+  if (vertices.size() <= kSmall) {
+    std::array<QPointF, kSmall> corners;
+    for (std::size_t i = 0; i < vertices.size(); ++i) corners[i] = device_->Physical(vertices[i]) + shift;
+    painter.drawPolygon(corners.data(), static_cast<int>(vertices.size()));
+    return;
+  }
   painter.drawPolygon(PhysicalPolygon(*device_, vertices, shift));
 }
 

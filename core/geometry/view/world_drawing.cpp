@@ -1,5 +1,8 @@
 #include "core/geometry/view/world_drawing.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/geometry/view/clipping.h"
 #include "platform/graphics/canvas.h"
 
@@ -84,7 +87,17 @@ void DrawWorldEllipse(Canvas& canvas, const ViewTransform& view, Point2D a, Poin
 }
 
 void DrawWorldPolygon(Canvas& canvas, const ViewTransform& view, std::span<const Point2D> points) {
-  const std::vector<Point2D> near = ClipPolygonToRect(points, view.world.Surroundings());
+  // A small polygon within the view, as each triangle of a colour map, needs no clipping.
+  constexpr std::size_t kSmall = 8;
+  const Box2D near_view = view.world.Surroundings();
+  if (points.size() <= kSmall &&
+      std::ranges::all_of(points, [&](Point2D point) { return near_view.Contains(point); })) {
+    std::array<Point, kSmall> device;
+    for (std::size_t i = 0; i < points.size(); ++i) device[i] = WorldToDevice(view, points[i]);
+    canvas.Polygon(std::span(device.data(), points.size()));
+    return;
+  }
+  const std::vector<Point2D> near = ClipPolygonToRect(points, near_view);
   if (!near.empty()) canvas.Polygon(PointsToDevice(view, near));
 }
 
