@@ -13,8 +13,9 @@ std::optional<SymmetricSystem> AssembleHeatSystem(const Mesh& mesh, const Drawin
   std::vector<bool> prescribed(mesh.nodes.size());
   // A run heats the nodes of its own contour only, however near another one passes.
   const RunsByContour by_contour(drawing, temperatures);
+  const std::vector<std::optional<int>> contours = ContoursOfNodes(drawing, mesh);
   for (int node = 0; node < std::ssize(mesh.nodes); ++node) {
-    const BoundaryLoadList& runs = by_contour.Of(mesh.nodes[node]);
+    const BoundaryLoadList& runs = by_contour.Of(contours[node]);
     const auto nearest = FindNearestBoundaryLoad(drawing, runs, mesh.nodes[node].point);
     prescribed[node] = nearest && nearest->distance < step / 4;
     if (prescribed[node]) system.PrescribeValue(node, runs[nearest->run][nearest->piece].value);

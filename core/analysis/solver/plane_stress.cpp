@@ -43,12 +43,12 @@ void AddForce(Vector& forces, int node, Point2D force) {
 
 // Every triangle loads its own contour edges, so an edge that cuts a corner inside the plate gets two
 // opposite loads. A run presses on the nodes of its own contour only, however near another one passes.
-void AddPressure(Vector& forces, const Mesh& mesh, const Drawing& drawing, const BoundaryLoadRun& run,
-                 double step) {
+void AddPressure(Vector& forces, const Mesh& mesh, const Drawing& drawing,
+                 const std::vector<std::optional<int>>& contours, const BoundaryLoadRun& run, double step) {
   std::vector<std::optional<double>> pressure(mesh.nodes.size());
-  const std::optional<int> marker = MarkerOfRun(drawing, run);
+  const std::optional<int> contour = ContourOfRun(drawing, run);
   for (std::size_t node = 0; node < mesh.nodes.size(); ++node) {
-    if (!RunActsOn(marker, mesh.nodes[node].marker)) continue;
+    if (!RunActsOn(contour, contours[node])) continue;
     const auto nearest = NearestLoadPieceInRun(drawing, run, mesh.nodes[node].point);
     if (nearest && nearest->distance < step / 2) pressure[node] = run[nearest->piece].value;
   }
@@ -77,8 +77,9 @@ std::vector<bool> FixedFreedoms(const Mesh& mesh, const Drawing& drawing, const 
   }
   // A fixing holds the nodes of its own contour only, however near another one passes.
   const RunsByContour by_contour(drawing, loading.boundary_fixings);
+  const std::vector<std::optional<int>> contours = ContoursOfNodes(drawing, mesh);
   for (int node = 0; node < std::ssize(mesh.nodes); ++node) {
-    const BoundaryFixingList& runs = by_contour.Of(mesh.nodes[node]);
+    const BoundaryFixingList& runs = by_contour.Of(contours[node]);
     const auto nearest = FindNearestBoundaryFixing(drawing, runs, mesh.nodes[node].point);
     if (nearest && nearest->distance < step / 3) fix(node, runs[nearest->run][nearest->piece].kind);
   }
@@ -115,8 +116,9 @@ Solved<PlateSolution> SolvePlaneStressBanded(const Mesh& mesh, const Drawing& dr
   for (const Force& force : loading.tangential_forces) {
     AddForce(system.right_side, *FindNearestNode(mesh.nodes, force.point), force.max_components);
   }
+  const std::vector<std::optional<int>> contours = ContoursOfNodes(drawing, mesh);
   for (const BoundaryLoadRun& run : loading.boundary_loads) {
-    AddPressure(system.right_side, mesh, drawing, run, step);
+    AddPressure(system.right_side, mesh, drawing, contours, run, step);
   }
   for (int freedom = 0; freedom < std::ssize(fixed); ++freedom) {
     if (fixed[freedom]) system.PrescribeValue(freedom, 0);

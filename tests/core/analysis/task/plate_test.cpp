@@ -288,6 +288,45 @@ TEST(Tasks, AHoleBesideAHeatedOrHeldOneStaysInsulatedOrFree) {
   }
 }
 
+// Two plates 0.05 apart, both outer contours and so sharing a marker. The left one is held at 0 at both
+// ends, the right one heated to 100 at its far end only: it is 100 throughout. Mechanically, the left one
+// is held at its left end and pulled on the end facing the gap, the right one held at its far end and
+// otherwise free: it carries no stress.
+TEST(Tasks, ARunActsOnItsOwnOfTwoNearOuterContoursOnly) {
+  constexpr double kGap = 0.05;
+  Drawing plates;
+  plates.surface.outer = {AddPolygon(plates, {{0, 0}, {50, 0}, {50, 20}, {0, 20}}),
+                          AddPolygon(plates, {{50 + kGap, 0}, {100, 0}, {100, 20}, {50 + kGap, 20}})};
+  const auto side = [&](int plate, int side) {
+    return WholeEntity(plates, plates.surface.outer[plate][side]);
+  };
+  Analysis heat{.task = TaskType::kHeat};
+  heat.loading.boundary_loads = {
+      {{side(0, kLeftSide), 0}}, {{side(0, kRightSide), 0}}, {{side(1, kRightSide), 100}}};
+  ASSERT_EQ(Calculate(plates, heat), std::nullopt);
+  Analysis pulled{.task = TaskType::kPlaneStress};
+  pulled.loading.boundary_fixings = {{{side(0, kLeftSide), FixingKind::kBoth}},
+                                     {{side(1, kRightSide), FixingKind::kBoth}}};
+  pulled.loading.boundary_loads = {{{side(0, kRightSide), 100}}};
+  ASSERT_EQ(Calculate(plates, pulled), std::nullopt);
+  double coolest = 100, hottest = 100, strained = 0;
+  int right = 0;
+  for (std::size_t node = 0; node < heat.mesh.nodes.size(); ++node) {
+    if (heat.mesh.nodes[node].point.x < 50 + kGap / 2) continue;
+    ++right;
+    coolest = std::min(coolest, heat.mesh.task_array[node]);
+    hottest = std::max(hottest, heat.mesh.task_array[node]);
+  }
+  for (std::size_t i = 0; i < pulled.mesh.triangles.size(); ++i) {
+    if (pulled.mesh.Corners(pulled.mesh.triangles[i])[0].x < 50 + kGap / 2) continue;
+    for (int k = 0; k < 3; ++k) strained = std::max(strained, std::abs(pulled.mesh.task_array[3 * i + k]));
+  }
+  EXPECT_GT(right, 0);
+  EXPECT_NEAR(coolest, 100, 1e-9);
+  EXPECT_NEAR(hottest, 100, 1e-9);
+  EXPECT_LT(strained, 1e-6);
+}
+
 }  // namespace
 // A hole 1.5 mm from an edge, within half a grid cell of it: the pull on the edge and its fixing stay the
 // edge's own.
