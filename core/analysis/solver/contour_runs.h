@@ -1,7 +1,8 @@
-// The contour nodes that a run of loads, temperatures or fixings acts on: those of its own contour only,
-// however near another contour passes.
+// The contour nodes and edges that a run of loads, temperatures or fixings acts on: those that lie on its
+// pieces, on its own contour only, however near another contour or another piece of it passes.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -29,30 +30,30 @@ inline bool RunActsOn(std::optional<int> run_contour, std::optional<int> node_co
   return node_contour && (!run_contour || *run_contour == *node_contour);
 }
 
-// The runs that act on the nodes of each contour, in their order.
+// The nodes of a contour lie on its entities to rounding: nearer to a piece than this, in mesh steps, a
+// node lies on it.
+inline double OnPieceTolerance(double step) { return 1e-6 * step; }
+
+// For each piece, the nodes of the run's contour that lie on it within `tolerance`; for a piece too short
+// to hold any, the node of that contour nearest to it, lest it act on nothing.
+std::vector<std::vector<int>> NodesOnPieces(const Drawing& drawing, const Mesh& mesh,
+                                            const std::vector<std::optional<int>>& contours,
+                                            std::optional<int> run_contour,
+                                            const std::vector<BoundaryPiece>& pieces, double tolerance);
+
 template <class Run>
-class RunsByContour {
- public:
-  RunsByContour(const Drawing& drawing, const std::vector<Run>& runs)
-      : by_contour_(drawing.surface.outer.size() + drawing.surface.inner.size()) {
-    for (const Run& run : runs) {
-      const std::optional<int> contour = ContourOfRun(drawing, run);
-      for (int node_contour = 0; node_contour < std::ssize(by_contour_); ++node_contour) {
-        if (RunActsOn(contour, node_contour)) by_contour_[node_contour].push_back(run);
-      }
-    }
-  }
+std::vector<std::vector<int>> NodesOnRun(const Drawing& drawing, const Mesh& mesh,
+                                         const std::vector<std::optional<int>>& contours, const Run& run,
+                                         double tolerance) {
+  return NodesOnPieces(drawing, mesh, contours, ContourOfRun(drawing, run),
+                       std::vector<BoundaryPiece>(run.begin(), run.end()), tolerance);
+}
 
-  // None for an interior node.
-  const std::vector<Run>& Of(std::optional<int> node_contour) const {
-    static const std::vector<Run> none;
-    return node_contour && *node_contour >= 0 && *node_contour < std::ssize(by_contour_)
-               ? by_contour_[*node_contour]
-               : none;
-  }
-
- private:
-  std::vector<std::vector<Run>> by_contour_;
-};
+// The part of the straight mesh edge from `a` to `b` that lies on the piece, as the integrals over that
+// part of the linear shape functions of `a` and of `b`, in lengths of the edge: both 0 unless the two ends
+// lie on the piece's entity within `tolerance`. On a circle or arc the edge is the chord of the shorter way
+// between its ends, and a point of the piece stands for the point where its radius crosses the chord.
+std::array<double, 2> PieceShareOfEdge(const Drawing& drawing, const BoundaryPiece& piece, Point2D a,
+                                       Point2D b, double tolerance);
 
 }  // namespace kalvo

@@ -11,14 +11,18 @@ std::optional<SymmetricSystem> AssembleHeatSystem(const Mesh& mesh, const Drawin
                                                   const BoundaryLoadList& temperatures, double step) {
   SymmetricSystem system = AssembleLaplaceMatrix(mesh);
   std::vector<bool> prescribed(mesh.nodes.size());
-  // A run heats the nodes of its own contour only, however near another one passes.
-  const RunsByContour by_contour(drawing, temperatures);
+  // A run heats the nodes of its own contour that lie on its pieces, the earlier run a node on two.
   const std::vector<std::optional<int>> contours = ContoursOfNodes(drawing, mesh);
-  for (int node = 0; node < std::ssize(mesh.nodes); ++node) {
-    const BoundaryLoadList& runs = by_contour.Of(contours[node]);
-    const auto nearest = FindNearestBoundaryLoad(drawing, runs, mesh.nodes[node].point);
-    prescribed[node] = nearest && nearest->distance < step / 4;
-    if (prescribed[node]) system.PrescribeValue(node, runs[nearest->run][nearest->piece].value);
+  for (const BoundaryLoadRun& run : temperatures) {
+    const std::vector<std::vector<int>> nodes =
+        NodesOnRun(drawing, mesh, contours, run, OnPieceTolerance(step));
+    for (std::size_t piece = 0; piece < run.size(); ++piece) {
+      for (int node : nodes[piece]) {
+        if (prescribed[node]) continue;
+        prescribed[node] = true;
+        system.PrescribeValue(node, run[piece].value);
+      }
+    }
   }
   if (!EveryPieceHasValue(mesh, prescribed)) return std::nullopt;
   return system;

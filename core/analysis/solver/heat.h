@@ -8,9 +8,9 @@
 
 namespace kalvo {
 
-// The system of lap(T) = 0. A contour node within a quarter of the mesh step of a temperature piece on its
-// own contour takes its value; the rest of the boundary is insulated. Nothing when that leaves a piece of the
-// mesh undefined.
+// The system of lap(T) = 0. A contour node that lies on a temperature piece of its own contour takes its
+// value, as does the nearest one to a piece that none lies on; the rest of the boundary is insulated. Nothing
+// when that leaves a piece of the mesh undefined.
 std::optional<SymmetricSystem> AssembleHeatSystem(const Mesh& mesh, const Drawing& drawing,
                                                   const BoundaryLoadList& temperatures, double step);
 

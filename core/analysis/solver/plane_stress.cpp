@@ -42,31 +42,39 @@ void AddForce(Vector& forces, int node, Point2D force) {
 }
 
 // Every triangle loads its own contour edges, so an edge that cuts a corner inside the plate gets two
-// opposite loads. A run presses on the nodes of its own contour only, however near another one passes.
+// opposite loads. A run presses on the parts of the edges of its own contour that lie on its pieces, with
+// the nodal forces of a pressure uniform along each part, however near another contour or another piece
+// passes.
 void AddPressure(Vector& forces, const Mesh& mesh, const Drawing& drawing,
-                 const std::vector<std::optional<int>>& contours, const BoundaryLoadRun& run, double step) {
-  std::vector<std::optional<double>> pressure(mesh.nodes.size());
+                 const std::vector<std::optional<int>>& contours, const BoundaryLoadRun& run,
+                 double tolerance) {
   const std::optional<int> contour = ContourOfRun(drawing, run);
-  for (std::size_t node = 0; node < mesh.nodes.size(); ++node) {
-    if (!RunActsOn(contour, contours[node])) continue;
-    const auto nearest = NearestLoadPieceInRun(drawing, run, mesh.nodes[node].point);
-    if (nearest && nearest->distance < step / 2) pressure[node] = run[nearest->piece].value;
-  }
   for (const MeshTriangle& triangle : mesh.triangles) {
     for (int corner = 0; corner < 3; ++corner) {
       const int from = triangle[corner];
       const int to = triangle[(corner + 1) % 3];
-      if (!pressure[from] || !pressure[to] || !IsContourEdge(mesh.nodes[from], mesh.nodes[to])) continue;
+      if (!RunActsOn(contour, contours[from]) || !RunActsOn(contour, contours[to]) ||
+          !IsContourEdge(mesh.nodes[from], mesh.nodes[to])) {
+        continue;
+      }
       const Point2D edge = mesh.nodes[to].point - mesh.nodes[from].point;
       const Point2D outward =
           Point2D{edge.y, -edge.x} * std::copysign(1.0, SignedArea(mesh.Corners(triangle)));
-      for (int node : {from, to}) AddForce(forces, node, outward * (*pressure[to] / 2));
+      for (const BoundaryLoad& piece : run) {
+        const auto [at_from, at_to] =
+            PieceShareOfEdge(drawing, piece, mesh.nodes[from].point, mesh.nodes[to].point, tolerance);
+        if (at_from == 0 && at_to == 0) continue;
+        AddForce(forces, from, outward * (piece.value * at_from));
+        AddForce(forces, to, outward * (piece.value * at_to));
+      }
     }
   }
 }
 
+// A fixing holds the nodes of its own contour that lie on its pieces, each in every way that a piece it
+// lies on holds it.
 std::vector<bool> FixedFreedoms(const Mesh& mesh, const Drawing& drawing, const Loading& loading,
-                                double step) {
+                                double tolerance) {
   std::vector<bool> fixed(2 * mesh.nodes.size());
   const auto fix = [&](int node, FixingKind kind) {
     if (kind != FixingKind::kY) fixed[2 * node] = true;
@@ -75,13 +83,12 @@ std::vector<bool> FixedFreedoms(const Mesh& mesh, const Drawing& drawing, const 
   for (const PointFixing& fixing : loading.point_fixings) {
     fix(*FindNearestNode(mesh.nodes, fixing.point), fixing.kind);
   }
-  // A fixing holds the nodes of its own contour only, however near another one passes.
-  const RunsByContour by_contour(drawing, loading.boundary_fixings);
   const std::vector<std::optional<int>> contours = ContoursOfNodes(drawing, mesh);
-  for (int node = 0; node < std::ssize(mesh.nodes); ++node) {
-    const BoundaryFixingList& runs = by_contour.Of(contours[node]);
-    const auto nearest = FindNearestBoundaryFixing(drawing, runs, mesh.nodes[node].point);
-    if (nearest && nearest->distance < step / 3) fix(node, runs[nearest->run][nearest->piece].kind);
+  for (const BoundaryFixingRun& run : loading.boundary_fixings) {
+    const std::vector<std::vector<int>> nodes = NodesOnRun(drawing, mesh, contours, run, tolerance);
+    for (std::size_t piece = 0; piece < run.size(); ++piece) {
+      for (int node : nodes[piece]) fix(node, run[piece].kind);
+    }
   }
   return fixed;
 }
@@ -109,7 +116,8 @@ Solved<PlateSolution> SolvePlaneStressBanded(const Mesh& mesh, const Drawing& dr
                                              const ElasticConstants& material, double thickness, double step,
                                              Progress& progress) {
   if (mesh.triangles.empty()) return AnalysisFailure::kNoTriangles;
-  const std::vector<bool> fixed = FixedFreedoms(mesh, drawing, loading, step);
+  const double tolerance = OnPieceTolerance(step);
+  const std::vector<bool> fixed = FixedFreedoms(mesh, drawing, loading, tolerance);
   if (!EveryPieceIsHeld(mesh, fixed, 1e-3 * step)) return AnalysisFailure::kLooselyFixed;
 
   SymmetricSystem system = AssembleStiffness(mesh, material, thickness);
@@ -118,7 +126,7 @@ Solved<PlateSolution> SolvePlaneStressBanded(const Mesh& mesh, const Drawing& dr
   }
   const std::vector<std::optional<int>> contours = ContoursOfNodes(drawing, mesh);
   for (const BoundaryLoadRun& run : loading.boundary_loads) {
-    AddPressure(system.right_side, mesh, drawing, contours, run, step);
+    AddPressure(system.right_side, mesh, drawing, contours, run, tolerance);
   }
   for (int freedom = 0; freedom < std::ssize(fixed); ++freedom) {
     if (fixed[freedom]) system.PrescribeValue(freedom, 0);

@@ -14,8 +14,10 @@ struct PlateSolution {
   std::vector<double> stresses;        // sigma_x, sigma_y, tau_xy per triangle, in MPa; tension is positive
 };
 
-// A force or point fixing acts at its nearest node. A pressure loads the edges of its own contour whose ends
-// are within half the mesh step of it, a boundary fixing holds the nodes of its own contour within a third.
+// A force or point fixing acts at its nearest node. A pressure loads the parts of the contour edges that lie
+// on its pieces, so that it carries its value times their length; a boundary fixing holds the nodes of its
+// own contour that lie on its pieces, or the nearest one to a piece that none lies on. `step` is that of
+// the finest cells, which sets how near to a piece a node lies on it.
 Solved<PlateSolution> SolvePlaneStressBanded(const Mesh& mesh, const Drawing& drawing, const Loading& loading,
                                              const ElasticConstants& material, double thickness, double step,
                                              Progress& progress);

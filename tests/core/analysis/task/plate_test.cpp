@@ -16,19 +16,39 @@ Point2D DisplacementAt(const Mesh& mesh, Point2D point) {
   return mesh.displacements[*FindNearestNode(mesh.nodes, point)];
 }
 
-// Also where two holes lie far nearer to each other than a cell: each rim carries its own pull only.
+// Also where two holes lie far nearer to each other than a cell: each rim carries its own pull only. And
+// with the pull in runs that meet between two nodes, where the cells are coarser than near the holes: the
+// runs share the edge there.
 TEST(PlaneStress, AUniformPullIsExactInEveryTriangle) {
   const Drawing plates[] = {
       WithHole(Rectangle(150, 66), {{75, 33}, 18}),
       WithHole(WithHole(Rectangle(96.46, 72.14), {{44.95, 31.23}, 3.837}), {{47.14, 34.94}, 0.46}),
   };
   for (const Drawing& plate : plates) {
-    Analysis analysis = PulledAllAround(plate, 100);
-    ASSERT_EQ(Calculate(plate, analysis), std::nullopt);
-    const std::vector<double>& stresses = analysis.mesh.task_array;
-    ASSERT_EQ(stresses.size(), 3 * analysis.mesh.triangles.size());
-    for (std::size_t i = 0; i < stresses.size(); ++i) {
-      ASSERT_NEAR(stresses[i], i % 3 == 2 ? 0 : 100, 1e-6) << i << " of " << plate.surface.inner.size();
+    for (const bool in_runs : {false, true}) {
+      Analysis analysis = PulledAllAround(plate, 100);
+      if (in_runs) {
+        const Box2D box = *ContoursBoundingBox(plate);
+        const Circle2D hole = *plate.ShapeOf<Circle2D>(plate.surface.inner[0][0]);
+        const EntityHandle bottom = plate.surface.outer[0][0], right = plate.surface.outer[0][kRightSide];
+        const Point2D on_bottom = {0.377 * box.right, 0}, on_right = {box.right, 0.611 * box.top};
+        const Point2D on_hole[] = {PointAtAngle(hole, 1), PointAtAngle(hole, 4)};
+        BoundaryLoadRun& around = analysis.loading.boundary_loads[0];
+        around[0] = {{bottom, on_bottom, {box.right, 0}}, 100};
+        around[1] = {{right, {box.right, 0}, on_right}, 100};
+        analysis.loading.boundary_loads.push_back({{{bottom, {0, 0}, on_bottom}, 100}});
+        analysis.loading.boundary_loads.push_back({{{right, on_right, {box.right, box.top}}, 100}});
+        analysis.loading.boundary_loads[1] = {{{plate.surface.inner[0][0], on_hole[0], on_hole[1]}, 100}};
+        analysis.loading.boundary_loads.push_back(
+            {{{plate.surface.inner[0][0], on_hole[1], on_hole[0]}, 100}});
+      }
+      ASSERT_EQ(Calculate(plate, analysis), std::nullopt);
+      const std::vector<double>& stresses = analysis.mesh.task_array;
+      ASSERT_EQ(stresses.size(), 3 * analysis.mesh.triangles.size());
+      for (std::size_t i = 0; i < stresses.size(); ++i) {
+        ASSERT_NEAR(stresses[i], i % 3 == 2 ? 0 : 100, 1e-6)
+            << i << " of " << plate.surface.inner.size() << (in_runs ? ", in runs" : "");
+      }
     }
   }
 }
@@ -437,6 +457,143 @@ TEST(PlaneStress, ASmallHolePeaksAsHeywoodSays) {
     const double peak = (2 + std::pow(1 - d_over_w, 3)) * 100 / (1 - d_over_w);
     EXPECT_NEAR(analysis.parameters.max_result / peak, 1, 0.03)
         << length << " x " << width << ", d/W " << d_over_w;
+  }
+}
+
+// Plates 100 x 50 or 200 x 200 whose boundary nodes lie as far apart as their cells: evenly, graded from
+// a hole of 0.3 that is far from the sides, and coarsened under the archive's count of triangles. Each
+// has a hole, its first, to carry pieces on a circle.
+struct RunPlate {
+  const char* name;
+  Drawing drawing;
+};
+std::vector<RunPlate> RunPlates() {
+  const Drawing holed = WithHole(Rectangle(100, 50), {{60, 25}, 8});
+  return {{"even", holed}, {"graded", WithHole(holed, {{25, 25}, 0.3})}, {"coarsened", Perforated(4, 1)}};
+}
+
+BoundaryPiece OnSide(const Drawing& plate, int side, double from, double to) {
+  const Line2D line = *plate.ShapeOf<Line2D>(plate.surface.outer[0][side]);
+  return {plate.surface.outer[0][side], line.p1 + (line.p2 - line.p1) * from,
+          line.p1 + (line.p2 - line.p1) * to};
+}
+
+// Counter-clockwise on the first hole from one angle to the other.
+BoundaryPiece OnHole(const Drawing& plate, double from, double to) {
+  const Circle2D hole = *plate.ShapeOf<Circle2D>(plate.surface.inner[0][0]);
+  return {plate.surface.inner[0][0], PointAtAngle(hole, from), PointAtAngle(hole, to)};
+}
+
+// Whether the node lies on one of the pieces, as the drawing has it.
+bool OnAny(const Drawing& plate, Point2D node, const std::vector<BoundaryPiece>& pieces) {
+  return std::ranges::any_of(pieces, [&](const BoundaryPiece& piece) {
+    return Distance(NearestPointOnPiece(plate, piece, node), node) < 1e-9;
+  });
+}
+
+constexpr int kBottomSide = 0;
+
+// Held along its whole left side, a plate pulled on one piece carries the pull times the piece's length,
+// straight out of the material: the forces at its free nodes, K u there, add up to that. A piece on a hole
+// pulls towards its centre, P R times the chord of the piece turned by a right angle, within twice the
+// sagitta of the mesh's chords at its ends. Short pieces and long ones, between the nodes and at a corner.
+TEST(PlaneStress, APressureCarriesItsValueTimesTheLengthOfItsPiece) {
+  for (const auto& [name, plate] : RunPlates()) {
+    const Box2D box = *ContoursBoundingBox(plate);
+    const Circle2D hole = *plate.ShapeOf<Circle2D>(plate.surface.inner[0][0]);
+    struct {
+      BoundaryPiece piece;
+      Point2D resultant;  // of a pull of 1
+    } cases[] = {
+        {OnSide(plate, kRightSide, 0.4, 0.406), {0.006 * box.Height(), 0}},
+        {OnSide(plate, kRightSide, 0.401, 0.403), {0.002 * box.Height(), 0}},
+        {OnSide(plate, kRightSide, 0, 0.01), {0.01 * box.Height(), 0}},
+        {OnSide(plate, kRightSide, 0.274, 0.822), {0.548 * box.Height(), 0}},
+        {OnSide(plate, kRightSide, 0, 1), {box.Height(), 0}},
+        {OnHole(plate, 0, kPi / 2), {-hole.radius, -hole.radius}},
+        {OnHole(plate, 1, 1.03),
+         hole.radius * Point2D{std::sin(1) - std::sin(1.03), std::cos(1.03) - std::cos(1)}},
+        {OnHole(plate, 5.5, 9),
+         hole.radius * Point2D{std::sin(5.5) - std::sin(9), std::cos(9) - std::cos(5.5)}},
+    };
+    for (const auto& [piece, resultant] : cases) {
+      Analysis analysis{.task = TaskType::kPlaneStress};
+      analysis.loading.boundary_fixings = {{{Side(plate, kLeftSide), FixingKind::kBoth}}};
+      analysis.loading.boundary_loads = {{{piece, 100}}};
+      ASSERT_EQ(Calculate(plate, analysis), std::nullopt) << name;
+      const Mesh& mesh = analysis.mesh;
+      std::vector<double> unknowns;
+      for (Point2D u : mesh.displacements) unknowns.insert(unknowns.end(), {u.x, u.y});
+      const Residual forces = ResidualOf(mesh, unknowns, 2, analysis.parameters.material);
+      Point2D sum;
+      double sagitta = 0;
+      for (std::size_t i = 0; i < mesh.nodes.size(); ++i) {
+        if (mesh.nodes[i].point.x > box.left)
+          sum = sum + Point2D{forces.value[2 * i], forces.value[2 * i + 1]};
+      }
+      for (const MeshTriangle& triangle : mesh.triangles) {
+        for (int k = 0; k < 3; ++k) {
+          const MeshNode& a = mesh.nodes[triangle[k]];
+          const MeshNode& b = mesh.nodes[triangle[(k + 1) % 3]];
+          if (a.marker == kFirstHoleMarker && b.marker == kFirstHoleMarker) {
+            sagitta = std::max(sagitta, hole.radius - Distance(hole.centre, Midpoint(a.point, b.point)));
+          }
+        }
+      }
+      const double slack = PieceArc(plate, piece) ? 2 * 100 * sagitta : 0;
+      EXPECT_NEAR(sum.x, 100 * resultant.x, 1e-9 * 100 * box.Height() + slack)
+          << name << ", piece from " << piece.first.x << ", " << piece.first.y;
+      EXPECT_NEAR(sum.y, 100 * resultant.y, 1e-9 * 100 * box.Height() + slack)
+          << name << ", piece from " << piece.first.x << ", " << piece.first.y;
+    }
+  }
+}
+
+// A fixing holds the nodes on its pieces, and none beside them: not the next nodes of its own side beyond
+// a piece's ends, nor those of the next side where a piece ends at a corner. Held nodes do not move.
+TEST(PlaneStress, AFixingHoldsTheNodesOnItsPiecesAndNoOthers) {
+  for (const auto& [name, plate] : RunPlates()) {
+    const std::vector<BoundaryPiece> along_x = {OnSide(plate, kLeftSide, 0.274, 0.9995),
+                                                OnHole(plate, 0.5, 2)};
+    const std::vector<BoundaryPiece> along_y = {along_x[0], OnSide(plate, kBottomSide, 0.6, 0.9995)};
+    Analysis analysis{.task = TaskType::kPlaneStress};
+    analysis.loading.boundary_fixings = {
+        {{along_x[0], FixingKind::kBoth}}, {{along_x[1], FixingKind::kX}}, {{along_y[1], FixingKind::kY}}};
+    analysis.loading.boundary_loads = {{{OnSide(plate, kRightSide, 0.1, 1), 100}}};
+    ASSERT_EQ(Calculate(plate, analysis), std::nullopt) << name;
+    const Mesh& mesh = analysis.mesh;
+    int held = 0;
+    for (std::size_t i = 0; i < mesh.nodes.size(); ++i) {
+      const Point2D node = mesh.nodes[i].point;
+      const bool on_x = OnAny(plate, node, along_x), on_y = OnAny(plate, node, along_y);
+      held += on_x + on_y;
+      EXPECT_EQ(mesh.displacements[i].x == 0, on_x) << name << " at " << node.x << ", " << node.y;
+      EXPECT_EQ(mesh.displacements[i].y == 0, on_y) << name << " at " << node.x << ", " << node.y;
+    }
+    EXPECT_GT(held, 10) << name;
+  }
+}
+
+// A temperature run sets the nodes on its pieces to its value, and no others.
+TEST(Heat, ATemperatureSetsTheNodesOnItsPiecesAndNoOthers) {
+  for (const auto& [name, plate] : RunPlates()) {
+    const struct {
+      BoundaryPiece piece;
+      double value;
+    } runs[] = {{OnSide(plate, kLeftSide, 0.274, 0.9995), 100},
+                {OnHole(plate, 0.5, 2), 20},
+                {OnSide(plate, kBottomSide, 0.6, 1), 60}};
+    Analysis analysis{.task = TaskType::kHeat};
+    for (const auto& [piece, value] : runs) analysis.loading.boundary_loads.push_back({{piece, value}});
+    ASSERT_EQ(Calculate(plate, analysis), std::nullopt) << name;
+    const Mesh& mesh = analysis.mesh;
+    for (std::size_t i = 0; i < mesh.nodes.size(); ++i) {
+      const Point2D node = mesh.nodes[i].point;
+      for (const auto& [piece, value] : runs) {
+        EXPECT_EQ(std::abs(mesh.task_array[i] - value) < 1e-9, OnAny(plate, node, {piece}))
+            << name << " at " << node.x << ", " << node.y << ": " << mesh.task_array[i];
+      }
+    }
   }
 }
 
