@@ -273,6 +273,37 @@ TEST_F(PlateTest, APulledPlateStretches) {
               AllOf(HasSubstr("Распределенная нагрузка"), HasSubstr("участков границы")));
 }
 
+// Pressures on a piece 1 long and one 27 long of the right edge, picked between the mesh's nodes, with
+// the left edge held. The work of the stresses on the strain field x / 100 is that of the loads on it:
+// the triangles' sigma_x A t add up to 100 mm times the loads' sum, 100 N/mm times the pieces' lengths.
+TEST_F(PlateTest, PressuresOnShortPiecesCarryTheirValueTimesTheirLength) {
+  ChooseTask(TaskType::kPlaneStress);
+  DrawPlate();
+  PickEdge("Данные/Закрепление участка границы", 20);
+  constexpr int kLoadValue = 101;
+  for (const auto& [from, to] : {std::pair{40.0, 41.0}, {34.0, 61.0}}) {
+    user.Use("Данные/Распределенная нагрузка", {{120, from}});
+    user.MoveTo({120, (from + to) / 2});
+    user.Click({120, to});
+    Enter(kLoadValue, "100");
+  }
+  ASSERT_EQ(analysis.loading.boundary_loads.size(), 2);
+  double length = 0;
+  for (const BoundaryLoadRun& run : analysis.loading.boundary_loads) {
+    for (const BoundaryLoad& piece : run) length += Distance(piece.first, piece.second);
+  }
+  EXPECT_NEAR(length, 28, 1e-9);
+  driver.Menu("Расчёт");
+  const Mesh& mesh = analysis.mesh;
+  ASSERT_FALSE(mesh.triangles.empty());
+  double work = 0;
+  for (std::size_t i = 0; i < mesh.triangles.size(); ++i) {
+    work += mesh.task_array[3 * i] * TriangleArea(mesh.Corners(mesh.triangles[i])) *
+            analysis.parameters.thickness;
+  }
+  EXPECT_NEAR(work / 100, 100 * length, 1e-6);
+}
+
 // A flange 200 x 120 with its corners rounded to 10, a central hole 40 across and four holes of 11 near
 // the corners, held at the left and pulled at the right: the summary gives the drawing's own area and
 // centroid, not those of the triangles that stand in for its curves.
