@@ -1,6 +1,7 @@
 // Plane stress and heat conduction against exact solutions, and the inputs that they refuse.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 #include "core/analysis/mesh/mesh_generator.h"
@@ -492,6 +493,7 @@ bool OnAny(const Drawing& plate, Point2D node, const std::vector<BoundaryPiece>&
 }
 
 constexpr int kBottomSide = 0;
+constexpr int kTopSide = 2;
 
 // Held along its whole left side, a plate pulled on one piece carries the pull times the piece's length,
 // straight out of the material: the forces at its free nodes, K u there, add up to that. A piece on a hole
@@ -550,7 +552,8 @@ TEST(PlaneStress, APressureCarriesItsValueTimesTheLengthOfItsPiece) {
 }
 
 // A fixing holds the nodes on its pieces, and none beside them: not the next nodes of its own side beyond
-// a piece's ends, nor those of the next side where a piece ends at a corner. Held nodes do not move.
+// a piece's ends, nor those of the next side where a piece ends at a corner. A piece too short to hold a
+// node holds the one nearest to it. Held nodes do not move.
 TEST(PlaneStress, AFixingHoldsTheNodesOnItsPiecesAndNoOthers) {
   for (const auto& [name, plate] : RunPlates()) {
     const std::vector<BoundaryPiece> along_x = {OnSide(plate, kLeftSide, 0.274, 0.9995),
@@ -559,13 +562,26 @@ TEST(PlaneStress, AFixingHoldsTheNodesOnItsPiecesAndNoOthers) {
     Analysis analysis{.task = TaskType::kPlaneStress};
     analysis.loading.boundary_fixings = {
         {{along_x[0], FixingKind::kBoth}}, {{along_x[1], FixingKind::kX}}, {{along_y[1], FixingKind::kY}}};
+    const BoundaryPiece short_piece = OnSide(plate, kTopSide, 0.4013, 0.4016);
+    analysis.loading.boundary_fixings.push_back({{short_piece, FixingKind::kY}});
     analysis.loading.boundary_loads = {{{OnSide(plate, kRightSide, 0.1, 1), 100}}};
     ASSERT_EQ(Calculate(plate, analysis), std::nullopt) << name;
     const Mesh& mesh = analysis.mesh;
+    std::size_t nearest = 0;
+    const auto from_short = [&](std::size_t i) {
+      const Point2D node = mesh.nodes[i].point;
+      return mesh.nodes[i].marker == kOuterMarker
+                 ? Distance(NearestPointOnPiece(plate, short_piece, node), node)
+                 : std::numeric_limits<double>::infinity();
+    };
+    for (std::size_t i = 0; i < mesh.nodes.size(); ++i) {
+      if (from_short(i) < from_short(nearest)) nearest = i;
+    }
+    EXPECT_GT(from_short(nearest), 1e-9) << name;
     int held = 0;
     for (std::size_t i = 0; i < mesh.nodes.size(); ++i) {
       const Point2D node = mesh.nodes[i].point;
-      const bool on_x = OnAny(plate, node, along_x), on_y = OnAny(plate, node, along_y);
+      const bool on_x = OnAny(plate, node, along_x), on_y = OnAny(plate, node, along_y) || i == nearest;
       held += on_x + on_y;
       EXPECT_EQ(mesh.displacements[i].x == 0, on_x) << name << " at " << node.x << ", " << node.y;
       EXPECT_EQ(mesh.displacements[i].y == 0, on_y) << name << " at " << node.x << ", " << node.y;
