@@ -91,8 +91,7 @@ void TorsionElementStresses(Mesh& mesh, const SectionProperties& section, const 
 
 Solved<ValueRange> RunPlaneStress(const Drawing& drawing, double area, const Loading& loading,
                                   const TaskParameters& parameters, Mesh& mesh, Progress& progress) {
-  // Loads and fixings find their nodes within a fraction of the step: that of the finest cells, lest a
-  // hole close to a loaded or held edge take its load or its fixing.
+  // Loads and fixings take the nodes on their pieces, to within a millionth of the finest cells' step.
   double step = 0;
   Remesh(mesh, drawing, area, kPlaneStressTarget, progress, kPlaneStressLimits, &step);
   const Solved<PlateSolution> solution = SolvePlaneStressBanded(mesh, drawing, loading, parameters.material,
