@@ -115,6 +115,9 @@ ReadBody ReadArchiveBody(ByteReader& in, int task_type) {
   if (!in.Refusal().empty()) return {.fault = BodyFault::kRefused, .refusal = in.Refusal()};
   if (!in.Ok()) return {};
   if (open) return {.fault = BodyFault::kOpenContour};
+  // The material has passed its rules by now.
+  if (task == TaskType::kPlaneStress)
+    RestorePlateStresses(body.analysis.mesh, body.analysis.parameters.material);
   // Such results are left out, as if the task had never been calculated; the input stays.
   if (!HasFiniteResults(body.analysis)) {
     ClearResults(body.analysis);

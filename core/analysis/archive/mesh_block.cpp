@@ -2,8 +2,11 @@
 #include "core/analysis/archive/mesh_block.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
 
 #include "core/analysis/archive/fields.h"
+#include "core/analysis/solver/plane_stress.h"
 
 namespace kalvo {
 namespace {
@@ -43,6 +46,14 @@ std::size_t TaskArrayLength(const Mesh& mesh, TaskType task) {
   return task == TaskType::kHeat ? mesh.nodes.size() : 0;
 }
 
+// A plate's stresses follow from its displacements, so where their count is too large for the field they are
+// left out, and the reader works them out again.
+std::span<const double> StoredTaskArray(const Mesh& mesh) {
+  const bool derived = !mesh.displacements.empty() && mesh.task_array.size() == 3 * mesh.triangles.size();
+  if (derived && !std::in_range<std::int16_t>(mesh.task_array.size())) return {};
+  return mesh.task_array;
+}
+
 }  // namespace
 
 void WriteMeshResults(ByteWriter& out, const Mesh& mesh) {
@@ -59,8 +70,9 @@ void WriteMeshResults(ByteWriter& out, const Mesh& mesh) {
   out.S16(mesh.shear_x.size());
   ValueFields(out, mesh.shear_x);
   ValueFields(out, mesh.shear_y);
-  out.S16(mesh.task_array.size());
-  ValueFields(out, mesh.task_array);
+  const std::span<const double> task_array = StoredTaskArray(mesh);
+  out.S16(task_array.size());
+  ValueFields(out, task_array);
   out.F64(mesh.largest_displacement);
 }
 
@@ -87,9 +99,15 @@ void ReadMeshResults(ByteReader& in, Mesh& mesh, TaskType task) {
   in.F64(mesh.largest_displacement);
 }
 
+void RestorePlateStresses(Mesh& mesh, const ElasticConstants& material) {
+  if (mesh.task_array.empty() && !mesh.displacements.empty()) {
+    mesh.task_array = PlateStresses(mesh, mesh.displacements, material);
+  }
+}
+
 std::uint64_t MeshResultsBlockSize(const Mesh& mesh) {
   return 18 + 17 * mesh.nodes.size() + 16 * mesh.displacements.size() + 14 * mesh.triangles.size() +
-         16 * mesh.shear_x.size() + 8 * mesh.task_array.size();
+         16 * mesh.shear_x.size() + 8 * StoredTaskArray(mesh).size();
 }
 
 }  // namespace kalvo

@@ -93,23 +93,6 @@ std::vector<bool> FixedFreedoms(const Mesh& mesh, const Drawing& drawing, const 
   return fixed;
 }
 
-PlateSolution Stresses(const Mesh& mesh, const ElasticConstants& material, const Vector& u) {
-  PlateSolution solution;
-  for (std::size_t i = 0; i < u.size(); i += 2) solution.displacements.push_back({u[i], u[i + 1]});
-
-  const double g = PlateModulus(material);
-  const double nu = material.poisson;
-  for (const MeshTriangle& triangle : mesh.triangles) {
-    const LinearTriangle element(mesh.Corners(triangle));
-    const auto [a, b, c] = triangle;
-    const Point2D du = element.Gradient(u[2 * a], u[2 * b], u[2 * c]);
-    const Point2D dv = element.Gradient(u[2 * a + 1], u[2 * b + 1], u[2 * c + 1]);
-    solution.stresses.insert(solution.stresses.end(), {g * (du.x + nu * dv.y), g * (dv.y + nu * du.x),
-                                                       g * (1 - nu) / 2 * (du.y + dv.x)});
-  }
-  return solution;
-}
-
 }  // namespace
 
 Solved<PlateSolution> SolvePlaneStressBanded(const Mesh& mesh, const Drawing& drawing, const Loading& loading,
@@ -132,9 +115,29 @@ Solved<PlateSolution> SolvePlaneStressBanded(const Mesh& mesh, const Drawing& dr
     if (fixed[freedom]) system.PrescribeValue(freedom, 0);
   }
 
-  const std::optional<Vector> displacements = SolveBySize(system, {progress});
-  if (!displacements) return AnalysisFailure::kNotFinite;
-  return Stresses(mesh, material, *displacements);
+  const std::optional<Vector> u = SolveBySize(system, {progress});
+  if (!u) return AnalysisFailure::kNotFinite;
+  PlateSolution solution;
+  for (std::size_t i = 0; i < u->size(); i += 2) solution.displacements.push_back({(*u)[i], (*u)[i + 1]});
+  solution.stresses = PlateStresses(mesh, solution.displacements, material);
+  return solution;
+}
+
+std::vector<double> PlateStresses(const Mesh& mesh, std::span<const Point2D> displacements,
+                                  const ElasticConstants& material) {
+  const double g = PlateModulus(material);
+  const double nu = material.poisson;
+  std::vector<double> stresses;
+  stresses.reserve(3 * mesh.triangles.size());
+  for (const MeshTriangle& triangle : mesh.triangles) {
+    const LinearTriangle element(mesh.Corners(triangle));
+    const auto [a, b, c] = triangle;
+    const Point2D du = element.Gradient(displacements[a].x, displacements[b].x, displacements[c].x);
+    const Point2D dv = element.Gradient(displacements[a].y, displacements[b].y, displacements[c].y);
+    stresses.insert(stresses.end(),
+                    {g * (du.x + nu * dv.y), g * (dv.y + nu * du.x), g * (1 - nu) / 2 * (du.y + dv.x)});
+  }
+  return stresses;
 }
 
 double PlaneStressEquivalent(double sigma_x, double sigma_y, double tau_xy) {

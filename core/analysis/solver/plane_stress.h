@@ -1,6 +1,8 @@
 // A thin plate loaded in its plane, as constant-strain triangles.
 #pragma once
 
+#include <span>
+
 #include "core/analysis/loads/loading.h"
 #include "core/analysis/mesh/mesh.h"
 #include "core/analysis/solver/elastic_constants.h"
@@ -21,6 +23,11 @@ struct PlateSolution {
 Solved<PlateSolution> SolvePlaneStressBanded(const Mesh& mesh, const Drawing& drawing, const Loading& loading,
                                              const ElasticConstants& material, double thickness, double step,
                                              Progress& progress);
+
+// sigma_x, sigma_y and tau_xy of every triangle under these displacements of the nodes, as the solve gives
+// them.
+std::vector<double> PlateStresses(const Mesh& mesh, std::span<const Point2D> displacements,
+                                  const ElasticConstants& material);
 
 // The von Mises stress.
 double PlaneStressEquivalent(double sigma_x, double sigma_y, double tau_xy);

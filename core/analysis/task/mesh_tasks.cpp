@@ -32,9 +32,9 @@ double BoxArea(const Drawing& drawing) {
   return box.Width() * box.Height();
 }
 
-// What an archive holds of a plane-stress mesh: it keeps 2n displacements and 3m stresses behind 16-bit
-// counts.
-constexpr MeshLimits kPlaneStressLimits = {32767 / 2, 32767 / 3};
+// What an archive holds of a plane-stress mesh: it keeps 2n displacements and m triangles behind 16-bit
+// counts. The 3m stresses that it cannot count it works out again from the displacements.
+constexpr MeshLimits kPlaneStressLimits = {32767 / 2, 32767};
 
 // Replaces the mesh and returns its step. `finest` receives that of the cells split where the geometry is
 // fine, the spacing of the boundary nodes there.

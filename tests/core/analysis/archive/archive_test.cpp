@@ -1,9 +1,11 @@
 // The plate archive against bytes put together by hand, whole and damaged.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <span>
 #include <tuple>
 
 #include "core/analysis/archive/archive_body.h"
@@ -31,15 +33,15 @@ class HandMadeBody {
 
   const Bytes& bytes() const { return out_.Data(); }
 
-  // A copy with the 16-bit word, or the double, at a named place replaced.
-  Bytes With(const std::string& place, auto value) const {
+  // A copy with the 16-bit word, or the double, at a named place replaced; of `copy` where that is given.
+  Bytes With(const std::string& place, auto value, Bytes copy = {}) const {
     ByteWriter field;
     if constexpr (std::is_integral_v<decltype(value)>) {
       field.S16(value);
     } else {
       field.F64(value);
     }
-    Bytes copy = bytes();
+    if (copy.empty()) copy = bytes();
     std::ranges::copy(field.Data(), copy.begin() + places_.at(place));
     return copy;
   }
@@ -285,6 +287,77 @@ TEST(Archive, KeepsAFinelySplitMesh) {
     ASSERT_EQ(Calculate(drawing, analysis), std::nullopt) << task;
     EXPECT_GE(analysis.mesh.triangles.size(), triangles) << task;
     EXPECT_EQ(Load(Save({drawing, analysis}).value(), task).value().analysis, analysis) << task;
+  }
+}
+
+std::vector<std::uint64_t> Bits(std::span<const double> values) {
+  std::vector<std::uint64_t> bits;
+  for (double value : values) bits.push_back(std::bit_cast<std::uint64_t>(value));
+  return bits;
+}
+
+// A plate's stresses follow from its displacements: where there are too many of them for their 16-bit count
+// the file leaves them out, and the reader works them out again to the bit. Where they fit they are kept.
+TEST(Archive, KeepsThePlateStressesThatItsCountCannotHold) {
+  const Drawing perforated = [] {
+    Drawing plate = Rectangle(200, 200);
+    for (int i = 0; i < 16; ++i)
+      plate = WithHole(std::move(plate), {{25.0 + i % 4 * 50, 25.0 + i / 4 * 50}, 1});
+    return plate;
+  }();
+  const Drawing plain = Rectangle(100, 50);
+  for (const Drawing* plate : {&plain, &perforated}) {
+    Analysis solved = PulledAtOneEnd(*plate, 100);
+    ASSERT_EQ(Calculate(*plate, solved), std::nullopt);
+    const Mesh& mesh = solved.mesh;
+    const bool fits = 3 * mesh.triangles.size() <= 32767;
+    EXPECT_EQ(fits, plate == &plain) << mesh.triangles.size();
+    const Bytes bytes = Save({*plate, solved}).value();
+
+    // The file ends with the count of the stresses, the stresses and the largest displacement.
+    ByteWriter tail;
+    tail.S16(fits ? 3 * mesh.triangles.size() : 0);
+    if (fits) {
+      for (double stress : mesh.task_array) tail.F64(stress);
+    }
+    tail.F64(mesh.largest_displacement);
+    ASSERT_GE(bytes.size(), tail.Data().size());
+    EXPECT_TRUE(std::ranges::equal(std::span(bytes).last(tail.Data().size()), tail.Data()));
+    ByteWriter block;
+    WriteMeshResults(block, mesh);
+    EXPECT_EQ(block.Data().size(), MeshResultsBlockSize(mesh));
+
+    const ArchiveBody body = Load(bytes).value();
+    const Mesh& loaded = body.analysis.mesh;
+    EXPECT_EQ(Bits(loaded.task_array), Bits(mesh.task_array)) << mesh.triangles.size();
+    EXPECT_EQ(Bits(loaded.element_values), Bits(mesh.element_values));
+    EXPECT_EQ(loaded.displacements, mesh.displacements);
+    EXPECT_EQ(Bits({{loaded.largest_displacement}}), Bits({{mesh.largest_displacement}}));
+    EXPECT_EQ(Save(body), bytes);
+  }
+}
+
+// The stresses worked out from the hand-made triangle: (0, 0), (90, 0) and (0, 60), whose second corner
+// moves by (0.1, 0.2), so that du/dx = 0.1 / 90 and dv/dx = 0.2 / 90. Not with a material that the file
+// may not hold.
+TEST(Archive, WorksOutThePlateStressesThatAFileLeavesOut) {
+  const HandMadeBody file;
+  const Bytes without = file.With("task count", 0);
+  const Mesh mesh = Load(without).value().analysis.mesh;
+  const double g = 70000 / (1 - 0.25 * 0.25);
+  ASSERT_EQ(mesh.task_array.size(), 3u);
+  EXPECT_NEAR(mesh.task_array[0], g * 0.1 / 90, 1e-12);
+  EXPECT_NEAR(mesh.task_array[1], g * 0.25 * 0.1 / 90, 1e-12);
+  EXPECT_NEAR(mesh.task_array[2], g * 0.75 / 2 * 0.2 / 90, 1e-12);
+  EXPECT_EQ(mesh.element_values, (std::vector<double>{42}));
+  EXPECT_TRUE(Load(without, 3).value().analysis.mesh.task_array.empty()) << "heat";
+
+  for (const auto& [place, value] : {std::pair{"young", 0.0}, {"poisson", 1.0}, {"poisson", -1.0}}) {
+    const Bytes bytes = file.With(place, value, without);
+    ByteReader in(bytes);
+    const ReadBody read = ReadArchiveBody(in, kPlaneStress);
+    EXPECT_EQ(read.fault, BodyFault::kRefused) << place;
+    EXPECT_NE(read.refusal.find("В файле"), std::string::npos) << read.refusal;
   }
 }
 

@@ -402,10 +402,11 @@ Drawing Perforated(int count, double radius) {
   return plate;
 }
 
-// Where the features ask for more triangles than an archive holds (10,922 of a plate, 32,767 of a section),
-// the cells near the largest of them grow, but only as far as the count needs: the mesh that is kept fills
-// most of the room, and holes alike get alike meshes. Twisted, the plate with the two close holes has all
-// that it asks for within the room.
+// Where the features ask for more triangles than an archive holds (32,767, and 16,383 nodes of a plate), the
+// cells near the largest of them grow, but only as far as the count needs: the mesh that is kept fills most
+// of the room, and holes alike get alike meshes. The plate with the two close holes has all that it asks
+// for within the room. Sixteen holes fill a little less of it than the others: each coarsening quarters the
+// triangles at all of them at once, and the finer share between two coarsenings is found in a few trials.
 TEST(Tasks, ACoarsenedMeshFillsMostOfTheArchive) {
   const Drawing close =
       WithHole(WithHole(Rectangle(110, 92.2), {{46.25, 46.1}, 8.74}), {{56.58, 50.77}, 2.55});
@@ -417,13 +418,14 @@ TEST(Tasks, ACoarsenedMeshFillsMostOfTheArchive) {
     int nodes;
     int triangles;
     bool coarse;
+    double filled = 0.8;  // at least this share of the room, where coarse
   } cases[] = {
-      {"two holes 0.047 apart, pulled", close, PulledAtOneEnd(close, 100), 16383, 10922, true},
+      {"two holes 0.047 apart, pulled", close, PulledAtOneEnd(close, 100), 16383, 32767, false},
       {"two holes 0.047 apart, twisted", close, Twisted(1e6), 32767, 32767, false},
-      {"100 holes", hundred, PulledAtOneEnd(hundred, 100), 16383, 10922, true},
-      {"16 holes", sixteen, PulledAtOneEnd(sixteen, 100), 16383, 10922, true},
+      {"100 holes", hundred, PulledAtOneEnd(hundred, 100), 16383, 32767, true},
+      {"16 holes", sixteen, PulledAtOneEnd(sixteen, 100), 16383, 32767, true, 0.75},
   };
-  for (auto& [name, drawing, analysis, nodes, triangles, coarse] : cases) {
+  for (auto& [name, drawing, analysis, nodes, triangles, coarse, filled] : cases) {
     Calculate(drawing, analysis);
     const Mesh& mesh = analysis.mesh;
     EXPECT_EQ(mesh.coarse, coarse) << name;
@@ -431,8 +433,8 @@ TEST(Tasks, ACoarsenedMeshFillsMostOfTheArchive) {
                                  static_cast<double>(mesh.triangles.size()) / triangles);
     EXPECT_LE(used, 1) << name;
     if (coarse) {
-      EXPECT_GE(used, 0.8) << name << ": " << mesh.triangles.size() << " triangles, " << mesh.nodes.size()
-                           << " nodes";
+      EXPECT_GE(used, filled) << name << ": " << mesh.triangles.size() << " triangles, " << mesh.nodes.size()
+                              << " nodes";
     }
     std::vector<int> on_hole(drawing.surface.inner.size());
     for (const MeshNode& node : mesh.nodes) {
