@@ -526,6 +526,7 @@ TEST(PlaneStress, APressureCarriesItsValueTimesTheLengthOfItsPiece) {
       analysis.loading.boundary_loads = {{{piece, 100}}};
       ASSERT_EQ(Calculate(plate, analysis), std::nullopt) << name;
       const Mesh& mesh = analysis.mesh;
+      EXPECT_EQ(mesh.coarse, std::string_view(name) == "coarsened") << name;
       std::vector<double> unknowns;
       for (Point2D u : mesh.displacements) unknowns.insert(unknowns.end(), {u.x, u.y});
       const Residual forces = ResidualOf(mesh, unknowns, 2, analysis.parameters.material);
