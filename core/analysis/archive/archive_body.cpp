@@ -92,10 +92,24 @@ bool HasFiniteResults(const Analysis& analysis) {
          std::ranges::all_of(mesh.displacements, is_finite);
 }
 
+// As if the task had never been calculated; the input stays.
+void LeaveOutResults(Analysis& analysis) {
+  ClearResults(analysis);
+  analysis.parameters.strength_safety = analysis.parameters.yield_safety = 0;
+}
+
 }  // namespace
 
 bool WriteArchiveBody(ByteWriter& out, const Drawing& drawing, const Analysis& analysis,
                       const StoredView& view) {
+  // A plate whose stresses are left out gets them back from its displacements and its material; once the
+  // material has changed since the calculation it would get others, so its results stay out.
+  if (analysis.task == TaskType::kPlaneStress &&
+      !GivesBackPlateStresses(analysis.mesh, analysis.parameters.material)) {
+    Analysis uncalculated = analysis;
+    LeaveOutResults(uncalculated);
+    return WriteArchiveBody(out, drawing, uncalculated, view);
+  }
   WriteEntityLists(out, drawing);
   WriteSurface(out, drawing);
   AnalysisFields(out, drawing, analysis, view);
@@ -118,11 +132,7 @@ ReadBody ReadArchiveBody(ByteReader& in, int task_type) {
   // The material has passed its rules by now.
   if (task == TaskType::kPlaneStress)
     RestorePlateStresses(body.analysis.mesh, body.analysis.parameters.material);
-  // Such results are left out, as if the task had never been calculated; the input stays.
-  if (!HasFiniteResults(body.analysis)) {
-    ClearResults(body.analysis);
-    body.analysis.parameters.strength_safety = body.analysis.parameters.yield_safety = 0;
-  }
+  if (!HasFiniteResults(body.analysis)) LeaveOutResults(body.analysis);
   return {std::move(body)};
 }
 

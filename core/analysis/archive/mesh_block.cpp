@@ -2,6 +2,8 @@
 #include "core/analysis/archive/mesh_block.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <span>
 #include <utility>
 
@@ -97,6 +99,13 @@ void ReadMeshResults(ByteReader& in, Mesh& mesh, TaskType task) {
   mesh.task_array.resize(ReadLength(in, TaskArrayLength(mesh, task)));
   ValueFields(in, mesh.task_array);
   in.F64(mesh.largest_displacement);
+}
+
+bool GivesBackPlateStresses(const Mesh& mesh, const ElasticConstants& material) {
+  if (StoredTaskArray(mesh).size() == mesh.task_array.size()) return true;
+  const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+  return std::ranges::equal(PlateStresses(mesh, mesh.displacements, material), mesh.task_array, {}, bits,
+                            bits);
 }
 
 void RestorePlateStresses(Mesh& mesh, const ElasticConstants& material) {

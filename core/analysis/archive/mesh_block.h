@@ -16,6 +16,10 @@ void WriteMeshResults(ByteWriter& out, const Mesh& mesh);
 // Stops after a node or triangle count of zero, so the block must be the last of its file.
 void ReadMeshResults(ByteReader& in, Mesh& mesh, TaskType task);
 
+// Whether a file gives the mesh back its stresses: true unless they are left out and this material gives
+// others.
+bool GivesBackPlateStresses(const Mesh& mesh, const ElasticConstants& material);
+
 // Works out the stresses of a plate read with its displacements but without them, to the bit as its
 // calculation gave them with this material.
 void RestorePlateStresses(Mesh& mesh, const ElasticConstants& material);

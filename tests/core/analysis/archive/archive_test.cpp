@@ -334,6 +334,21 @@ TEST(Archive, KeepsThePlateStressesThatItsCountCannotHold) {
     EXPECT_EQ(loaded.displacements, mesh.displacements);
     EXPECT_EQ(Bits({{loaded.largest_displacement}}), Bits({{mesh.largest_displacement}}));
     EXPECT_EQ(Save(body), bytes);
+
+    // Once its material has changed, the file cannot give the plate back the stresses it was calculated
+    // with: it gives them as they were, or none.
+    Analysis changed = solved;
+    changed.parameters.material = {.young = 70000, .poisson = 0.25};
+    const Analysis reloaded = Load(Save({*plate, changed}).value()).value().analysis;
+    EXPECT_EQ(reloaded.parameters.material, changed.parameters.material);
+    if (fits) {
+      EXPECT_EQ(Bits(reloaded.mesh.task_array), Bits(mesh.task_array));
+    } else {
+      Analysis uncalculated = changed;
+      ClearResults(uncalculated);
+      uncalculated.parameters.strength_safety = uncalculated.parameters.yield_safety = 0;
+      EXPECT_EQ(reloaded, uncalculated);
+    }
   }
 }
 
@@ -351,6 +366,13 @@ TEST(Archive, WorksOutThePlateStressesThatAFileLeavesOut) {
   EXPECT_NEAR(mesh.task_array[2], g * 0.75 / 2 * 0.2 / 90, 1e-12);
   EXPECT_EQ(mesh.element_values, (std::vector<double>{42}));
   EXPECT_TRUE(Load(without, 3).value().analysis.mesh.task_array.empty()) << "heat";
+  // Of a triangle without area there are no stresses to work out: the file holds no results.
+  const Analysis flat = Load(file.With("node index", 1, without)).value().analysis;
+  EXPECT_TRUE(flat.mesh.nodes.empty() && flat.mesh.task_array.empty() && flat.parameters.max_result == 0);
+  // Nor without displacements; a displacement count that is neither 0 nor 2n is refused.
+  EXPECT_TRUE(Load(file.With("displacement count", 0, without)) == std::nullopt ||
+              Load(file.With("displacement count", 0, without)).value().analysis.mesh.task_array.empty());
+  EXPECT_EQ(Load(file.With("displacement count", 4, without)), std::nullopt);
 
   for (const auto& [place, value] : {std::pair{"young", 0.0}, {"poisson", 1.0}, {"poisson", -1.0}}) {
     const Bytes bytes = file.With(place, value, without);
