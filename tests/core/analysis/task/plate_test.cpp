@@ -554,6 +554,49 @@ TEST(PlaneStress, APressureCarriesItsValueTimesTheLengthOfItsPiece) {
   }
 }
 
+// Random quadrilaterals far from the origin, their right side slanted and a small hole inside graded fine,
+// held along the left side: a pull on the whole right side, and one on a random piece of it picked either
+// way, carry the pull times the length, along the side's outward normal.
+TEST(PlaneStress, RandomSlantedPlatesFarFromTheOriginCarryTheirPull) {
+  std::mt19937 random(28);
+  const auto uniform = [&](double low, double high) {
+    return std::uniform_real_distribution(low, high)(random);
+  };
+  for (int trial = 0; trial < 12; ++trial) {
+    const Point2D origin = {uniform(-5000, 5000), uniform(-5000, 5000)};
+    const double width = uniform(40, 200), height = uniform(20, 100), slant = uniform(-0.3, 0.3) * height;
+    const Point2D corners[] = {origin, origin + Point2D{width, 0}, origin + Point2D{width + slant, height},
+                               origin + Point2D{0, height}};
+    Drawing plate = Polygon({corners[0], corners[1], corners[2], corners[3]});
+    plate = WithHole(std::move(plate), {origin + Point2D{width / 3, height / 2}, uniform(0.005, 1)});
+    const Point2D along = corners[2] - corners[1];
+    const double length = Distance(corners[1], corners[2]);
+    const Point2D outward = Point2D{along.y, -along.x} / length;
+    const double from = uniform(0, 1), to = uniform(0, 1);
+    const EntityHandle right = plate.surface.outer[0][kRightSide];
+    for (const auto& [piece, share] :
+         {std::pair{Side(plate, kRightSide), 1.0},
+          {BoundaryPiece{right, corners[1] + along * from, corners[1] + along * to}, std::abs(to - from)}}) {
+      Analysis analysis{.task = TaskType::kPlaneStress};
+      analysis.loading.boundary_fixings = {{{Side(plate, kLeftSide), FixingKind::kBoth}}};
+      analysis.loading.boundary_loads = {{{piece, 100}}};
+      ASSERT_EQ(Calculate(plate, analysis), std::nullopt) << trial;
+      const Mesh& mesh = analysis.mesh;
+      std::vector<double> unknowns;
+      for (Point2D u : mesh.displacements) unknowns.insert(unknowns.end(), {u.x, u.y});
+      const Residual forces = ResidualOf(mesh, unknowns, 2, analysis.parameters.material);
+      Point2D sum;
+      for (std::size_t i = 0; i < mesh.nodes.size(); ++i) {
+        if (mesh.displacements[i] != Point2D{})
+          sum = sum + Point2D{forces.value[2 * i], forces.value[2 * i + 1]};
+      }
+      const Point2D expected = outward * (100 * length * share);
+      EXPECT_NEAR(sum.x, expected.x, 1e-9 * 100 * length) << trial << ", share " << share;
+      EXPECT_NEAR(sum.y, expected.y, 1e-9 * 100 * length) << trial << ", share " << share;
+    }
+  }
+}
+
 // A fixing holds the nodes on its pieces, and none beside them: not the next nodes of its own side beyond
 // a piece's ends, nor those of the next side where a piece ends at a corner. A piece too short to hold a
 // node holds the one nearest to it. Held nodes do not move.
