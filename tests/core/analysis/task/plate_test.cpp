@@ -555,8 +555,8 @@ TEST(PlaneStress, APressureCarriesItsValueTimesTheLengthOfItsPiece) {
 }
 
 // Random quadrilaterals far from the origin, their right side slanted and a small hole inside graded fine,
-// held along the left side: a pull on the whole right side, and one on a random piece of it picked either
-// way, carry the pull times the length, along the side's outward normal.
+// held along the left side: a pull or a push on the whole right side, and on a random piece of it picked
+// either way, carries its value times the length along the side's outward normal.
 TEST(PlaneStress, RandomSlantedPlatesFarFromTheOriginCarryTheirPull) {
   std::mt19937 random(28);
   const auto uniform = [&](double low, double high) {
@@ -574,12 +574,13 @@ TEST(PlaneStress, RandomSlantedPlatesFarFromTheOriginCarryTheirPull) {
     const Point2D outward = Point2D{along.y, -along.x} / length;
     const double from = uniform(0, 1), to = uniform(0, 1);
     const EntityHandle right = plate.surface.outer[0][kRightSide];
+    const double value = trial % 2 ? -100 : 100;
     for (const auto& [piece, share] :
          {std::pair{Side(plate, kRightSide), 1.0},
           {BoundaryPiece{right, corners[1] + along * from, corners[1] + along * to}, std::abs(to - from)}}) {
       Analysis analysis{.task = TaskType::kPlaneStress};
       analysis.loading.boundary_fixings = {{{Side(plate, kLeftSide), FixingKind::kBoth}}};
-      analysis.loading.boundary_loads = {{{piece, 100}}};
+      analysis.loading.boundary_loads = {{{piece, value}}};
       ASSERT_EQ(Calculate(plate, analysis), std::nullopt) << trial;
       const Mesh& mesh = analysis.mesh;
       std::vector<double> unknowns;
@@ -590,7 +591,7 @@ TEST(PlaneStress, RandomSlantedPlatesFarFromTheOriginCarryTheirPull) {
         if (mesh.displacements[i] != Point2D{})
           sum = sum + Point2D{forces.value[2 * i], forces.value[2 * i + 1]};
       }
-      const Point2D expected = outward * (100 * length * share);
+      const Point2D expected = outward * (value * length * share);
       EXPECT_NEAR(sum.x, expected.x, 1e-9 * 100 * length) << trial << ", share " << share;
       EXPECT_NEAR(sum.y, expected.y, 1e-9 * 100 * length) << trial << ", share " << share;
     }
