@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -96,12 +95,17 @@ class CellTree {
            bool keep);
   bool IsSplit(const TreeCell& cell) const;
   bool Exists(const TreeCell& cell) const;
-  void Split(const TreeCell& cell);
-  void Refine(const TreeCell& cell, const std::vector<SizeFeature>& features, const std::vector<int>& near);
+  // The cell's node, -1 for a cell within a leaf; and that of a grid cell.
+  int NodeOf(const TreeCell& cell) const;
+  int GridNode(int column, int row) const { return row * (static_cast<int>(xs_.size()) - 1) + column; }
+  // Splits the cell of the node, and returns the node of its first child.
+  int Split(const TreeCell& cell, int node);
+  void Refine(const TreeCell& cell, int node, const std::vector<SizeFeature>& features,
+              const std::vector<int>& near);
   void Balance();
   template <class F>
-  bool ForEachLeafOf(const TreeCell& cell, F& f) const;
-  void AddLeavesIn(const TreeCell& cell, const Box2D& box, std::vector<TreeCell>& leaves) const;
+  bool ForEachLeafOf(const TreeCell& cell, int node, F& f) const;
+  void AddLeavesIn(const TreeCell& cell, int node, const Box2D& box, std::vector<TreeCell>& leaves) const;
   static TreeCell Parent(const TreeCell& cell) { return {cell.level - 1, cell.column >> 1, cell.row >> 1}; }
   static TreeCell Child(const TreeCell& cell, int child) {
     return {cell.level + 1, 2 * cell.column + child / 2, 2 * cell.row + child % 2};
@@ -116,24 +120,28 @@ class CellTree {
   bool overflowed_ = false;
   bool keep_ = true;
   int depth_ = 0;
-  std::vector<std::unordered_set<std::int64_t>> split_;  // by level
-  std::vector<std::vector<int>> kept_;                   // by level, while the tree is refined
+  // The grid's cells row by row, then the children of the split cells, four at a time: the first child of
+  // each, or -1 for a leaf.
+  std::vector<int> first_child_;
+  std::vector<std::vector<TreeCell>> split_;  // by level
+  std::vector<std::vector<int>> kept_;        // by level, while the tree is refined
 };
 
 template <class F>
 void CellTree::ForEachLeaf(F f) const {
   for (int row = 0; row + 1 < static_cast<int>(ys_.size()); ++row) {
     for (int column = 0; column + 1 < static_cast<int>(xs_.size()); ++column) {
-      if (!ForEachLeafOf({0, column, row}, f)) return;
+      if (!ForEachLeafOf({0, column, row}, GridNode(column, row), f)) return;
     }
   }
 }
 
 template <class F>
-bool CellTree::ForEachLeafOf(const TreeCell& cell, F& f) const {
-  if (!IsSplit(cell)) return f(cell);
+bool CellTree::ForEachLeafOf(const TreeCell& cell, int node, F& f) const {
+  const int first = first_child_[node];
+  if (first < 0) return f(cell);
   for (int child = 0; child < 4; ++child) {
-    if (!ForEachLeafOf(Child(cell, child), f)) return false;
+    if (!ForEachLeafOf(Child(cell, child), first + child, f)) return false;
   }
   return true;
 }
