@@ -66,6 +66,12 @@ double SizeFeature::Distance(Point2D point) const {
   return SegmentDistance(segment, point);
 }
 
+double SizeFeature::ReachOf(double cell) const {
+  const double graded = std::max(graded_to, size);
+  if (cell <= graded) return reach_cells * cell + reach;
+  return reach_cells * graded + reach + kDescendantReach * cell;
+}
+
 Box2D SizeFeature::Bounds() const {
   return entity ? EntityBounds(*entity) : BoxAround(segment.p1, segment.p2);
 }
@@ -93,7 +99,7 @@ CellTree::NearFeatures CellTree::FeaturesNear(const std::vector<double>& xs, con
   for (int i = 0; i < std::ssize(features); ++i) {
     const SizeFeature& feature = features[i];
     if (!(feature.size < step) || feature.levels <= 0) continue;
-    const double reach = feature.reach_cells * step + feature.reach + kDescendantReach * step;
+    const double reach = feature.ReachOf(step) + kDescendantReach * step;
     const Box2D box = feature.Bounds();
     const int first_column = CellIndex(xs, box.left - reach), last_column = CellIndex(xs, box.right + reach);
     const int first_row = CellIndex(ys, box.bottom - reach), last_row = CellIndex(ys, box.top + reach);
@@ -149,12 +155,11 @@ void CellTree::Refine(const TreeCell& cell, int node, const std::vector<SizeFeat
       continue;
     }
     const double distance = feature.Distance(centre);
-    if (cell.level < feature.levels && size > feature.size &&
-        distance < feature.reach_cells * size + feature.reach) {
+    if (cell.level < feature.levels && size > feature.size && distance < feature.ReachOf(size)) {
       split = true;
     }
     if (cell.level + 1 < feature.levels && size / 2 > feature.size &&
-        distance < feature.reach_cells * size / 2 + feature.reach + kDescendantReach * size) {
+        distance < feature.ReachOf(size / 2) + kDescendantReach * size) {
       kept.push_back(index);
     }
   }

@@ -2,6 +2,7 @@
 // the drawing that are smaller than a cell: the size that the triangles should have at each point.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -12,6 +13,8 @@ namespace kalvo {
 
 // Something of the drawing that asks for cells no larger than `size` near it: cells whose centre lies
 // nearer to it than `reach_cells` of their own sides and `reach` more are split, at most `levels` times.
+// Cells larger than `graded_to` are split only where they hold points that cells of that size would reach:
+// beyond, the cells grow as fast as their neighbours let them.
 struct SizeFeature {
   // The distance is measured to the entity, or else to the segment (a point where its ends meet).
   const Entity* entity = nullptr;
@@ -29,8 +32,11 @@ struct SizeFeature {
   int contour = -1;  // that it belongs to
   // A hole that is a circle: no cell wholly within it is split for the feature.
   Circle2D hole;
+  double graded_to = HUGE_VAL;
 
   double Distance(Point2D point) const;
+  // How near to it the centre of a cell of that side is split.
+  double ReachOf(double cell) const;
   Box2D Bounds() const;
 };
 

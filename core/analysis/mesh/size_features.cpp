@@ -14,10 +14,15 @@ namespace kalvo {
 namespace {
 
 // Near a circle or arc a cell is at most 1/8 of its radius, which brings the peak at a hole within a few
-// per cent; `kReach` cells and a quarter of the radius around it.
+// per cent. A cell nearer to it than `kCurveReach` of its sides is split, as far as the cells are as large
+// as the radius; beyond, where the stress about a hole has faded, they grow as fast as their neighbours let
+// them, and a hole far smaller than the cells costs a few of them for each level between.
 constexpr double kCellsPerRadius = 8;
+constexpr double kCurveReach = 1.5;
 constexpr double kReach = 2.5;
-constexpr double kArcReach = 0.25;
+// A curve drawn as a polygon, whose corners raise the peak at a sharp tip, has its cells within `kReach`
+// of their sides and a quarter of its radius more.
+constexpr double kDrawnCurveReach = 0.25;
 // A twisted section's circle or arc of less than 24 cells radius has the cells within a radius of it split
 // once: the error of the stress function, which the curved boundary spreads over the whole section, falls
 // to a quarter, and with it that of a drawn round's torsional stiffness.
@@ -136,11 +141,11 @@ void AddCurves(const ContourPieces& all, double step, bool rounds, std::vector<S
     if (radius / kCellsPerRadius < step) {
       features.push_back({.entity = piece.entity,
                           .size = radius / kCellsPerRadius,
-                          .reach_cells = kReach,
-                          .reach = kArcReach * radius,
+                          .reach_cells = kCurveReach,
                           .scale = radius,
                           .contour = piece.contour,
-                          .hole = HoleOf(piece)});
+                          .hole = HoleOf(piece),
+                          .graded_to = radius});
     }
     if (rounds && radius / kCellsPerRoundRadius < step) {
       features.push_back({.entity = piece.entity,
@@ -163,7 +168,8 @@ void AddSmallContours(const ContourPieces& all, double step, std::vector<SizeFea
                           .reach_cells = kReach,
                           .scale = contour.size,
                           .contour = all.pieces[i].contour,
-                          .hole = HoleOf(all.pieces[i])});
+                          .hole = HoleOf(all.pieces[i]),
+                          .graded_to = contour.size / 2});
     }
   }
 }
@@ -232,7 +238,7 @@ void AddPolylines(const ContourPieces& all, double step, bool rounds, std::vecto
     features.push_back({.segment = {corner, corner},
                         .size = radius / kCellsPerRadius,
                         .reach_cells = kReach,
-                        .reach = kArcReach * radius,
+                        .reach = kDrawnCurveReach * radius,
                         .scale = radius,
                         .contour = piece.contour});
   }
