@@ -78,17 +78,12 @@ Box2D SizeFeature::Bounds() const {
 
 CellTree::CellTree(const std::vector<double>& xs, const std::vector<double>& ys, double step,
                    const std::vector<SizeFeature>& features, int max_level, int most_splits)
-    : CellTree(xs, ys, step, features, FeaturesNear(xs, ys, step, features), max_level, most_splits, true) {}
-
-CellTree::CellTree(const std::vector<double>& xs, const std::vector<double>& ys, double step,
-                   const std::vector<SizeFeature>& features, const NearFeatures& near, int max_level,
-                   int most_splits)
-    : CellTree(xs, ys, step, features, near, max_level, most_splits, true) {}
+    : CellTree(xs, ys, step, features, FeaturesNear(xs, ys, step, features), max_level, most_splits) {}
 
 bool CellTree::SplitsMoreThan(const std::vector<double>& xs, const std::vector<double>& ys, double step,
                               const std::vector<SizeFeature>& features, const NearFeatures& near,
                               int max_level, int most_splits) {
-  return CellTree(xs, ys, step, features, near, max_level, most_splits, false).overflowed();
+  return CellTree(xs, ys, step, features, near, max_level, most_splits).overflowed();
 }
 
 // Each grid cell gets the features within reach of it or of any of its descendants.
@@ -116,26 +111,28 @@ CellTree::NearFeatures CellTree::FeaturesNear(const std::vector<double>& xs, con
   return cells;
 }
 
-// Without keeping the split cells, only their count: balancing splits more, never fewer.
 CellTree::CellTree(const std::vector<double>& xs, const std::vector<double>& ys, double step,
                    const std::vector<SizeFeature>& features, const NearFeatures& near, int max_level,
-                   int most_splits, bool keep)
+                   int most_splits)
     : xs_(xs),
       ys_(ys),
       step_(step),
       max_level_(max_level),
       most_splits_(most_splits),
-      keep_(keep),
       split_(max_level + 1),
       kept_(max_level + 1) {
   if (xs.size() < 2 || ys.size() < 2) return;
-  if (keep_) first_child_.assign((xs.size() - 1) * (ys.size() - 1), -1);
+  first_child_.assign((xs.size() - 1) * (ys.size() - 1), -1);
   for (const auto& [key, indices] : near) {
     if (overflowed_) return;
     const int column = static_cast<int>(key >> 32), row = static_cast<int>(static_cast<std::uint32_t>(key));
-    Refine({0, column, row}, keep_ ? GridNode(column, row) : -1, features, indices);
+    Refine({0, column, row}, GridNode(column, row), features, indices);
   }
-  if (keep_) Balance();
+  // Grading a small feature's cells out to the grid's is the balance's work as much as the features'.
+  Balance();
+  std::size_t splits = 0;
+  for (const std::vector<TreeCell>& level : split_) splits += level.size();
+  if (splits > static_cast<std::size_t>(most_splits_)) overflowed_ = true;
 }
 
 void CellTree::Refine(const TreeCell& cell, int node, const std::vector<SizeFeature>& features,
@@ -168,10 +165,9 @@ void CellTree::Refine(const TreeCell& cell, int node, const std::vector<SizeFeat
     overflowed_ = true;
     return;
   }
-  const int first = keep_ ? Split(cell, node) : -1;
+  const int first = Split(cell, node);
   if (kept.empty()) return;
-  for (int child = 0; child < 4; ++child)
-    Refine(Child(cell, child), first < 0 ? -1 : first + child, features, kept);
+  for (int child = 0; child < 4; ++child) Refine(Child(cell, child), first + child, features, kept);
 }
 
 // From the finest level up: the eight neighbours of a split cell are cells too, split or not.

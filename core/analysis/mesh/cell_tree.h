@@ -57,8 +57,9 @@ struct TreeCell {
 class CellTree {
  public:
   // The grid lines are xs and ys, `step` apart. Cells are split no deeper than `max_level`. Neighbours,
-  // across a side or a corner, differ by one level at most. No more than `most_splits` cells are split
-  // for the features: beyond, the tree is left unfinished and says that it overflowed.
+  // across a side or a corner, differ by one level at most. No more than `most_splits` cells are split,
+  // for the features and for the balance between neighbours: beyond, the tree says that it overflowed, and
+  // it is left unfinished where the features alone split more.
   CellTree(const std::vector<double>& xs, const std::vector<double>& ys, double step,
            const std::vector<SizeFeature>& features, int max_level, int most_splits);
 
@@ -72,7 +73,7 @@ class CellTree {
   CellTree(const std::vector<double>& xs, const std::vector<double>& ys, double step,
            const std::vector<SizeFeature>& features, const NearFeatures& near, int max_level,
            int most_splits);
-  // Whether the features would split more than `most_splits` cells, found without keeping the tree.
+  // Whether the features and the balance would split more than `most_splits` cells.
   static bool SplitsMoreThan(const std::vector<double>& xs, const std::vector<double>& ys, double step,
                              const std::vector<SizeFeature>& features, const NearFeatures& near,
                              int max_level, int most_splits);
@@ -96,9 +97,6 @@ class CellTree {
   std::int64_t FinestRows() const { return (static_cast<std::int64_t>(ys_.size()) - 1) << depth_; }
 
  private:
-  CellTree(const std::vector<double>& xs, const std::vector<double>& ys, double step,
-           const std::vector<SizeFeature>& features, const NearFeatures& near, int max_level, int most_splits,
-           bool keep);
   bool IsSplit(const TreeCell& cell) const;
   bool Exists(const TreeCell& cell) const;
   // The cell's node, -1 for a cell within a leaf; and that of a grid cell.
@@ -124,7 +122,6 @@ class CellTree {
   int most_splits_;
   int splits_ = 0;
   bool overflowed_ = false;
-  bool keep_ = true;
   int depth_ = 0;
   // The grid's cells row by row, then the children of the split cells, four at a time: the first child of
   // each, or -1 for a leaf.
