@@ -14,12 +14,15 @@ namespace kalvo {
 namespace {
 
 // Near a circle or arc a cell is at most 1/8 of its radius, which brings the peak at a hole within a few
-// per cent. A cell nearer to it than `kCurveReach` of its sides is split, as far as the cells are as large
-// as the radius; beyond, where the stress about a hole has faded, they grow as fast as their neighbours let
-// them, and a hole far smaller than the cells costs a few of them for each level between.
+// per cent. In a plate a cell nearer to it than `kCurveReach` of its sides is split, as far as the cells are
+// as large as the radius; beyond, where the stress about a hole has faded, they grow as fast as their
+// neighbours let them, and a hole far smaller than the cells costs a few of them for each level between.
+// A twisted section, whose error a curved boundary spreads over the whole section, has them within `kReach`
+// cells and a quarter of the radius more, graded all the way.
 constexpr double kCellsPerRadius = 8;
 constexpr double kCurveReach = 1.5;
 constexpr double kReach = 2.5;
+constexpr double kTwistedCurveReach = 0.25;
 // A curve drawn as a polygon, whose corners raise the peak at a sharp tip, has its cells within `kReach`
 // of their sides and a quarter of its radius more.
 constexpr double kDrawnCurveReach = 0.25;
@@ -141,11 +144,12 @@ void AddCurves(const ContourPieces& all, double step, bool rounds, std::vector<S
     if (radius / kCellsPerRadius < step) {
       features.push_back({.entity = piece.entity,
                           .size = radius / kCellsPerRadius,
-                          .reach_cells = kCurveReach,
+                          .reach_cells = rounds ? kReach : kCurveReach,
+                          .reach = rounds ? kTwistedCurveReach * radius : 0,
                           .scale = radius,
                           .contour = piece.contour,
                           .hole = HoleOf(piece),
-                          .graded_to = radius});
+                          .graded_to = rounds ? HUGE_VAL : radius});
     }
     if (rounds && radius / kCellsPerRoundRadius < step) {
       features.push_back({.entity = piece.entity,
