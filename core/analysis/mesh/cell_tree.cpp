@@ -29,6 +29,19 @@ double SubPosition(const std::vector<double>& positions, int level, std::int64_t
                                static_cast<double>(index & (parts - 1)) / static_cast<double>(parts);
 }
 
+// Of the cells of that level within the grid cell `line`, the last whose lower line lies at or before the
+// coordinate.
+std::int64_t FinestIndexWithin(const std::vector<double>& positions, int level, int line, double coordinate) {
+  const std::int64_t parts = std::int64_t{1} << level, first = line * parts;
+  const double fraction = (coordinate - positions[line]) / (positions[line + 1] - positions[line]);
+  std::int64_t index =
+      fraction >= 0 ? static_cast<std::int64_t>(std::min(static_cast<double>(parts - 1), fraction * parts))
+                    : 0;
+  while (index > 0 && coordinate < SubPosition(positions, level, first + index)) --index;
+  while (index + 1 < parts && coordinate >= SubPosition(positions, level, first + index + 1)) ++index;
+  return index;
+}
+
 }  // namespace
 
 int CellIndex(const std::vector<double>& positions, double coordinate) {
@@ -53,23 +66,24 @@ double SizeFeature::Distance(Point2D point) const {
   return SegmentDistance(segment, point);
 }
 
+double SizeFeature::ReachOf(double cell) const {
+  const double graded = std::max(graded_to, size);
+  if (cell <= graded) return reach_cells * cell + reach;
+  return reach_cells * graded + reach + kDescendantReach * cell;
+}
+
 Box2D SizeFeature::Bounds() const {
   return entity ? EntityBounds(*entity) : BoxAround(segment.p1, segment.p2);
 }
 
 CellTree::CellTree(const std::vector<double>& xs, const std::vector<double>& ys, double step,
                    const std::vector<SizeFeature>& features, int max_level, int most_splits)
-    : CellTree(xs, ys, step, features, FeaturesNear(xs, ys, step, features), max_level, most_splits, true) {}
-
-CellTree::CellTree(const std::vector<double>& xs, const std::vector<double>& ys, double step,
-                   const std::vector<SizeFeature>& features, const NearFeatures& near, int max_level,
-                   int most_splits)
-    : CellTree(xs, ys, step, features, near, max_level, most_splits, true) {}
+    : CellTree(xs, ys, step, features, FeaturesNear(xs, ys, step, features), max_level, most_splits) {}
 
 bool CellTree::SplitsMoreThan(const std::vector<double>& xs, const std::vector<double>& ys, double step,
                               const std::vector<SizeFeature>& features, const NearFeatures& near,
                               int max_level, int most_splits) {
-  return CellTree(xs, ys, step, features, near, max_level, most_splits, false).overflowed();
+  return CellTree(xs, ys, step, features, near, max_level, most_splits).overflowed();
 }
 
 // Each grid cell gets the features within reach of it or of any of its descendants.
@@ -80,7 +94,7 @@ CellTree::NearFeatures CellTree::FeaturesNear(const std::vector<double>& xs, con
   for (int i = 0; i < std::ssize(features); ++i) {
     const SizeFeature& feature = features[i];
     if (!(feature.size < step) || feature.levels <= 0) continue;
-    const double reach = feature.reach_cells * step + feature.reach + kDescendantReach * step;
+    const double reach = feature.ReachOf(step) + kDescendantReach * step;
     const Box2D box = feature.Bounds();
     const int first_column = CellIndex(xs, box.left - reach), last_column = CellIndex(xs, box.right + reach);
     const int first_row = CellIndex(ys, box.bottom - reach), last_row = CellIndex(ys, box.top + reach);
@@ -97,28 +111,31 @@ CellTree::NearFeatures CellTree::FeaturesNear(const std::vector<double>& xs, con
   return cells;
 }
 
-// Without keeping the split cells, only their count: balancing splits more, never fewer.
 CellTree::CellTree(const std::vector<double>& xs, const std::vector<double>& ys, double step,
                    const std::vector<SizeFeature>& features, const NearFeatures& near, int max_level,
-                   int most_splits, bool keep)
+                   int most_splits)
     : xs_(xs),
       ys_(ys),
       step_(step),
       max_level_(max_level),
       most_splits_(most_splits),
-      keep_(keep),
       split_(max_level + 1),
       kept_(max_level + 1) {
   if (xs.size() < 2 || ys.size() < 2) return;
+  first_child_.assign((xs.size() - 1) * (ys.size() - 1), -1);
   for (const auto& [key, indices] : near) {
     if (overflowed_) return;
-    Refine({0, static_cast<int>(key >> 32), static_cast<int>(static_cast<std::uint32_t>(key))}, features,
-           indices);
+    const int column = static_cast<int>(key >> 32), row = static_cast<int>(static_cast<std::uint32_t>(key));
+    Refine({0, column, row}, GridNode(column, row), features, indices);
   }
-  if (keep_) Balance();
+  // Grading a small feature's cells out to the grid's is the balance's work as much as the features'.
+  Balance();
+  std::size_t splits = 0;
+  for (const std::vector<TreeCell>& level : split_) splits += level.size();
+  if (splits > static_cast<std::size_t>(most_splits_)) overflowed_ = true;
 }
 
-void CellTree::Refine(const TreeCell& cell, const std::vector<SizeFeature>& features,
+void CellTree::Refine(const TreeCell& cell, int node, const std::vector<SizeFeature>& features,
                       const std::vector<int>& near) {
   if (cell.level >= max_level_) return;
   const double size = SizeOf(cell);
@@ -135,12 +152,11 @@ void CellTree::Refine(const TreeCell& cell, const std::vector<SizeFeature>& feat
       continue;
     }
     const double distance = feature.Distance(centre);
-    if (cell.level < feature.levels && size > feature.size &&
-        distance < feature.reach_cells * size + feature.reach) {
+    if (cell.level < feature.levels && size > feature.size && distance < feature.ReachOf(size)) {
       split = true;
     }
     if (cell.level + 1 < feature.levels && size / 2 > feature.size &&
-        distance < feature.reach_cells * size / 2 + feature.reach + kDescendantReach * size) {
+        distance < feature.ReachOf(size / 2) + kDescendantReach * size) {
       kept.push_back(index);
     }
   }
@@ -149,18 +165,17 @@ void CellTree::Refine(const TreeCell& cell, const std::vector<SizeFeature>& feat
     overflowed_ = true;
     return;
   }
-  if (keep_) Split(cell);
+  const int first = Split(cell, node);
   if (kept.empty()) return;
-  for (int child = 0; child < 4; ++child) Refine(Child(cell, child), features, kept);
+  for (int child = 0; child < 4; ++child) Refine(Child(cell, child), first + child, features, kept);
 }
 
 // From the finest level up: the eight neighbours of a split cell are cells too, split or not.
 void CellTree::Balance() {
   for (int level = depth_ - 1; level >= 1; --level) {
-    const std::vector<std::int64_t> cells(split_[level].begin(), split_[level].end());
-    for (std::int64_t key : cells) {
-      const int column = static_cast<int>(key >> 32);
-      const int row = static_cast<int>(static_cast<std::uint32_t>(key));
+    const std::size_t count = split_[level].size();
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto [_, column, row] = split_[level][i];
       for (int dc = -1; dc <= 1; ++dc) {
         for (int dr = -1; dr <= 1; ++dr) {
           TreeCell neighbour = {level, column + dc, row + dr};
@@ -171,7 +186,7 @@ void CellTree::Balance() {
             ancestors.push_back(up);
             if (up.level == 0) break;
           }
-          for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) Split(*it);
+          for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) Split(*it, NodeOf(*it));
         }
       }
     }
@@ -184,12 +199,27 @@ bool CellTree::Exists(const TreeCell& cell) const {
 }
 
 bool CellTree::IsSplit(const TreeCell& cell) const {
-  return cell.level < std::ssize(split_) && split_[cell.level].contains(Key(cell.column, cell.row));
+  const int node = NodeOf(cell);
+  return node >= 0 && first_child_[node] >= 0;
 }
 
-void CellTree::Split(const TreeCell& cell) {
-  split_[cell.level].insert(Key(cell.column, cell.row));
+int CellTree::NodeOf(const TreeCell& cell) const {
+  int node = GridNode(cell.column >> cell.level, cell.row >> cell.level);
+  for (int level = cell.level - 1; level >= 0 && node >= 0; --level) {
+    const int first = first_child_[node];
+    node = first < 0 ? -1 : first + 2 * (cell.column >> level & 1) + (cell.row >> level & 1);
+  }
+  return node;
+}
+
+int CellTree::Split(const TreeCell& cell, int node) {
+  if (first_child_[node] >= 0) return first_child_[node];
+  const int first = static_cast<int>(first_child_.size());
+  first_child_[node] = first;
+  first_child_.resize(first_child_.size() + 4, -1);
+  split_[cell.level].push_back(cell);
   depth_ = std::max(depth_, cell.level + 1);
+  return first;
 }
 
 Box2D CellTree::BoxOf(const TreeCell& cell) const {
@@ -197,13 +227,19 @@ Box2D CellTree::BoxOf(const TreeCell& cell) const {
           SubPosition(xs_, cell.level, cell.column + 1), SubPosition(ys_, cell.level, cell.row)};
 }
 
+// The finest level's lines are those of every coarser one: the point's cell of that level within the grid
+// cell tells on which side of each coarser line it lies.
 TreeCell CellTree::LeafAt(Point2D point) const {
   TreeCell cell = {0, CellIndex(xs_, point.x), CellIndex(ys_, point.y)};
-  while (IsSplit(cell)) {
-    const int column = 2 * cell.column, row = 2 * cell.row;
-    const bool right = point.x >= SubPosition(xs_, cell.level + 1, column + 1);
-    const bool up = point.y >= SubPosition(ys_, cell.level + 1, row + 1);
-    cell = {cell.level + 1, column + right, row + up};
+  if (first_child_.empty()) return cell;
+  int first = first_child_[GridNode(cell.column, cell.row)];
+  if (first < 0) return cell;
+  const std::int64_t column = FinestIndexWithin(xs_, depth_, cell.column, point.x);
+  const std::int64_t row = FinestIndexWithin(ys_, depth_, cell.row, point.y);
+  for (int shift = depth_ - 1; first >= 0; --shift) {
+    const int right = static_cast<int>(column >> shift & 1), up = static_cast<int>(row >> shift & 1);
+    cell = {cell.level + 1, 2 * cell.column + right, 2 * cell.row + up};
+    first = first_child_[first + 2 * right + up];
   }
   return cell;
 }
@@ -213,20 +249,22 @@ std::vector<TreeCell> CellTree::LeavesIn(const Box2D& box) const {
   if (xs_.size() < 2 || ys_.size() < 2) return leaves;
   for (int column = CellIndex(xs_, box.left); column <= CellIndex(xs_, box.right); ++column) {
     for (int row = CellIndex(ys_, box.bottom); row <= CellIndex(ys_, box.top); ++row) {
-      AddLeavesIn({0, column, row}, box, leaves);
+      AddLeavesIn({0, column, row}, GridNode(column, row), box, leaves);
     }
   }
   return leaves;
 }
 
-void CellTree::AddLeavesIn(const TreeCell& cell, const Box2D& box, std::vector<TreeCell>& leaves) const {
+void CellTree::AddLeavesIn(const TreeCell& cell, int node, const Box2D& box,
+                           std::vector<TreeCell>& leaves) const {
   const Box2D own = BoxOf(cell);
   if (own.right < box.left || own.left > box.right || own.top < box.bottom || own.bottom > box.top) return;
-  if (!IsSplit(cell)) {
+  const int first = first_child_[node];
+  if (first < 0) {
     leaves.push_back(cell);
     return;
   }
-  for (int child = 0; child < 4; ++child) AddLeavesIn(Child(cell, child), box, leaves);
+  for (int child = 0; child < 4; ++child) AddLeavesIn(Child(cell, child), first + child, box, leaves);
 }
 
 Point2D CellTree::FinestPoint(std::int64_t column, std::int64_t row) const {

@@ -2,8 +2,8 @@
 // the drawing that are smaller than a cell: the size that the triangles should have at each point.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -13,6 +13,8 @@ namespace kalvo {
 
 // Something of the drawing that asks for cells no larger than `size` near it: cells whose centre lies
 // nearer to it than `reach_cells` of their own sides and `reach` more are split, at most `levels` times.
+// Cells larger than `graded_to` are split only where they hold points that cells of that size would reach:
+// beyond, the cells grow as fast as their neighbours let them.
 struct SizeFeature {
   // The distance is measured to the entity, or else to the segment (a point where its ends meet).
   const Entity* entity = nullptr;
@@ -30,8 +32,11 @@ struct SizeFeature {
   int contour = -1;  // that it belongs to
   // A hole that is a circle: no cell wholly within it is split for the feature.
   Circle2D hole;
+  double graded_to = HUGE_VAL;
 
   double Distance(Point2D point) const;
+  // How near to it the centre of a cell of that side is split.
+  double ReachOf(double cell) const;
   Box2D Bounds() const;
 };
 
@@ -52,8 +57,9 @@ struct TreeCell {
 class CellTree {
  public:
   // The grid lines are xs and ys, `step` apart. Cells are split no deeper than `max_level`. Neighbours,
-  // across a side or a corner, differ by one level at most. No more than `most_splits` cells are split
-  // for the features: beyond, the tree is left unfinished and says that it overflowed.
+  // across a side or a corner, differ by one level at most. No more than `most_splits` cells are split,
+  // for the features and for the balance between neighbours: beyond, the tree says that it overflowed, and
+  // it is left unfinished where the features alone split more.
   CellTree(const std::vector<double>& xs, const std::vector<double>& ys, double step,
            const std::vector<SizeFeature>& features, int max_level, int most_splits);
 
@@ -67,7 +73,7 @@ class CellTree {
   CellTree(const std::vector<double>& xs, const std::vector<double>& ys, double step,
            const std::vector<SizeFeature>& features, const NearFeatures& near, int max_level,
            int most_splits);
-  // Whether the features would split more than `most_splits` cells, found without keeping the tree.
+  // Whether the features and the balance would split more than `most_splits` cells.
   static bool SplitsMoreThan(const std::vector<double>& xs, const std::vector<double>& ys, double step,
                              const std::vector<SizeFeature>& features, const NearFeatures& near,
                              int max_level, int most_splits);
@@ -91,17 +97,19 @@ class CellTree {
   std::int64_t FinestRows() const { return (static_cast<std::int64_t>(ys_.size()) - 1) << depth_; }
 
  private:
-  CellTree(const std::vector<double>& xs, const std::vector<double>& ys, double step,
-           const std::vector<SizeFeature>& features, const NearFeatures& near, int max_level, int most_splits,
-           bool keep);
   bool IsSplit(const TreeCell& cell) const;
   bool Exists(const TreeCell& cell) const;
-  void Split(const TreeCell& cell);
-  void Refine(const TreeCell& cell, const std::vector<SizeFeature>& features, const std::vector<int>& near);
+  // The cell's node, -1 for a cell within a leaf; and that of a grid cell.
+  int NodeOf(const TreeCell& cell) const;
+  int GridNode(int column, int row) const { return row * (static_cast<int>(xs_.size()) - 1) + column; }
+  // Splits the cell of the node, and returns the node of its first child.
+  int Split(const TreeCell& cell, int node);
+  void Refine(const TreeCell& cell, int node, const std::vector<SizeFeature>& features,
+              const std::vector<int>& near);
   void Balance();
   template <class F>
-  bool ForEachLeafOf(const TreeCell& cell, F& f) const;
-  void AddLeavesIn(const TreeCell& cell, const Box2D& box, std::vector<TreeCell>& leaves) const;
+  bool ForEachLeafOf(const TreeCell& cell, int node, F& f) const;
+  void AddLeavesIn(const TreeCell& cell, int node, const Box2D& box, std::vector<TreeCell>& leaves) const;
   static TreeCell Parent(const TreeCell& cell) { return {cell.level - 1, cell.column >> 1, cell.row >> 1}; }
   static TreeCell Child(const TreeCell& cell, int child) {
     return {cell.level + 1, 2 * cell.column + child / 2, 2 * cell.row + child % 2};
@@ -114,26 +122,29 @@ class CellTree {
   int most_splits_;
   int splits_ = 0;
   bool overflowed_ = false;
-  bool keep_ = true;
   int depth_ = 0;
-  std::vector<std::unordered_set<std::int64_t>> split_;  // by level
-  std::vector<std::vector<int>> kept_;                   // by level, while the tree is refined
+  // The grid's cells row by row, then the children of the split cells, four at a time: the first child of
+  // each, or -1 for a leaf.
+  std::vector<int> first_child_;
+  std::vector<std::vector<TreeCell>> split_;  // by level
+  std::vector<std::vector<int>> kept_;        // by level, while the tree is refined
 };
 
 template <class F>
 void CellTree::ForEachLeaf(F f) const {
   for (int row = 0; row + 1 < static_cast<int>(ys_.size()); ++row) {
     for (int column = 0; column + 1 < static_cast<int>(xs_.size()); ++column) {
-      if (!ForEachLeafOf({0, column, row}, f)) return;
+      if (!ForEachLeafOf({0, column, row}, GridNode(column, row), f)) return;
     }
   }
 }
 
 template <class F>
-bool CellTree::ForEachLeafOf(const TreeCell& cell, F& f) const {
-  if (!IsSplit(cell)) return f(cell);
+bool CellTree::ForEachLeafOf(const TreeCell& cell, int node, F& f) const {
+  const int first = first_child_[node];
+  if (first < 0) return f(cell);
   for (int child = 0; child < 4; ++child) {
-    if (!ForEachLeafOf(Child(cell, child), f)) return false;
+    if (!ForEachLeafOf(Child(cell, child), first + child, f)) return false;
   }
   return true;
 }

@@ -282,12 +282,21 @@ class ChordPolygon {
   // Whether a point of the grid cell may lie inside: false for a cell that no chord meets, outside.
   bool MayHoldMaterial(int column, int row) const { return state_[Index(column, row)] != kOutside; }
 
-  // Of a point in the grid cell.
-  bool Inside(int column, int row, Point2D point) const {
+  // Of a point in the grid cell. The way from the cell's centre runs along the cell's middle line and then
+  // along the line of the point: each line's crossings with the cell's chords are found once, and the many
+  // points of a finely split cell count theirs by halving.
+  bool Inside(int column, int row, Point2D point) {
     const int cell = Index(column, row);
     const char state = state_[cell];
     if (state == kInside || state == kOutside) return state == kInside;
-    return (state == kMetInside) != CrossesOddly(Centre(cell), point, cell, -1);
+    const Point2D centre = Centre(cell);
+    LineCrossings& crossings = crossings_[cell];
+    if (!crossings.middle) crossings.middle = Crossings(cell, centre.y, false);
+    auto [along, added] = crossings.columns.try_emplace(point.x);
+    if (added) along->second = Crossings(cell, point.x, true);
+    const std::ptrdiff_t count =
+        CountWithin(*crossings.middle, centre.x, point.x) + CountWithin(along->second, centre.y, point.y);
+    return (state == kMetInside) != (count % 2 == 1);
   }
 
  private:
@@ -315,14 +324,33 @@ class ChordPolygon {
   }
 
   static bool CrossesLeg(const Line2D& chord, Point2D from, Point2D to, bool vertical) {
-    if (vertical) {
-      return CrossesLeg({SwapAxes(chord.p1), SwapAxes(chord.p2)}, SwapAxes(from), SwapAxes(to), false);
-    }
-    if (from.x == to.x) return false;
-    const double y = from.y;
-    if ((chord.p1.y > y) == (chord.p2.y > y)) return false;
-    const double x = chord.p1.x + (y - chord.p1.y) * (chord.p2.x - chord.p1.x) / (chord.p2.y - chord.p1.y);
-    return from.x < to.x ? from.x < x && x <= to.x : to.x <= x && x < from.x;
+    if (vertical) return CrossesLeg(Swapped(chord), SwapAxes(from), SwapAxes(to), false);
+    const std::optional<double> x = Crossing(chord, from.y);
+    return x && Within(*x, from.x, to.x);
+  }
+  static Line2D Swapped(const Line2D& chord) { return {SwapAxes(chord.p1), SwapAxes(chord.p2)}; }
+  // Where the chord crosses the line of constant y, for a chord with an end on either side.
+  static std::optional<double> Crossing(const Line2D& chord, double y) {
+    if ((chord.p1.y > y) == (chord.p2.y > y)) return std::nullopt;
+    return chord.p1.x + (y - chord.p1.y) * (chord.p2.x - chord.p1.x) / (chord.p2.y - chord.p1.y);
+  }
+  // Beyond the start of a leg and up to its end.
+  static bool Within(double x, double from, double to) {
+    return from < to ? from < x && x <= to : to <= x && x < from;
+  }
+  static std::ptrdiff_t CountWithin(const std::vector<double>& sorted, double from, double to) {
+    if (from < to) return std::ranges::upper_bound(sorted, to) - std::ranges::upper_bound(sorted, from);
+    return std::ranges::lower_bound(sorted, from) - std::ranges::lower_bound(sorted, to);
+  }
+  // The crossings of the cell's chords with the line of constant y, or of constant x, in order.
+  std::vector<double> Crossings(int cell, double at, bool vertical) const {
+    std::vector<double> crossings;
+    ForChords(cell, -1, [&](const Line2D& chord) {
+      if (const std::optional<double> crossing = Crossing(vertical ? Swapped(chord) : chord, at))
+        crossings.push_back(*crossing);
+    });
+    std::ranges::sort(crossings);
+    return crossings;
   }
 
   template <class F>
@@ -355,6 +383,12 @@ class ChordPolygon {
   std::vector<char> state_;
   std::unordered_map<int, std::pair<int, int>> chords_of_;  // by cell: first and count in chords_
   std::vector<int> chords_;
+  // By cell: the crossings of its middle line, and of the lines of constant x through its points.
+  struct LineCrossings {
+    std::optional<std::vector<double>> middle;
+    std::unordered_map<double, std::vector<double>> columns;
+  };
+  std::unordered_map<int, LineCrossings> crossings_;
 };
 
 // The corners of the cells that may hold material, apart from the contours.
@@ -372,8 +406,8 @@ struct CellCornerList {
   bool complete = true;
 };
 
-CellCornerList CellCorners(const CellTree& tree, const ChordPolygon& polygon,
-                           const std::vector<Line2D>& chords, int most) {
+CellCornerList CellCorners(const CellTree& tree, ChordPolygon& polygon, const std::vector<Line2D>& chords,
+                           int most) {
   CellCornerList result;
   std::vector<CellCorner>& corners = result.corners;
   std::unordered_map<std::int64_t, int> index;
@@ -668,7 +702,7 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
     fits = false;
     if (tree.overflowed()) return Mesh();
     const BoundaryLayout layout = LayOutBoundary(pieces, meshed, tree, sizes, *box);
-    const ChordPolygon polygon(drawing, layout, xs, ys);
+    ChordPolygon polygon(drawing, layout, xs, ys);
     const int room =
         std::min(limits.nodes, limits.triangles / 2) - static_cast<int>(layout.nodes.nodes().size()) / 2;
     const CellCornerList corners = CellCorners(tree, polygon, layout.chords, 4 * room);
@@ -760,7 +794,7 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
     }
     const RefinementLimits sizes = {.smallest_angle = smallest_angle, .size_factor = kSizeFactor};
     const BoundaryLayout layout = LayOutBoundary(pieces, meshed, tree, sizes, *box);
-    const ChordPolygon polygon(drawing, layout, xs, ys);
+    ChordPolygon polygon(drawing, layout, xs, ys);
     const int boundary_nodes = static_cast<int>(layout.nodes.nodes().size());
     const int room = std::min(limits.nodes, limits.triangles / 2) - boundary_nodes / 2;
     CellCornerList corners;

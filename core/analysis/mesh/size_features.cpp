@@ -14,10 +14,18 @@ namespace kalvo {
 namespace {
 
 // Near a circle or arc a cell is at most 1/8 of its radius, which brings the peak at a hole within a few
-// per cent; `kReach` cells and a quarter of the radius around it.
+// per cent. In a plate a cell nearer to it than `kCurveReach` of its sides is split, as far as the cells are
+// as large as the radius; beyond, where the stress about a hole has faded, they grow as fast as their
+// neighbours let them, and a hole far smaller than the cells costs a few of them for each level between.
+// A twisted section, whose error a curved boundary spreads over the whole section, has them within `kReach`
+// cells and a quarter of the radius more, graded all the way.
 constexpr double kCellsPerRadius = 8;
+constexpr double kCurveReach = 1.5;
 constexpr double kReach = 2.5;
-constexpr double kArcReach = 0.25;
+constexpr double kTwistedCurveReach = 0.25;
+// A curve drawn as a polygon, whose corners raise the peak at a sharp tip, has its cells within `kReach`
+// of their sides and a quarter of its radius more.
+constexpr double kDrawnCurveReach = 0.25;
 // A twisted section's circle or arc of less than 24 cells radius has the cells within a radius of it split
 // once: the error of the stress function, which the curved boundary spreads over the whole section, falls
 // to a quarter, and with it that of a drawn round's torsional stiffness.
@@ -136,11 +144,12 @@ void AddCurves(const ContourPieces& all, double step, bool rounds, std::vector<S
     if (radius / kCellsPerRadius < step) {
       features.push_back({.entity = piece.entity,
                           .size = radius / kCellsPerRadius,
-                          .reach_cells = kReach,
-                          .reach = kArcReach * radius,
+                          .reach_cells = rounds ? kReach : kCurveReach,
+                          .reach = rounds ? kTwistedCurveReach * radius : 0,
                           .scale = radius,
                           .contour = piece.contour,
-                          .hole = HoleOf(piece)});
+                          .hole = HoleOf(piece),
+                          .graded_to = rounds ? HUGE_VAL : radius});
     }
     if (rounds && radius / kCellsPerRoundRadius < step) {
       features.push_back({.entity = piece.entity,
@@ -163,7 +172,8 @@ void AddSmallContours(const ContourPieces& all, double step, std::vector<SizeFea
                           .reach_cells = kReach,
                           .scale = contour.size,
                           .contour = all.pieces[i].contour,
-                          .hole = HoleOf(all.pieces[i])});
+                          .hole = HoleOf(all.pieces[i]),
+                          .graded_to = contour.size / 2});
     }
   }
 }
@@ -232,7 +242,7 @@ void AddPolylines(const ContourPieces& all, double step, bool rounds, std::vecto
     features.push_back({.segment = {corner, corner},
                         .size = radius / kCellsPerRadius,
                         .reach_cells = kReach,
-                        .reach = kArcReach * radius,
+                        .reach = kDrawnCurveReach * radius,
                         .scale = radius,
                         .contour = piece.contour});
   }

@@ -103,6 +103,27 @@ TEST(Mesh, SplitsItsCellsWithinTheLimits) {
   }
 }
 
+// A hole far smaller than the plate's cells has cells of an eighth of its radius along its circle, graded out
+// to the plate's: a second one at the other end costs no more triangles than the plain strip has, so that
+// the two holes take at most 1.5 times the triangles of one, and the time with them.
+TEST(Mesh, ATinyHoleCostsNoMoreThanThePlainStrip) {
+  const Drawing plain = Rectangle(100, 20);
+  const Drawing one = WithHole(plain, {{5, 10}, 0.02});
+  const Drawing two = WithHole(one, {{95, 10}, 0.02});
+  const double step = mesh_checks::TaskStep(plain, 2103, 2);
+  std::vector<Mesh> meshes;
+  for (const Drawing* drawing : {&plain, &one, &two}) {
+    Progress progress;
+    meshes.push_back(GenerateMesh(*drawing, step, progress, {32767 / 2, 32767 / 3}));
+    mesh_checks::ExpectSoundMesh(*drawing, meshes.back());
+  }
+  EXPECT_LE(meshes[2].triangles.size() - meshes[1].triangles.size(), meshes[0].triangles.size());
+  for (int hole : {0, 1}) {
+    EXPECT_GE(std::ranges::count(meshes[2].nodes, kFirstHoleMarker + hole, &MeshNode::marker), 2 * kPi * 8)
+        << hole;
+  }
+}
+
 // Lines laid by adding 0.1 again and again are not quite 0.1 apart: the cell of a coordinate is still that of
 // the last line at or below it, and the first or last cell beyond them.
 TEST(Mesh, FindsTheGridCellOfACoordinate) {
