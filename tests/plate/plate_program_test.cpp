@@ -550,17 +550,19 @@ TEST_F(FineGeometry, AnEllipseDrawnAsAPolygonGetsItsPeak) {
 // 200 x 200 with 16 holes of radius 1 at a pitch of 50, or 100 of radius 1.5 at a pitch of 20: each hole is
 // meshed, the whole within what an archive holds, and the file brings the same mesh back, though it has more
 // stresses than its count can hold. The peaks are those of converged fine meshes of quadratic elements; the
-// hundred holes stay 12 % short of theirs, and the calculation says that the mesh at them is coarse.
+// sixteen holes have all the cells they ask for; the hundred stay short of their peak, and the calculation
+// says that the mesh at them is coarse.
 TEST_F(FineGeometry, APerforatedPlateIsCalculatedAndKeptWhole) {
   const struct {
     int count;
     double radius;
     double peak;
     double tolerance;
-  } plates[] = {{4, 1.0, 304.9, 0.03}, {10, 1.5, 312.3, 0.15}};
-  for (const auto& [count, radius, peak, tolerance] : plates) {
+    std::string_view message;
+  } plates[] = {{4, 1.0, 304.9, 0.03, ""}, {10, 1.5, 312.3, 0.15, kCoarseMesh}};
+  for (const auto& [count, radius, peak, tolerance, message] : plates) {
     const Drawing plate = Perforated(count, radius);
-    Open(plate, Pulled(plate), kCoarseMesh);
+    Open(plate, Pulled(plate), message);
     ASSERT_TRUE(program.results().IsVisible()) << count;
     EXPECT_FALSE(MissesAHole(this->analysis.mesh, program.editor().drawing)) << count;
     EXPECT_NEAR(this->analysis.parameters.max_result / peak, 1, tolerance) << count;

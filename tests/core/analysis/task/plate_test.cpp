@@ -404,9 +404,8 @@ Drawing Perforated(int count, double radius) {
 
 // Where the features ask for more triangles than an archive holds (32,767, and 16,383 nodes of a plate), the
 // cells near the largest of them grow, but only as far as the count needs: the mesh that is kept fills most
-// of the room, and holes alike get alike meshes. The plate with the two close holes has all that it asks
-// for within the room. Sixteen holes fill a little less of it than the others: each coarsening quarters the
-// triangles at all of them at once, and the finer share between two coarsenings is found in a few trials.
+// of the room, and holes alike get alike meshes. The plate with the two close holes and the one with sixteen
+// holes have all that they ask for within the room.
 TEST(Tasks, ACoarsenedMeshFillsMostOfTheArchive) {
   const Drawing close =
       WithHole(WithHole(Rectangle(110, 92.2), {{46.25, 46.1}, 8.74}), {{56.58, 50.77}, 2.55});
@@ -418,14 +417,13 @@ TEST(Tasks, ACoarsenedMeshFillsMostOfTheArchive) {
     int nodes;
     int triangles;
     bool coarse;
-    double filled = 0.8;  // at least this share of the room, where coarse
   } cases[] = {
       {"two holes 0.047 apart, pulled", close, PulledAtOneEnd(close, 100), 16383, 32767, false},
       {"two holes 0.047 apart, twisted", close, Twisted(1e6), 32767, 32767, false},
       {"100 holes", hundred, PulledAtOneEnd(hundred, 100), 16383, 32767, true},
-      {"16 holes", sixteen, PulledAtOneEnd(sixteen, 100), 16383, 32767, true, 0.75},
+      {"16 holes", sixteen, PulledAtOneEnd(sixteen, 100), 16383, 32767, false},
   };
-  for (auto& [name, drawing, analysis, nodes, triangles, coarse, filled] : cases) {
+  for (auto& [name, drawing, analysis, nodes, triangles, coarse] : cases) {
     Calculate(drawing, analysis);
     const Mesh& mesh = analysis.mesh;
     EXPECT_EQ(mesh.coarse, coarse) << name;
@@ -433,7 +431,7 @@ TEST(Tasks, ACoarsenedMeshFillsMostOfTheArchive) {
                                  static_cast<double>(mesh.triangles.size()) / triangles);
     EXPECT_LE(used, 1) << name;
     if (coarse) {
-      EXPECT_GE(used, filled) << name << ": " << mesh.triangles.size() << " triangles, " << mesh.nodes.size()
+      EXPECT_GE(used, 0.8) << name << ": " << mesh.triangles.size() << " triangles, " << mesh.nodes.size()
                               << " nodes";
     }
     std::vector<int> on_hole(drawing.surface.inner.size());
@@ -472,7 +470,7 @@ struct RunPlate {
 };
 std::vector<RunPlate> RunPlates() {
   const Drawing holed = WithHole(Rectangle(100, 50), {{60, 25}, 8});
-  return {{"even", holed}, {"graded", WithHole(holed, {{25, 25}, 0.3})}, {"coarsened", Perforated(4, 1)}};
+  return {{"even", holed}, {"graded", WithHole(holed, {{25, 25}, 0.3})}, {"coarsened", Perforated(10, 1.5)}};
 }
 
 BoundaryPiece OnSide(const Drawing& plate, int side, double from, double to) {
