@@ -74,7 +74,9 @@ void PlateProgram::OnCommand(int id) {
   if (id == cmd::kToggleToolbar || id == cmd::kToggleRulers || id == cmd::kToggleStatusBar) {
     ReadEditorSettings(editor_);
   }
-  windows_.Refresh();
+  // A calculation changes nothing that the drawing shows; its results have a window of their own, and a
+  // large drawing is not drawn again for them.
+  if (id != command::kCalculate) windows_.Refresh();
 }
 
 void PlateProgram::ExecuteOwnCommand(int id) {

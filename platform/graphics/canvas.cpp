@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "platform/graphics/native.h"
@@ -196,9 +197,88 @@ void Canvas::Ellipse(Rect bounds) {
   painter.drawEllipse(QRectF(device_->Physical(bounds)).translated(shift));
 }
 
+// The image that a painter draws on, where pixels may be written to it directly: opaque 32-bit pixels
+// that only this painter uses, with no transformation and full opacity.
+QImage* DirectImage(QPainter& painter) {
+  QPaintDevice* target = painter.device();
+  if (!target || target->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(target);
+  const QImage::Format format = image->format();
+  const bool plain = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                     format == QImage::Format_ARGB32_Premultiplied;
+  if (!plain || !image->isDetached() || image->devicePixelRatio() != 1 || painter.opacity() != 1 ||
+      !painter.deviceTransform().isIdentity()) {
+    return nullptr;
+  }
+  return image;
+}
+
+// Fills a triangle of physical corners and draws its sides one pixel wide, all in one opaque colour,
+// as the toolkit does without smoothing: the pixels whose centres lie inside, and along each side from
+// corner to corner the pixel nearest to it in each row or column that it crosses.
+void PaintSolidTriangle(QImage& image, const std::array<QPoint, 3>& corners, QRgb color) {
+  const auto put = [&](int x, int y) { reinterpret_cast<QRgb*>(image.scanLine(y))[x] = color; };
+  const int top = std::min({corners[0].y(), corners[1].y(), corners[2].y()});
+  const int bottom = std::max({corners[0].y(), corners[1].y(), corners[2].y()});
+  for (int y = top; y < bottom; ++y) {
+    const double middle = y + 0.5;
+    double from = std::numeric_limits<double>::infinity(), to = -from;
+    for (int k = 0; k < 3; ++k) {
+      const QPoint a = corners[k], b = corners[(k + 1) % 3];
+      if ((a.y() < middle) == (b.y() < middle)) continue;
+      const double x = a.x() + (middle - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
+      from = std::min(from, x);
+      to = std::max(to, x);
+    }
+    if (!(from <= to)) continue;
+    const int first = static_cast<int>(std::ceil(from - 0.5));
+    const int last = static_cast<int>(std::ceil(to - 0.5)) - 1;
+    QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = first; x <= last; ++x) row[x] = color;
+  }
+  for (int k = 0; k < 3; ++k) {
+    const QPoint a = corners[k], b = corners[(k + 1) % 3];
+    const int dx = b.x() - a.x(), dy = b.y() - a.y();
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    put(a.x(), a.y());
+    for (int i = 1; i <= steps; ++i) {
+      // Exact in integers: the nearest pixel, halves rounded up.
+      const auto along = [&](int from, int delta) {
+        const long long twice = 2LL * delta * i + steps;
+        return from + static_cast<int>((twice >= 0 ? twice : twice - (2LL * steps - 1)) / (2LL * steps));
+      };
+      put(along(a.x(), dx), along(a.y(), dy));
+    }
+  }
+}
+
+// Whether a triangle is painted straight into the device's image: a solid colour with a thin outline of
+// the same colour, in the plain copy mode, inside the device and its clip.
+bool PaintsDirectly(CanvasDevice& device, const std::array<QPoint, 3>& corners) {
+  const CanvasState& state = device.state;
+  if (device.is_page || state.mode != DrawMode::kCopy || state.pen.style != LineStyle::kSolid ||
+      state.brush != state.pen.color || PenWidth(device) != 1) {
+    return false;
+  }
+  const QRect box = QRect(corners[0], corners[0])
+                        .united(QRect(corners[1], corners[1]))
+                        .united(QRect(corners[2], corners[2]));
+  if (!device.Bounds().contains(box)) return false;
+  if (state.clip && !(state.clip->rectCount() == 1 && state.clip->boundingRect().contains(box))) return false;
+  QImage* image = DirectImage(Prepare(device));
+  if (!image || !image->rect().contains(box)) return false;
+  PaintSolidTriangle(*image, corners, ToQt(state.pen.color).rgb());
+  return true;
+}
+
 void Canvas::Polygon(std::span<const Point> vertices) {
   // Smoothed edges would show as seams between the cells of a colour map.
   const CanvasState& state = device_->state;
+  if (vertices.size() == 3) {
+    const std::array corners = {device_->Physical(vertices[0]), device_->Physical(vertices[1]),
+                                device_->Physical(vertices[2])};
+    if (PaintsDirectly(*device_, corners)) return;
+  }
   const bool outlined = state.pen.style != LineStyle::kNone && state.brush != state.pen.color;
   const auto [painter, shift] = PrepareStroke(*device_, outlined);
   // The cells of a colour map are many and small: their corners stay off the heap.

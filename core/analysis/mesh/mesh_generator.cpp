@@ -410,9 +410,24 @@ CellCornerList CellCorners(const CellTree& tree, ChordPolygon& polygon, const st
                            int most) {
   CellCornerList result;
   std::vector<CellCorner>& corners = result.corners;
-  std::unordered_map<std::int64_t, int> index;
   const std::int64_t rows = tree.FinestRows() + 1;
   const auto key = [&](std::int64_t column, std::int64_t row) { return column * rows + row; };
+  // Each corner's place in the list by its key: in a plain array where the finest grid is small enough.
+  constexpr std::int64_t kMostArrayKeys = std::int64_t{1} << 21;
+  const std::int64_t keys = (tree.FinestColumns() + 1) * rows;
+  std::vector<int> array_index(keys <= kMostArrayKeys ? keys : 0, -1);
+  std::unordered_map<std::int64_t, int> map_index;
+  const auto find_or_add = [&](std::int64_t at, int added) {
+    if (array_index.empty()) return map_index.try_emplace(at, added).first->second;
+    int& found = array_index[at];
+    if (found < 0) found = added;
+    return found;
+  };
+  const auto find = [&](std::int64_t at) {
+    if (!array_index.empty()) return array_index[at];
+    const auto found = map_index.find(at);
+    return found == map_index.end() ? -1 : found->second;
+  };
   const auto corners_of = [&](const TreeCell& leaf) {
     const int shift = tree.depth() - leaf.level;
     const std::int64_t column = static_cast<std::int64_t>(leaf.column) << shift;
@@ -428,9 +443,10 @@ CellCornerList CellCorners(const CellTree& tree, ChordPolygon& polygon, const st
     if (!polygon.MayHoldMaterial(leaf.column >> leaf.level, leaf.row >> leaf.level)) return true;
     const double size = tree.SizeOf(leaf);
     for (const auto& [c, r] : corners_of(leaf)) {
-      const auto [found, added] = index.try_emplace(key(c, r), static_cast<int>(corners.size()));
-      if (!added) {
-        CellCorner& corner = corners[found->second];
+      const int next = static_cast<int>(corners.size());
+      const int found = find_or_add(key(c, r), next);
+      if (found != next) {
+        CellCorner& corner = corners[found];
         corner.size = std::min(corner.size, size);
         continue;
       }
@@ -453,9 +469,9 @@ CellCornerList CellCorners(const CellTree& tree, ChordPolygon& polygon, const st
     const Box2D box = {around.left - reach, around.top + reach, around.right + reach, around.bottom - reach};
     for (const TreeCell& leaf : tree.LeavesIn(box)) {
       for (const auto& [c, r] : corners_of(leaf)) {
-        const auto found = index.find(key(c, r));
-        if (found == index.end()) continue;
-        CellCorner& corner = corners[found->second];
+        const int found = find(key(c, r));
+        if (found < 0) continue;
+        CellCorner& corner = corners[found];
         if (corner.left_out) continue;
         // Nearer to the chord than to its box no point lies.
         const Point2D point = tree.FinestPoint(c, r);

@@ -286,16 +286,52 @@ bool ContoursTouch(const Drawing& drawing, const Contour& first, const Contour& 
 
 namespace {
 
-// Whether any contour of the surface, alone or with a later one, passes the test.
+// The box of a contour's pieces; none without a piece.
+std::optional<Box2D> ContourBox(const Drawing& drawing, const Contour& contour) {
+  std::optional<Box2D> box;
+  for (const Piece& piece : PiecesOf(drawing, contour)) box = box ? BoxUnion(*box, piece.box) : piece.box;
+  return box;
+}
+
+// Two contours whose boxes lie farther apart than this can neither cross nor touch: it exceeds the
+// touching gap of the two and every piece's tolerance.
+double FarEnough(const Box2D& box) {
+  const double size = std::max(box.Width(), box.Height());
+  const double reach =
+      std::max({std::abs(box.left), std::abs(box.right), std::abs(box.top), std::abs(box.bottom), size, 1.0});
+  return 2 * std::max(kTouchingShare * size, 1e-9 * reach);
+}
+
+bool FarApart(const Box2D& a, const Box2D& b) {
+  const double gap = std::max({a.left - b.right, b.left - a.right, a.bottom - b.top, b.bottom - a.top});
+  return gap > FarEnough(BoxUnion(a, b));
+}
+
+// Whether any contour of the surface, alone or with another, passes the test. Only contours whose boxes
+// come near each other are tested together: they are swept in the order of their boxes' left sides.
 template <class Test>
-bool AnyContourPair(const Surface& surface, Test test) {
-  std::vector<const Contour*> contours;
+bool AnyContourPair(const Drawing& drawing, const Surface& surface, Test test) {
+  struct Boxed {
+    const Contour* contour;
+    std::optional<Box2D> box;
+  };
+  std::vector<Boxed> contours;
+  std::optional<Box2D> all;
   for (const auto* list : {&surface.outer, &surface.inner}) {
-    for (const Contour& contour : *list) contours.push_back(&contour);
+    for (const Contour& contour : *list) {
+      const Boxed& boxed = contours.emplace_back(&contour, ContourBox(drawing, contour));
+      if (boxed.box) all = all ? BoxUnion(*all, *boxed.box) : *boxed.box;
+    }
   }
+  // A contour without pieces has nothing to cross or touch; the others by the left sides of their boxes.
+  std::erase_if(contours, [](const Boxed& boxed) { return !boxed.box; });
+  std::ranges::sort(contours, {}, [](const Boxed& boxed) { return boxed.box->left; });
+  const double far = all ? FarEnough(*all) : 0;
   for (std::size_t i = 0; i < contours.size(); ++i) {
-    for (std::size_t j = i; j < contours.size(); ++j) {
-      if (test(*contours[i], *contours[j])) return true;
+    const Box2D& box = *contours[i].box;
+    if (test(*contours[i].contour, *contours[i].contour)) return true;
+    for (std::size_t j = i + 1; j < contours.size() && contours[j].box->left <= box.right + far; ++j) {
+      if (!FarApart(box, *contours[j].box) && test(*contours[i].contour, *contours[j].contour)) return true;
     }
   }
   return false;
@@ -304,12 +340,12 @@ bool AnyContourPair(const Surface& surface, Test test) {
 }  // namespace
 
 bool SurfaceHasCrossing(const Drawing& drawing, const Surface& surface) {
-  return AnyContourPair(surface,
+  return AnyContourPair(drawing, surface,
                         [&](const Contour& a, const Contour& b) { return ContoursCross(drawing, a, b); });
 }
 
 bool SurfaceHasTouching(const Drawing& drawing, const Surface& surface) {
-  return AnyContourPair(surface,
+  return AnyContourPair(drawing, surface,
                         [&](const Contour& a, const Contour& b) { return ContoursTouch(drawing, a, b); });
 }
 

@@ -56,6 +56,50 @@ TEST(ContourChecks, ContoursTouchWhenNoMeshCouldPartThem) {
   }
 }
 
+// A plate of 200 x 150 with 300 holes of radius 3 at a pitch of 10, listed in an order that is not that of
+// their places, one hole moved or widened, and in some a slot between two rows that starts left of all but
+// the first column of holes. Every pair of contours, tested one by one, tells what the surface check must
+// find.
+TEST(ContourChecks, ManyHolesAreCheckedAsEveryPair) {
+  const struct {
+    const char* name;
+    Point2D at;
+    Circle2D changed;  // in place of the hole at `at`
+    bool slot;         // 181 x 2, from (15, 79), clear of the holes of radius 3
+  } cases[] = {
+      {"holes apart, and a slot", {105, 75}, {{105, 75}, 3}, true},
+      {"a hole across its right neighbour", {105, 75}, {{110, 75}, 3}, false},
+      {"a hole touching its upper neighbour", {105, 75}, {{105, 75}, 7}, false},
+      {"the last hole of a row touching the slot", {195, 75}, {{195, 75}, 4}, true},
+  };
+  for (const auto& [name, at, changed, slot] : cases) {
+    Drawing drawing;
+    drawing.surface.outer = {AddRectangle(drawing, {0, 0}, {200, 150})};
+    for (int k = 0; k < 300; ++k) {
+      const int column = (k * 7) % 20, row = k / 20;
+      Circle2D hole{{5.0 + 10 * column, 5.0 + 10 * row}, 3};
+      if (hole.centre == at) hole = changed;
+      drawing.surface.inner.push_back({drawing.Add(NewCircleEntity(hole))});
+    }
+    if (slot) drawing.surface.inner.push_back(AddRectangle(drawing, {15, 79}, {196, 81}));
+    std::vector<const Contour*> all;
+    for (const auto* list : {&drawing.surface.outer, &drawing.surface.inner}) {
+      for (const Contour& contour : *list) all.push_back(&contour);
+    }
+    bool cross = false, touch = false;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      for (std::size_t j = i; j < all.size(); ++j) {
+        cross = cross || ContoursCross(drawing, *all[i], *all[j]);
+        touch = touch || ContoursTouch(drawing, *all[i], *all[j]);
+      }
+    }
+    EXPECT_EQ(cross, std::string_view(name).find("across") != std::string_view::npos) << name;
+    EXPECT_EQ(touch, std::string_view(name).find("touch") != std::string_view::npos) << name;
+    EXPECT_EQ(SurfaceHasCrossing(drawing, drawing.surface), cross) << name;
+    EXPECT_EQ(SurfaceHasTouching(drawing, drawing.surface), touch) << name;
+  }
+}
+
 TEST(ContourChecks, AContourTouchesItselfOnlyAwayFromItsCorners) {
   Drawing drawing;
   const auto chain = [&](const std::vector<Point2D>& corners) {
