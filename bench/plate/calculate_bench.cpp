@@ -51,7 +51,7 @@ BENCHMARK_CAPTURE(SevrinCalculate, perforated_torsion, [](PlateUser& user) {
 void MeshGenerator(benchmark::State& state, Drawing (*drawing)(), bool rounds) {
   const Drawing shape = drawing();
   const double step = mesh_checks::TaskStep(shape, rounds ? 2903 : 2103, 2);
-  const MeshLimits limits = rounds ? MeshLimits{} : MeshLimits{32767 / 2, 32767 / 3};
+  const MeshLimits limits = rounds ? MeshLimits{} : MeshLimits{32767 / 2, 32767};
   Progress progress;
   std::size_t triangles = 0;
   for (auto _ : state)

@@ -432,7 +432,7 @@ TEST(Tasks, ACoarsenedMeshFillsMostOfTheArchive) {
     EXPECT_LE(used, 1) << name;
     if (coarse) {
       EXPECT_GE(used, 0.8) << name << ": " << mesh.triangles.size() << " triangles, " << mesh.nodes.size()
-                              << " nodes";
+                           << " nodes";
     }
     std::vector<int> on_hole(drawing.surface.inner.size());
     for (const MeshNode& node : mesh.nodes) {
