@@ -45,6 +45,9 @@ constexpr double kSameNode = 1e-9;
 // The fewest chords of a circle, and the largest turn of an arc's chord.
 constexpr int kFewestCircleChords = 8;
 constexpr double kLargestChordTurn = kPi / 4;
+// No point of a cell lies farther from its centre than this many of its sides: a feature nearer than that
+// may run through it.
+constexpr double kRunThroughReach = 0.7072;
 // Each split cell brings at least this many corners of cells into the material, even among many holes:
 // a tree with more splits than the room for corners over this does not fit.
 constexpr double kCornersPerSplit = 1.8;
@@ -585,7 +588,9 @@ Mesh MeshOfPlan(const MeshPlan& plan) {
 
 // Narrows the reach of the largest features that still split a cell, or, where it is as narrow as it goes,
 // lets their cells be twice as large; false when there is no such feature. `grown` is set where some
-// feature's cells grow beyond the coarsest that it bears.
+// feature's cells grow beyond the coarsest that it bears. A feature that holds its cells' size out to some
+// distance from it gives that up before its cells grow: from then on only the cells that it runs through
+// are split for it, and the balance grades those around them, so that the finest cells stay at the feature.
 bool Coarsen(std::vector<SizeFeature>& features, double step, bool& grown) {
   double largest = 0;
   for (const SizeFeature& feature : features) {
@@ -599,6 +604,10 @@ bool Coarsen(std::vector<SizeFeature>& features, double step, bool& grown) {
     } else if (feature.reach_cells > 1) {
       feature.reach = 0;
       feature.reach_cells = std::max(1.0, feature.reach_cells / 2);
+    } else if (std::isfinite(feature.graded_to)) {
+      feature.reach = 0;
+      feature.reach_cells = kRunThroughReach;
+      feature.graded_to = HUGE_VAL;
     } else {
       feature.reach = 0;
       feature.size *= 2;

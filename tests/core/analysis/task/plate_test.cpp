@@ -441,6 +441,26 @@ TEST(Tasks, ACoarsenedMeshFillsMostOfTheArchive) {
     if (on_hole.size() > 2) {
       EXPECT_LE(std::ranges::max(on_hole), std::ranges::min(on_hole) * 1.1) << name;
     }
+    if (coarse) {
+      // The room goes to the holes' edges: the triangles there are less than half as large as those from one
+      // to two radii out, which grow away from them as the cells do.
+      std::vector<Circle2D> holes;
+      for (const auto& hole : drawing.surface.inner) holes.push_back(*drawing.ShapeOf<Circle2D>(hole[0]));
+      double at_edge = 0, beyond = 0;
+      int at_edge_count = 0, beyond_count = 0;
+      for (const MeshTriangle& triangle : mesh.triangles) {
+        const auto [a, b, c] = mesh.Corners(triangle);
+        const Point2D centre = (a + b + c) / 3;
+        double out = HUGE_VAL;
+        for (const Circle2D& hole : holes)
+          out = std::min(out, (Distance(centre, hole.centre) - hole.radius) / hole.radius);
+        const double longest = std::max({Distance(a, b), Distance(b, c), Distance(c, a)});
+        if (out < 0.2) at_edge += longest, ++at_edge_count;
+        if (out > 1 && out < 2) beyond += longest, ++beyond_count;
+      }
+      ASSERT_GT(at_edge_count * beyond_count, 0) << name;
+      EXPECT_LT(at_edge / at_edge_count, beyond / beyond_count / 2) << name;
+    }
   }
 }
 
