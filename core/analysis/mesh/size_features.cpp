@@ -248,7 +248,9 @@ void AddPolylines(const ContourPieces& all, double step, bool rounds, std::vecto
   }
 }
 
-// Rays from points along every piece, into the material, to the next contour.
+// Rays from points along every piece, into the material, to the next contour. Between two contours the
+// material is a wall only where it is thinner than both are large: a small hole far from the side of a
+// plate, or from another hole, has nothing thin about it, and its own cells grade away from it.
 void AddWalls(const ContourPieces& all, const Box2D& box, double step, bool twisted,
               std::vector<SizeFeature>& features) {
   PieceBuckets buckets(all.pieces, step);
@@ -264,6 +266,11 @@ void AddWalls(const ContourPieces& all, const Box2D& box, double step, bool twis
       const Point2D direction = piece.IntoMaterial(u);
       const auto hit = buckets.Cast(origin, direction, tiny, reach);
       if (!hit) continue;
+      const int other = all.pieces[hit->piece].contour;
+      if (other != piece.contour &&
+          hit->distance > std::min(all.contours[piece.contour].size, all.contours[other].size)) {
+        continue;
+      }
       const bool beside = hit->piece == piece.previous || hit->piece == piece.next;
       const double size = hit->distance / (beside ? kWedgeCells : kWallCells);
       if (!(size < step)) continue;

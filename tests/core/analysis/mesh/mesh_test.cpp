@@ -124,6 +124,33 @@ TEST(Mesh, ATinyHoleCostsNoMoreThanThePlainStrip) {
   }
 }
 
+// The material between a hole and the side of a plate is a wall, with eight cells across it, only where it
+// is thinner than the hole is large: 5 mm from a hole of radius 0.02 the side keeps the plain strip's nodes,
+// 1 mm from one of radius 2 it has cells of an eighth of that.
+TEST(Mesh, AHoleMakesAWallWithASideOnlyWhereTheMaterialIsThinnerThanTheHole) {
+  const Drawing plain = Rectangle(100, 20);
+  const double step = mesh_checks::TaskStep(plain, 2103, 2);
+  const auto on_left_side = [&](const Drawing& drawing) {
+    Progress progress;
+    const Mesh mesh = GenerateMesh(drawing, step, progress, {32767 / 2, 32767});
+    mesh_checks::ExpectSoundMesh(drawing, mesh);
+    std::vector<double> ys;
+    for (const MeshNode& node : mesh.nodes) {
+      if (node.marker == kOuterMarker && node.point.x == 0) ys.push_back(node.point.y);
+    }
+    std::ranges::sort(ys);
+    double closest = HUGE_VAL;
+    for (std::size_t i = 1; i < ys.size(); ++i) closest = std::min(closest, ys[i] - ys[i - 1]);
+    return std::pair{ys.size(), closest};
+  };
+  const auto [plain_nodes, plain_spacing] = on_left_side(plain);
+  const auto [far_nodes, far_spacing] = on_left_side(WithHole(plain, {{5, 10}, 0.02}));
+  EXPECT_EQ(far_nodes, plain_nodes);
+  const auto [near_nodes, near_spacing] = on_left_side(WithHole(plain, {{3, 10}, 2}));
+  EXPECT_LE(near_spacing, 1.0 / 8);
+  EXPECT_GT(plain_spacing, 1.0);
+}
+
 // Lines laid by adding 0.1 again and again are not quite 0.1 apart: the cell of a coordinate is still that of
 // the last line at or below it, and the first or last cell beyond them.
 TEST(Mesh, FindsTheGridCellOfACoordinate) {
