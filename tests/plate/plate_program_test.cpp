@@ -550,8 +550,8 @@ TEST_F(FineGeometry, AnEllipseDrawnAsAPolygonGetsItsPeak) {
 // 200 x 200 with 16 holes of radius 1 at a pitch of 50, or 100 of radius 1.5 at a pitch of 20: each hole is
 // meshed, the whole within what an archive holds, and the file brings the same mesh back, though it has more
 // stresses than its count can hold. The peaks are those of converged fine meshes of quadratic elements; the
-// sixteen holes have all the cells they ask for; the hundred stay short of their peak, and the calculation
-// says that the mesh at them is coarse.
+// sixteen holes have all the cells they ask for; the hundred, whose nodes the archive's count cuts short,
+// come within 5 % of their peak, and the calculation says that the mesh at them is coarse.
 TEST_F(FineGeometry, APerforatedPlateIsCalculatedAndKeptWhole) {
   const struct {
     int count;
@@ -559,7 +559,7 @@ TEST_F(FineGeometry, APerforatedPlateIsCalculatedAndKeptWhole) {
     double peak;
     double tolerance;
     std::string_view message;
-  } plates[] = {{4, 1.0, 304.9, 0.03, ""}, {10, 1.5, 312.3, 0.15, kCoarseMesh}};
+  } plates[] = {{4, 1.0, 304.9, 0.03, ""}, {10, 1.5, 312.3, 0.05, kCoarseMesh}};
   for (const auto& [count, radius, peak, tolerance, message] : plates) {
     const Drawing plate = Perforated(count, radius);
     Open(plate, Pulled(plate), message);

@@ -60,6 +60,10 @@ constexpr double kFirstShare = 0.5;
 constexpr double kSmallestShare = 0.1;
 constexpr int kShareTrials = 4;
 constexpr double kFullEnough = 0.85;
+// Where the triangles follow such a share, the peaks at the contours want the room: the nodes along them
+// follow a smaller share still, and the triangles on them are no deeper than most of their cells.
+constexpr double kContourShare = 0.6;
+constexpr double kDeepestOnContour = 0.8;
 // The finer cells that the share leads to are split no more often than this many times the triangles.
 constexpr int kFinerSplits = 4;
 
@@ -726,7 +730,9 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
                                 bool refined) {
     fits = false;
     if (tree.overflowed()) return Mesh();
-    const BoundaryLayout layout = LayOutBoundary(pieces, meshed, tree, sizes, *box);
+    RefinementLimits along_contours = sizes;
+    along_contours.finer_share *= sizes.finer ? kContourShare : 1;
+    const BoundaryLayout layout = LayOutBoundary(pieces, meshed, tree, along_contours, *box);
     ChordPolygon polygon(drawing, layout, xs, ys);
     const int room =
         std::min(limits.nodes, limits.triangles / 2) - static_cast<int>(layout.nodes.nodes().size()) / 2;
@@ -786,6 +792,7 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
     const CellTree* failing_tree = &tree_after(fewest, kFinerSplits * limits.triangles);
     if (failing_tree->overflowed()) return;
     sizes.finer = failing_tree;
+    sizes.deepest_on_contour = kDeepestOnContour;
     const double coarse_cells = finest;
     double fitting = 1, failing = kSmallestShare;
     for (int trial = 0; trial < kShareTrials; ++trial) {

@@ -286,14 +286,23 @@ class Refiner {
     const bool flat = lengths[shortest] < 2 * radius * std::sin(limits_.smallest_angle);
     // No cell is smaller than the finest, nor than its share where the triangles follow a finer tree.
     const double finest = tree_.SizeOf({tree_.depth(), 0, 0}) * (limits_.finer ? limits_.finer_share : 1);
-    const bool large = radius > limits_.size_factor * finest &&
-                       radius > limits_.size_factor * limits_.CellSizeAt(tree_, (p[0] + p[1] + p[2]) / 3);
+    const double cell = limits_.CellSizeAt(tree_, (p[0] + p[1] + p[2]) / 3);
+    bool large = radius > limits_.size_factor * finest && radius > limits_.size_factor * cell;
+    // The contour edge that the triangle stands on too deep, if any.
+    int deep_on = -1;
+    for (int e = 0; e < 3 && !flat && !large; ++e) {
+      if ((t.held >> e & 1) && twice_area > limits_.deepest_on_contour * cell * lengths[e])
+        large = true, deep_on = e;
+    }
     if (!flat && !large) return;
     if (lengths[shortest] < limits_.shortest_edge) return;
     const int a = t.corners[(shortest + 1) % 3], b = t.corners[(shortest + 2) % 3];
     if (!large && NearSharpCorner(a, b)) return;
 
-    Point2D point = Circumcentre(p);
+    // A triangle too deep on a contour is split halfway from the edge to its apex: its circumcentre,
+    // nearer to the edge, would split the edge instead.
+    Point2D point = deep_on < 0 ? Circumcentre(p)
+                                : Midpoint(Midpoint(p[(deep_on + 1) % 3], p[(deep_on + 2) % 3]), p[deep_on]);
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
     if (flat) {
       const Point2D middle = Midpoint(p[(shortest + 1) % 3], p[(shortest + 2) % 3]);

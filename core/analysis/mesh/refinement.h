@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -52,6 +53,10 @@ struct RefinementLimits {
   // tree's cells instead: a size between those of the two trees.
   const CellTree* finer = nullptr;
   double finer_share = 1;
+  // Where they do, a triangle on a contour is no deeper from it than this many of its cells: the
+  // circumradius alone lets one be twice as deep as its side, and a peak at the contour, which such a
+  // triangle spreads over its depth, comes out low.
+  double deepest_on_contour = HUGE_VAL;
 
   // The side of the cells that the triangles about the point follow.
   double CellSizeAt(const CellTree& tree, Point2D point) const {

@@ -460,6 +460,22 @@ TEST(Tasks, ACoarsenedMeshFillsMostOfTheArchive) {
       }
       ASSERT_GT(at_edge_count * beyond_count, 0) << name;
       EXPECT_LT(at_edge / at_edge_count, beyond / beyond_count / 2) << name;
+      // And the triangles on the edges are shallow: a quarter of a radius out, the hoop stress at a hole
+      // has fallen by a third (Kirsch), and a triangle as deep spreads the peak over that fall.
+      double depth = 0;
+      int on_edge = 0;
+      for (const MeshTriangle& triangle : mesh.triangles) {
+        for (int k = 0; k < 3; ++k) {
+          const MeshNode &from = mesh.nodes[triangle[(k + 1) % 3]], &to = mesh.nodes[triangle[(k + 2) % 3]];
+          if (from.marker < kFirstHoleMarker || from.marker != to.marker) continue;
+          const Point2D apex = mesh.nodes[triangle[k]].point;
+          depth += std::abs(Cross2(to.point - from.point, apex - from.point)) /
+                   Distance(from.point, to.point) / holes[from.marker - kFirstHoleMarker].radius;
+          ++on_edge;
+        }
+      }
+      ASSERT_GT(on_edge, 0) << name;
+      EXPECT_LT(depth / on_edge, 0.25) << name;
     }
   }
 }
