@@ -286,13 +286,17 @@ class Refiner {
     const bool flat = lengths[shortest] < 2 * radius * std::sin(limits_.smallest_angle);
     // No cell is smaller than the finest, nor than its share where the triangles follow a finer tree.
     const double finest = tree_.SizeOf({tree_.depth(), 0, 0}) * (limits_.finer ? limits_.finer_share : 1);
-    const double cell = limits_.CellSizeAt(tree_, (p[0] + p[1] + p[2]) / 3);
-    bool large = radius > limits_.size_factor * finest && radius > limits_.size_factor * cell;
+    const Point2D centre = (p[0] + p[1] + p[2]) / 3;
+    bool large = radius > limits_.size_factor * finest &&
+                 radius > limits_.size_factor * limits_.CellSizeAt(tree_, centre);
     // The contour edge that the triangle stands on too deep, if any.
     int deep_on = -1;
-    for (int e = 0; e < 3 && !flat && !large; ++e) {
-      if ((t.held >> e & 1) && twice_area > limits_.deepest_on_contour * cell * lengths[e])
-        large = true, deep_on = e;
+    if (!flat && !large && t.held != 0 && std::isfinite(limits_.deepest_on_contour)) {
+      const double cell = limits_.CellSizeAt(tree_, centre);
+      for (int e = 0; e < 3 && deep_on < 0; ++e) {
+        if ((t.held >> e & 1) && twice_area > limits_.deepest_on_contour * cell * lengths[e]) deep_on = e;
+      }
+      large = deep_on >= 0;
     }
     if (!flat && !large) return;
     if (lengths[shortest] < limits_.shortest_edge) return;

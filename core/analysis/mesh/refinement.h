@@ -53,9 +53,10 @@ struct RefinementLimits {
   // tree's cells instead: a size between those of the two trees.
   const CellTree* finer = nullptr;
   double finer_share = 1;
-  // Where they do, a triangle on a contour is no deeper from it than this many of its cells: the
-  // circumradius alone lets one be twice as deep as its side, and a peak at the contour, which such a
-  // triangle spreads over its depth, comes out low.
+  // A triangle on a contour is no deeper from it than this many of its cells: the circumradius alone lets
+  // one be about twice as deep as its side where no cell corners of that size hold it, as where the
+  // triangles follow a share, and a peak at the contour, which such a triangle spreads over its depth,
+  // comes out low.
   double deepest_on_contour = HUGE_VAL;
 
   // The side of the cells that the triangles about the point follow.
