@@ -126,7 +126,7 @@ CellTree::CellTree(const std::vector<double>& xs, const std::vector<double>& ys,
   for (const auto& [key, indices] : near) {
     if (overflowed_) return;
     const int column = static_cast<int>(key >> 32), row = static_cast<int>(static_cast<std::uint32_t>(key));
-    Refine({0, column, row}, GridNode(column, row), features, indices);
+    Refine({0, column, row}, GridNode(column, row), BoxOf({0, column, row}), features, indices);
   }
   // Grading a small feature's cells out to the grid's is the balance's work as much as the features'.
   Balance();
@@ -135,11 +135,11 @@ CellTree::CellTree(const std::vector<double>& xs, const std::vector<double>& ys,
   if (splits > static_cast<std::size_t>(most_splits_)) overflowed_ = true;
 }
 
-void CellTree::Refine(const TreeCell& cell, int node, const std::vector<SizeFeature>& features,
-                      const std::vector<int>& near) {
+void CellTree::Refine(const TreeCell& cell, int node, const Box2D& box,
+                      const std::vector<SizeFeature>& features, const std::vector<int>& near) {
   if (cell.level >= max_level_) return;
   const double size = SizeOf(cell);
-  const Point2D centre = BoxOf(cell).Centre();
+  const Point2D centre = box.Centre();
   bool split = false;
   // Its children's features, which they read while the deeper levels hold those of their own children.
   std::vector<int>& kept = kept_[cell.level];
@@ -167,7 +167,9 @@ void CellTree::Refine(const TreeCell& cell, int node, const std::vector<SizeFeat
   }
   const int first = Split(cell, node);
   if (kept.empty()) return;
-  for (int child = 0; child < 4; ++child) Refine(Child(cell, child), first + child, features, kept);
+  const Point2D middle = Middle(cell);
+  for (int child = 0; child < 4; ++child)
+    Refine(Child(cell, child), first + child, ChildBox(box, middle, child), features, kept);
 }
 
 // From the finest level up: the eight neighbours of a split cell are cells too, split or not.
@@ -244,27 +246,40 @@ TreeCell CellTree::LeafAt(Point2D point) const {
   return cell;
 }
 
-std::vector<TreeCell> CellTree::LeavesIn(const Box2D& box) const {
-  std::vector<TreeCell> leaves;
-  if (xs_.size() < 2 || ys_.size() < 2) return leaves;
+void CellTree::LeavesIn(const Box2D& box, std::vector<TreeCell>& leaves) const {
+  leaves.clear();
+  if (xs_.size() < 2 || ys_.size() < 2) return;
   for (int column = CellIndex(xs_, box.left); column <= CellIndex(xs_, box.right); ++column) {
     for (int row = CellIndex(ys_, box.bottom); row <= CellIndex(ys_, box.top); ++row) {
-      AddLeavesIn({0, column, row}, GridNode(column, row), box, leaves);
+      AddLeavesIn({0, column, row}, GridNode(column, row), BoxOf({0, column, row}), box, leaves);
     }
   }
-  return leaves;
 }
 
-void CellTree::AddLeavesIn(const TreeCell& cell, int node, const Box2D& box,
+void CellTree::AddLeavesIn(const TreeCell& cell, int node, const Box2D& own, const Box2D& box,
                            std::vector<TreeCell>& leaves) const {
-  const Box2D own = BoxOf(cell);
   if (own.right < box.left || own.left > box.right || own.top < box.bottom || own.bottom > box.top) return;
   const int first = first_child_[node];
   if (first < 0) {
     leaves.push_back(cell);
     return;
   }
-  for (int child = 0; child < 4; ++child) AddLeavesIn(Child(cell, child), first + child, box, leaves);
+  const Point2D middle = Middle(cell);
+  for (int child = 0; child < 4; ++child)
+    AddLeavesIn(Child(cell, child), first + child, ChildBox(own, middle, child), box, leaves);
+}
+
+// The lines of a cell are those of its parent's, and their middle lines: halving the grid's cells once more
+// puts a coarser line, as SubPosition finds it, exactly where it was.
+Point2D CellTree::Middle(const TreeCell& cell) const {
+  return {SubPosition(xs_, cell.level + 1, 2 * std::int64_t{cell.column} + 1),
+          SubPosition(ys_, cell.level + 1, 2 * std::int64_t{cell.row} + 1)};
+}
+
+Box2D CellTree::ChildBox(const Box2D& box, Point2D middle, int child) {
+  const bool right = child / 2 == 1, up = child % 2 == 1;
+  return {right ? middle.x : box.left, up ? box.top : middle.y, right ? box.right : middle.x,
+          up ? middle.y : box.bottom};
 }
 
 Point2D CellTree::FinestPoint(std::int64_t column, std::int64_t row) const {

@@ -465,12 +465,14 @@ CellCornerList CellCorners(const CellTree& tree, ChordPolygon& polygon, const st
     result.complete = false;
     return result;
   }
+  std::vector<TreeCell> leaves;
   for (const Line2D& chord : chords) {
     const double reach =
         2 * kClearance * std::max(Distance(chord.p1, chord.p2), tree.SizeAt(Midpoint(chord.p1, chord.p2)));
     const Box2D around = BoxAround(chord.p1, chord.p2);
     const Box2D box = {around.left - reach, around.top + reach, around.right + reach, around.bottom - reach};
-    for (const TreeCell& leaf : tree.LeavesIn(box)) {
+    tree.LeavesIn(box, leaves);
+    for (const TreeCell& leaf : leaves) {
       for (const auto& [c, r] : corners_of(leaf)) {
         const int found = find(key(c, r));
         if (found < 0) continue;
