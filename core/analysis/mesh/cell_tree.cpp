@@ -180,15 +180,16 @@ void CellTree::Balance() {
       const auto [_, column, row] = split_[level][i];
       for (int dc = -1; dc <= 1; ++dc) {
         for (int dr = -1; dr <= 1; ++dr) {
-          TreeCell neighbour = {level, column + dc, row + dr};
+          const TreeCell neighbour = {level, column + dc, row + dr};
           if ((dc == 0 && dr == 0) || !Exists(neighbour)) continue;
-          // Split its ancestors, coarsest first, as far as its parent.
-          std::vector<TreeCell> ancestors;
-          for (TreeCell up = Parent(neighbour); up.level >= 0 && !IsSplit(up); up = Parent(up)) {
-            ancestors.push_back(up);
-            if (up.level == 0) break;
+          // Split its ancestors, coarsest first, as far as its parent, on the way down to it.
+          int node = GridNode(neighbour.column >> level, neighbour.row >> level);
+          for (int up = 0; up < level; ++up) {
+            const int first =
+                Split({up, neighbour.column >> (level - up), neighbour.row >> (level - up)}, node);
+            const int shift = level - up - 1;
+            node = first + 2 * (neighbour.column >> shift & 1) + (neighbour.row >> shift & 1);
           }
-          for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) Split(*it, NodeOf(*it));
         }
       }
     }
@@ -198,20 +199,6 @@ void CellTree::Balance() {
 bool CellTree::Exists(const TreeCell& cell) const {
   return cell.column >= 0 && cell.row >= 0 && (cell.column >> cell.level) + 1 < std::ssize(xs_) &&
          (cell.row >> cell.level) + 1 < std::ssize(ys_);
-}
-
-bool CellTree::IsSplit(const TreeCell& cell) const {
-  const int node = NodeOf(cell);
-  return node >= 0 && first_child_[node] >= 0;
-}
-
-int CellTree::NodeOf(const TreeCell& cell) const {
-  int node = GridNode(cell.column >> cell.level, cell.row >> cell.level);
-  for (int level = cell.level - 1; level >= 0 && node >= 0; --level) {
-    const int first = first_child_[node];
-    node = first < 0 ? -1 : first + 2 * (cell.column >> level & 1) + (cell.row >> level & 1);
-  }
-  return node;
 }
 
 int CellTree::Split(const TreeCell& cell, int node) {

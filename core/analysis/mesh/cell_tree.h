@@ -97,10 +97,8 @@ class CellTree {
   std::int64_t FinestRows() const { return (static_cast<std::int64_t>(ys_.size()) - 1) << depth_; }
 
  private:
-  bool IsSplit(const TreeCell& cell) const;
   bool Exists(const TreeCell& cell) const;
-  // The cell's node, -1 for a cell within a leaf; and that of a grid cell.
-  int NodeOf(const TreeCell& cell) const;
+  // The node of a grid cell.
   int GridNode(int column, int row) const { return row * (static_cast<int>(xs_.size()) - 1) + column; }
   // Splits the cell of the node, and returns the node of its first child.
   int Split(const TreeCell& cell, int node);
@@ -115,7 +113,6 @@ class CellTree {
   // The point where the lines between the cell's children cross, and the box of a child in a cell's box.
   Point2D Middle(const TreeCell& cell) const;
   static Box2D ChildBox(const Box2D& box, Point2D middle, int child);
-  static TreeCell Parent(const TreeCell& cell) { return {cell.level - 1, cell.column >> 1, cell.row >> 1}; }
   static TreeCell Child(const TreeCell& cell, int child) {
     return {cell.level + 1, 2 * cell.column + child / 2, 2 * cell.row + child % 2};
   }
