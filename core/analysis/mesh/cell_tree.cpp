@@ -123,6 +123,7 @@ CellTree::CellTree(const std::vector<double>& xs, const std::vector<double>& ys,
       kept_(max_level + 1) {
   if (xs.size() < 2 || ys.size() < 2) return;
   first_child_.assign((xs.size() - 1) * (ys.size() - 1), -1);
+  parent_.assign(first_child_.size(), -1);
   for (const auto& [key, indices] : near) {
     if (overflowed_) return;
     const int column = static_cast<int>(key >> 32), row = static_cast<int>(static_cast<std::uint32_t>(key));
@@ -131,7 +132,7 @@ CellTree::CellTree(const std::vector<double>& xs, const std::vector<double>& ys,
   // Grading a small feature's cells out to the grid's is the balance's work as much as the features'.
   Balance();
   std::size_t splits = 0;
-  for (const std::vector<TreeCell>& level : split_) splits += level.size();
+  for (const std::vector<SplitCell>& level : split_) splits += level.size();
   if (splits > static_cast<std::size_t>(most_splits_)) overflowed_ = true;
 }
 
@@ -177,17 +178,27 @@ void CellTree::Balance() {
   for (int level = depth_ - 1; level >= 1; --level) {
     const std::size_t count = split_[level].size();
     for (std::size_t i = 0; i < count; ++i) {
-      const auto [_, column, row] = split_[level][i];
+      const auto [cell, cell_node] = split_[level][i];
       for (int dc = -1; dc <= 1; ++dc) {
         for (int dr = -1; dr <= 1; ++dr) {
-          const TreeCell neighbour = {level, column + dc, row + dr};
+          const TreeCell neighbour = {level, cell.column + dc, cell.row + dr};
           if ((dc == 0 && dr == 0) || !Exists(neighbour)) continue;
-          // Split its ancestors, coarsest first, as far as its parent, on the way down to it.
-          int node = GridNode(neighbour.column >> level, neighbour.row >> level);
-          for (int up = 0; up < level; ++up) {
+          // Up from the cell to the ancestor that holds the neighbour too, or to the neighbour's grid cell;
+          // then down to the neighbour's parent, splitting on the way, coarsest first.
+          int node = cell_node, at = level;
+          while (at > 0 && (cell.column >> (level - at) != neighbour.column >> (level - at) ||
+                            cell.row >> (level - at) != neighbour.row >> (level - at))) {
+            node = parent_[node];
+            --at;
+          }
+          if (cell.column >> (level - at) != neighbour.column >> (level - at) ||
+              cell.row >> (level - at) != neighbour.row >> (level - at)) {
+            node = GridNode(neighbour.column >> level, neighbour.row >> level);
+          }
+          for (; at < level; ++at) {
             const int first =
-                Split({up, neighbour.column >> (level - up), neighbour.row >> (level - up)}, node);
-            const int shift = level - up - 1;
+                Split({at, neighbour.column >> (level - at), neighbour.row >> (level - at)}, node);
+            const int shift = level - at - 1;
             node = first + 2 * (neighbour.column >> shift & 1) + (neighbour.row >> shift & 1);
           }
         }
@@ -206,7 +217,8 @@ int CellTree::Split(const TreeCell& cell, int node) {
   const int first = static_cast<int>(first_child_.size());
   first_child_[node] = first;
   first_child_.resize(first_child_.size() + 4, -1);
-  split_[cell.level].push_back(cell);
+  parent_.resize(first_child_.size(), node);
+  split_[cell.level].push_back({cell, node});
   depth_ = std::max(depth_, cell.level + 1);
   return first;
 }

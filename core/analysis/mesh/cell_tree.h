@@ -128,8 +128,14 @@ class CellTree {
   // The grid's cells row by row, then the children of the split cells, four at a time: the first child of
   // each, or -1 for a leaf.
   std::vector<int> first_child_;
-  std::vector<std::vector<TreeCell>> split_;  // by level
-  std::vector<std::vector<int>> kept_;        // by level, while the tree is refined
+  std::vector<int> parent_;  // by node, -1 for a grid cell
+  // By level, the split cells and their nodes.
+  struct SplitCell {
+    TreeCell cell;
+    int node;
+  };
+  std::vector<std::vector<SplitCell>> split_;
+  std::vector<std::vector<int>> kept_;  // by level, while the tree is refined
 };
 
 template <class F>
