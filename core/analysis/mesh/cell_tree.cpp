@@ -182,7 +182,10 @@ void CellTree::Balance() {
       for (int dc = -1; dc <= 1; ++dc) {
         for (int dr = -1; dr <= 1; ++dr) {
           const TreeCell neighbour = {level, cell.column + dc, cell.row + dr};
-          if ((dc == 0 && dr == 0) || !Exists(neighbour)) continue;
+          // A sibling's parent is the cell's own.
+          const bool sibling =
+              neighbour.column >> 1 == cell.column >> 1 && neighbour.row >> 1 == cell.row >> 1;
+          if (sibling || !Exists(neighbour)) continue;
           // Up from the cell to the ancestor that holds the neighbour too, or to the neighbour's grid cell;
           // then down to the neighbour's parent, splitting on the way, coarsest first.
           int node = cell_node, at = level;
