@@ -25,9 +25,10 @@ namespace {
 
 // A surface that needs more cells to find its triangles fills next to nothing of its box.
 constexpr double kMaxCells = 2e7;
-// Cells are split at most this often: 1/1024 of a cell a side. A hole smaller than four such cells is
-// left out of the mesh.
-constexpr int kMaxLevel = 10;
+// Cells are split at most this often: 1/4096 of a cell a side. A hole smaller than four such cells is
+// left out of the mesh; one that asks for still smaller cells has its peak come out low, and the mesh says
+// so.
+constexpr int kMaxLevel = 12;
 constexpr double kSmallestHoleCells = 4;
 // No angle of a triangle is smaller, except near sharp corners. Where the contours have so many nodes of
 // their own, as a tube drawn as two fine polygons, that triangles graded away from them at that angle do
@@ -702,7 +703,12 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
   std::erase_if(features, [&](const SizeFeature& feature) { return !meshed[feature.contour]; });
   progress.SetPercent(10);
 
-  // Whether the cells near some feature grew beyond what it asks for.
+  // Whether the cells near some feature grew beyond what it asks for; `capped`, that they would be finer
+  // than the deepest split.
+  const double finest_cell = step / (1 << deepest);
+  const bool capped = std::ranges::any_of(features, [&](const SizeFeature& feature) {
+    return feature.size < finest_cell && finest_cell > feature.coarsest * (1 + 1e-9);
+  });
   bool coarsened = false;
   const std::vector<SizeFeature> asked = features;
   // The coarsenings that the features took, and the most whose mesh is known not to fit; -1 where the
@@ -920,7 +926,7 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
       }
       fill(mesh, tree, sizes, finest);
       if (finest_step) *finest_step = finest;
-      mesh.coarse = coarsened;
+      mesh.coarse = coarsened || capped;
       NumberForNarrowBand(mesh, box->Width() > box->Height());
       progress.SetPercent(50);
       return mesh;
