@@ -123,23 +123,24 @@ CellTree::CellTree(const std::vector<double>& xs, const std::vector<double>& ys,
       kept_(max_level + 1) {
   if (xs.size() < 2 || ys.size() < 2) return;
   first_child_.assign((xs.size() - 1) * (ys.size() - 1), -1);
+  parent_.assign(first_child_.size(), -1);
   for (const auto& [key, indices] : near) {
     if (overflowed_) return;
     const int column = static_cast<int>(key >> 32), row = static_cast<int>(static_cast<std::uint32_t>(key));
-    Refine({0, column, row}, GridNode(column, row), features, indices);
+    Refine({0, column, row}, GridNode(column, row), BoxOf({0, column, row}), features, indices);
   }
   // Grading a small feature's cells out to the grid's is the balance's work as much as the features'.
   Balance();
   std::size_t splits = 0;
-  for (const std::vector<TreeCell>& level : split_) splits += level.size();
+  for (const std::vector<SplitCell>& level : split_) splits += level.size();
   if (splits > static_cast<std::size_t>(most_splits_)) overflowed_ = true;
 }
 
-void CellTree::Refine(const TreeCell& cell, int node, const std::vector<SizeFeature>& features,
-                      const std::vector<int>& near) {
+void CellTree::Refine(const TreeCell& cell, int node, const Box2D& box,
+                      const std::vector<SizeFeature>& features, const std::vector<int>& near) {
   if (cell.level >= max_level_) return;
   const double size = SizeOf(cell);
-  const Point2D centre = BoxOf(cell).Centre();
+  const Point2D centre = box.Centre();
   bool split = false;
   // Its children's features, which they read while the deeper levels hold those of their own children.
   std::vector<int>& kept = kept_[cell.level];
@@ -167,7 +168,9 @@ void CellTree::Refine(const TreeCell& cell, int node, const std::vector<SizeFeat
   }
   const int first = Split(cell, node);
   if (kept.empty()) return;
-  for (int child = 0; child < 4; ++child) Refine(Child(cell, child), first + child, features, kept);
+  const Point2D middle = Middle(cell);
+  for (int child = 0; child < 4; ++child)
+    Refine(Child(cell, child), first + child, ChildBox(box, middle, child), features, kept);
 }
 
 // From the finest level up: the eight neighbours of a split cell are cells too, split or not.
@@ -175,18 +178,32 @@ void CellTree::Balance() {
   for (int level = depth_ - 1; level >= 1; --level) {
     const std::size_t count = split_[level].size();
     for (std::size_t i = 0; i < count; ++i) {
-      const auto [_, column, row] = split_[level][i];
+      const auto [cell, cell_node] = split_[level][i];
       for (int dc = -1; dc <= 1; ++dc) {
         for (int dr = -1; dr <= 1; ++dr) {
-          TreeCell neighbour = {level, column + dc, row + dr};
-          if ((dc == 0 && dr == 0) || !Exists(neighbour)) continue;
-          // Split its ancestors, coarsest first, as far as its parent.
-          std::vector<TreeCell> ancestors;
-          for (TreeCell up = Parent(neighbour); up.level >= 0 && !IsSplit(up); up = Parent(up)) {
-            ancestors.push_back(up);
-            if (up.level == 0) break;
+          const TreeCell neighbour = {level, cell.column + dc, cell.row + dr};
+          // A sibling's parent is the cell's own.
+          const bool sibling =
+              neighbour.column >> 1 == cell.column >> 1 && neighbour.row >> 1 == cell.row >> 1;
+          if (sibling || !Exists(neighbour)) continue;
+          // Up from the cell to the ancestor that holds the neighbour too, or to the neighbour's grid cell;
+          // then down to the neighbour's parent, splitting on the way, coarsest first.
+          int node = cell_node, at = level;
+          while (at > 0 && (cell.column >> (level - at) != neighbour.column >> (level - at) ||
+                            cell.row >> (level - at) != neighbour.row >> (level - at))) {
+            node = parent_[node];
+            --at;
           }
-          for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) Split(*it, NodeOf(*it));
+          if (cell.column >> (level - at) != neighbour.column >> (level - at) ||
+              cell.row >> (level - at) != neighbour.row >> (level - at)) {
+            node = GridNode(neighbour.column >> level, neighbour.row >> level);
+          }
+          for (; at < level; ++at) {
+            const int first =
+                Split({at, neighbour.column >> (level - at), neighbour.row >> (level - at)}, node);
+            const int shift = level - at - 1;
+            node = first + 2 * (neighbour.column >> shift & 1) + (neighbour.row >> shift & 1);
+          }
         }
       }
     }
@@ -198,26 +215,13 @@ bool CellTree::Exists(const TreeCell& cell) const {
          (cell.row >> cell.level) + 1 < std::ssize(ys_);
 }
 
-bool CellTree::IsSplit(const TreeCell& cell) const {
-  const int node = NodeOf(cell);
-  return node >= 0 && first_child_[node] >= 0;
-}
-
-int CellTree::NodeOf(const TreeCell& cell) const {
-  int node = GridNode(cell.column >> cell.level, cell.row >> cell.level);
-  for (int level = cell.level - 1; level >= 0 && node >= 0; --level) {
-    const int first = first_child_[node];
-    node = first < 0 ? -1 : first + 2 * (cell.column >> level & 1) + (cell.row >> level & 1);
-  }
-  return node;
-}
-
 int CellTree::Split(const TreeCell& cell, int node) {
   if (first_child_[node] >= 0) return first_child_[node];
   const int first = static_cast<int>(first_child_.size());
   first_child_[node] = first;
   first_child_.resize(first_child_.size() + 4, -1);
-  split_[cell.level].push_back(cell);
+  parent_.resize(first_child_.size(), node);
+  split_[cell.level].push_back({cell, node});
   depth_ = std::max(depth_, cell.level + 1);
   return first;
 }
@@ -244,27 +248,40 @@ TreeCell CellTree::LeafAt(Point2D point) const {
   return cell;
 }
 
-std::vector<TreeCell> CellTree::LeavesIn(const Box2D& box) const {
-  std::vector<TreeCell> leaves;
-  if (xs_.size() < 2 || ys_.size() < 2) return leaves;
+void CellTree::LeavesIn(const Box2D& box, std::vector<TreeCell>& leaves) const {
+  leaves.clear();
+  if (xs_.size() < 2 || ys_.size() < 2) return;
   for (int column = CellIndex(xs_, box.left); column <= CellIndex(xs_, box.right); ++column) {
     for (int row = CellIndex(ys_, box.bottom); row <= CellIndex(ys_, box.top); ++row) {
-      AddLeavesIn({0, column, row}, GridNode(column, row), box, leaves);
+      AddLeavesIn({0, column, row}, GridNode(column, row), BoxOf({0, column, row}), box, leaves);
     }
   }
-  return leaves;
 }
 
-void CellTree::AddLeavesIn(const TreeCell& cell, int node, const Box2D& box,
+void CellTree::AddLeavesIn(const TreeCell& cell, int node, const Box2D& own, const Box2D& box,
                            std::vector<TreeCell>& leaves) const {
-  const Box2D own = BoxOf(cell);
   if (own.right < box.left || own.left > box.right || own.top < box.bottom || own.bottom > box.top) return;
   const int first = first_child_[node];
   if (first < 0) {
     leaves.push_back(cell);
     return;
   }
-  for (int child = 0; child < 4; ++child) AddLeavesIn(Child(cell, child), first + child, box, leaves);
+  const Point2D middle = Middle(cell);
+  for (int child = 0; child < 4; ++child)
+    AddLeavesIn(Child(cell, child), first + child, ChildBox(own, middle, child), box, leaves);
+}
+
+// The lines of a cell are those of its parent's, and their middle lines: halving the grid's cells once more
+// puts a coarser line, as SubPosition finds it, exactly where it was.
+Point2D CellTree::Middle(const TreeCell& cell) const {
+  return {SubPosition(xs_, cell.level + 1, 2 * std::int64_t{cell.column} + 1),
+          SubPosition(ys_, cell.level + 1, 2 * std::int64_t{cell.row} + 1)};
+}
+
+Box2D CellTree::ChildBox(const Box2D& box, Point2D middle, int child) {
+  const bool right = child / 2 == 1, up = child % 2 == 1;
+  return {right ? middle.x : box.left, up ? box.top : middle.y, right ? box.right : middle.x,
+          up ? middle.y : box.bottom};
 }
 
 Point2D CellTree::FinestPoint(std::int64_t column, std::int64_t row) const {

@@ -89,28 +89,30 @@ class CellTree {
   // Every leaf, those of a grid cell after each other, the grid's cells row by row, until f returns false.
   template <class F>
   void ForEachLeaf(F f) const;
-  // The leaves that meet the box.
-  std::vector<TreeCell> LeavesIn(const Box2D& box) const;
+  // The leaves that meet the box, in place of those that `leaves` held.
+  void LeavesIn(const Box2D& box, std::vector<TreeCell>& leaves) const;
   // The position of the grid point (column, row) of the finest level.
   Point2D FinestPoint(std::int64_t column, std::int64_t row) const;
   std::int64_t FinestColumns() const { return (static_cast<std::int64_t>(xs_.size()) - 1) << depth_; }
   std::int64_t FinestRows() const { return (static_cast<std::int64_t>(ys_.size()) - 1) << depth_; }
 
  private:
-  bool IsSplit(const TreeCell& cell) const;
   bool Exists(const TreeCell& cell) const;
-  // The cell's node, -1 for a cell within a leaf; and that of a grid cell.
-  int NodeOf(const TreeCell& cell) const;
+  // The node of a grid cell.
   int GridNode(int column, int row) const { return row * (static_cast<int>(xs_.size()) - 1) + column; }
   // Splits the cell of the node, and returns the node of its first child.
   int Split(const TreeCell& cell, int node);
-  void Refine(const TreeCell& cell, int node, const std::vector<SizeFeature>& features,
+  // The cell's box is `box`.
+  void Refine(const TreeCell& cell, int node, const Box2D& box, const std::vector<SizeFeature>& features,
               const std::vector<int>& near);
   void Balance();
   template <class F>
   bool ForEachLeafOf(const TreeCell& cell, int node, F& f) const;
-  void AddLeavesIn(const TreeCell& cell, int node, const Box2D& box, std::vector<TreeCell>& leaves) const;
-  static TreeCell Parent(const TreeCell& cell) { return {cell.level - 1, cell.column >> 1, cell.row >> 1}; }
+  void AddLeavesIn(const TreeCell& cell, int node, const Box2D& own, const Box2D& box,
+                   std::vector<TreeCell>& leaves) const;
+  // The point where the lines between the cell's children cross, and the box of a child in a cell's box.
+  Point2D Middle(const TreeCell& cell) const;
+  static Box2D ChildBox(const Box2D& box, Point2D middle, int child);
   static TreeCell Child(const TreeCell& cell, int child) {
     return {cell.level + 1, 2 * cell.column + child / 2, 2 * cell.row + child % 2};
   }
@@ -126,8 +128,14 @@ class CellTree {
   // The grid's cells row by row, then the children of the split cells, four at a time: the first child of
   // each, or -1 for a leaf.
   std::vector<int> first_child_;
-  std::vector<std::vector<TreeCell>> split_;  // by level
-  std::vector<std::vector<int>> kept_;        // by level, while the tree is refined
+  std::vector<int> parent_;  // by node, -1 for a grid cell
+  // By level, the split cells and their nodes.
+  struct SplitCell {
+    TreeCell cell;
+    int node;
+  };
+  std::vector<std::vector<SplitCell>> split_;
+  std::vector<std::vector<int>> kept_;  // by level, while the tree is refined
 };
 
 template <class F>

@@ -25,9 +25,10 @@ namespace {
 
 // A surface that needs more cells to find its triangles fills next to nothing of its box.
 constexpr double kMaxCells = 2e7;
-// Cells are split at most this often: 1/1024 of a cell a side. A hole smaller than four such cells is
-// left out of the mesh.
-constexpr int kMaxLevel = 10;
+// Cells are split at most this often: 1/4096 of a cell a side. A hole smaller than four such cells is
+// left out of the mesh; one that asks for still smaller cells has its peak come out low, and the mesh says
+// so.
+constexpr int kMaxLevel = 12;
 constexpr double kSmallestHoleCells = 4;
 // No angle of a triangle is smaller, except near sharp corners. Where the contours have so many nodes of
 // their own, as a tube drawn as two fine polygons, that triangles graded away from them at that angle do
@@ -398,6 +399,46 @@ class ChordPolygon {
   std::unordered_map<int, LineCrossings> crossings_;
 };
 
+// Indices by keys that are not negative, in one array: a key's slot is found by probing from its hash on.
+class KeyIndex {
+ public:
+  // The index of the key, given `added` where it had none.
+  int FindOrAdd(std::int64_t key, int added) {
+    if (2 * (count_ + 1) > std::ssize(slots_)) Grow();
+    Slot& slot = slots_[SlotOf(key)];
+    if (slot.key < 0) {
+      slot = {key, added};
+      ++count_;
+    }
+    return slot.index;
+  }
+  // -1 where it has none.
+  int Find(std::int64_t key) const { return slots_.empty() ? -1 : slots_[SlotOf(key)].index; }
+
+ private:
+  struct Slot {
+    std::int64_t key = -1;
+    int index = -1;
+  };
+  std::size_t SlotOf(std::int64_t key) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at =
+        static_cast<std::size_t>(static_cast<std::uint64_t>(key) * 0x9e3779b97f4a7c15u >> 20) & mask;
+    while (slots_[at].key >= 0 && slots_[at].key != key) at = (at + 1) & mask;
+    return at;
+  }
+  void Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<std::size_t>(1024, 2 * old.size()), {});
+    for (const Slot& slot : old) {
+      if (slot.key >= 0) slots_[SlotOf(slot.key)] = slot;
+    }
+  }
+
+  std::vector<Slot> slots_;
+  std::ptrdiff_t count_ = 0;
+};
+
 // The corners of the cells that may hold material, apart from the contours.
 struct CellCorner {
   std::int64_t column;
@@ -423,17 +464,15 @@ CellCornerList CellCorners(const CellTree& tree, ChordPolygon& polygon, const st
   constexpr std::int64_t kMostArrayKeys = std::int64_t{1} << 21;
   const std::int64_t keys = (tree.FinestColumns() + 1) * rows;
   std::vector<int> array_index(keys <= kMostArrayKeys ? keys : 0, -1);
-  std::unordered_map<std::int64_t, int> map_index;
+  KeyIndex key_index;
   const auto find_or_add = [&](std::int64_t at, int added) {
-    if (array_index.empty()) return map_index.try_emplace(at, added).first->second;
+    if (array_index.empty()) return key_index.FindOrAdd(at, added);
     int& found = array_index[at];
     if (found < 0) found = added;
     return found;
   };
   const auto find = [&](std::int64_t at) {
-    if (!array_index.empty()) return array_index[at];
-    const auto found = map_index.find(at);
-    return found == map_index.end() ? -1 : found->second;
+    return array_index.empty() ? key_index.Find(at) : array_index[at];
   };
   const auto corners_of = [&](const TreeCell& leaf) {
     const int shift = tree.depth() - leaf.level;
@@ -469,12 +508,14 @@ CellCornerList CellCorners(const CellTree& tree, ChordPolygon& polygon, const st
     result.complete = false;
     return result;
   }
+  std::vector<TreeCell> leaves;
   for (const Line2D& chord : chords) {
     const double reach =
         2 * kClearance * std::max(Distance(chord.p1, chord.p2), tree.SizeAt(Midpoint(chord.p1, chord.p2)));
     const Box2D around = BoxAround(chord.p1, chord.p2);
     const Box2D box = {around.left - reach, around.top + reach, around.right + reach, around.bottom - reach};
-    for (const TreeCell& leaf : tree.LeavesIn(box)) {
+    tree.LeavesIn(box, leaves);
+    for (const TreeCell& leaf : leaves) {
       for (const auto& [c, r] : corners_of(leaf)) {
         const int found = find(key(c, r));
         if (found < 0) continue;
@@ -495,12 +536,29 @@ CellCornerList CellCorners(const CellTree& tree, ChordPolygon& polygon, const st
   // Row by row, each the other way than the one before: the next corner to insert lies beside the last.
   // The coarsest lattice first, each row the other way than the one before: every corner lands in a small
   // triangle, beside the last one inserted.
-  std::ranges::sort(corners, {}, [](const CellCorner& corner) {
+  // Each corner's place by two keys, worked out once: the coarsest lattice and the row, then the column.
+  struct Place {
+    std::uint64_t lattice_and_row;
+    std::uint64_t column;
+    int corner;
+  };
+  std::vector<Place> places;
+  places.reserve(corners.size());
+  for (int i = 0; i < std::ssize(corners); ++i) {
+    const CellCorner& corner = corners[i];
     const std::uint64_t both =
         static_cast<std::uint64_t>(corner.column | corner.row) | (std::uint64_t{1} << 40);
-    const int level = std::countr_zero(both);
-    return std::tuple(-level, corner.row, corner.row % 2 ? -corner.column : corner.column);
-  });
+    const auto coarseness = static_cast<std::uint64_t>(40 - std::countr_zero(both));
+    const auto column = static_cast<std::uint64_t>(corner.column);
+    places.push_back(
+        {coarseness << 32 | static_cast<std::uint64_t>(corner.row), corner.row % 2 ? ~column : column, i});
+  }
+  std::ranges::sort(places, {},
+                    [](const Place& place) { return std::pair(place.lattice_and_row, place.column); });
+  std::vector<CellCorner> sorted;
+  sorted.reserve(corners.size());
+  for (const Place& place : places) sorted.push_back(corners[place.corner]);
+  corners = std::move(sorted);
   result.inside = static_cast<int>(corners.size());
   return result;
 }
@@ -649,7 +707,12 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
   std::erase_if(features, [&](const SizeFeature& feature) { return !meshed[feature.contour]; });
   progress.SetPercent(10);
 
-  // Whether the cells near some feature grew beyond what it asks for.
+  // Whether the cells near some feature grew beyond what it asks for; `capped`, that they would be finer
+  // than the deepest split.
+  const double finest_cell = step / (1 << deepest);
+  const bool capped = std::ranges::any_of(features, [&](const SizeFeature& feature) {
+    return feature.size < finest_cell && finest_cell > feature.coarsest * (1 + 1e-9);
+  });
   bool coarsened = false;
   const std::vector<SizeFeature> asked = features;
   // The coarsenings that the features took, and the most whose mesh is known not to fit; -1 where the
@@ -870,7 +933,7 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
       }
       fill(mesh, tree, sizes, finest);
       if (finest_step) *finest_step = finest;
-      mesh.coarse = coarsened;
+      mesh.coarse = coarsened || capped;
       NumberForNarrowBand(mesh, box->Width() > box->Height());
       progress.SetPercent(50);
       return mesh;

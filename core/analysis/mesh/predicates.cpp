@@ -58,16 +58,43 @@ int ExactOrientation(Point2D a, Point2D b, Point2D c) {
   return SignOf(expansion, n);
 }
 
+// Whether p - c came out exact, as it does for points of a lattice of binary fractions of a cell and for
+// points near each other: then the determinant is the difference of the two products alone.
+bool DifferencesExact(Point2D p, Point2D c, double dx, double dy) {
+  double rounded = 0, error = 0;
+  TwoSum(p.x, -c.x, rounded, error);
+  if (rounded != dx || error != 0) return false;
+  TwoSum(p.y, -c.y, rounded, error);
+  return rounded == dy && error == 0;
+}
+
+// The sign of p q - r s, exactly.
+int ExactDifference(double p, double q, double r, double s) {
+  double expansion[4];
+  int n = 0;
+  double product = 0, error = 0;
+  TwoProduct(p, q, product, error);
+  n = Grow(expansion, n, error);
+  n = Grow(expansion, n, product);
+  TwoProduct(-r, s, product, error);
+  n = Grow(expansion, n, error);
+  n = Grow(expansion, n, product);
+  return SignOf(expansion, n);
+}
+
 }  // namespace
 
 int Orientation(Point2D a, Point2D b, Point2D c) {
-  const double left = (a.x - c.x) * (b.y - c.y);
-  const double right = (a.y - c.y) * (b.x - c.x);
+  const double acx = a.x - c.x, bcy = b.y - c.y, acy = a.y - c.y, bcx = b.x - c.x;
+  const double left = acx * bcy;
+  const double right = acy * bcx;
   const double determinant = left - right;
   const double bound = kOrientationBound * (std::abs(left) + std::abs(right));
   if (determinant > bound) return 1;
   if (determinant < -bound) return -1;
-  return ExactOrientation(a, b, c);
+  return DifferencesExact(a, c, acx, acy) && DifferencesExact(b, c, bcx, bcy)
+             ? ExactDifference(acx, bcy, acy, bcx)
+             : ExactOrientation(a, b, c);
 }
 
 int InCircle(Point2D a, Point2D b, Point2D c, Point2D d) {

@@ -7,6 +7,7 @@
 #include "core/analysis/mesh/cell_tree.h"
 #include "core/analysis/mesh/mesh_cleanup.h"
 #include "core/analysis/mesh/mesh_generator.h"
+#include "core/analysis/mesh/predicates.h"
 #include "tests/core/analysis/mesh/mesh_checks.h"
 #include "tests/core/analysis/samples.h"
 
@@ -20,6 +21,45 @@ Drawing RandomShape(unsigned seed);
 Mesh MeshOf(const Drawing& drawing, double step) {
   Progress progress;
   return GenerateMesh(drawing, step, progress);
+}
+
+// The side of a point seen from a line through two others, exactly, where the products round: for points of
+// a fine binary lattice on one line, or off it by the least that the lattice allows, against integers.
+TEST(Mesh, TellsTheSideOfAPointExactly) {
+  std::mt19937 random(7);
+  constexpr double kUnit = 0x1p-30;
+  const auto between = [&](std::int64_t low, std::int64_t high) {
+    return std::uniform_int_distribution<std::int64_t>(low, high)(random);
+  };
+  int wrong_if_rounded = 0;
+  for (int trial = 0; trial < 20000; ++trial) {
+    // From a point near (37, 11) to one 64 to 1024 away along (u, v), and to a third on that line
+    // or beside it: (u, v) and (u + 1, v + 1) with v = u + 1 span a parallelogram of one lattice cell.
+    const std::int64_t x0 = (std::int64_t{37} << 30) + between(-64, 64);
+    const std::int64_t y0 = (std::int64_t{11} << 30) + between(-64, 64);
+    const std::int64_t u = between(std::int64_t{1} << 36, std::int64_t{1} << 40), v = u + 1,
+                       sign = trial % 2 ? 1 : -1;
+    const std::int64_t k = between(-3, 3);
+    const bool on_line = trial % 3 == 0;
+    const std::array<std::int64_t, 6> q = {x0,
+                                           y0,
+                                           x0 + sign * u,
+                                           y0 + sign * v,
+                                           x0 + (on_line ? k * sign * u : sign * (u + 1)),
+                                           y0 + (on_line ? k * sign * v : sign * (v + 1))};
+    const __int128 determinant = static_cast<__int128>(q[0] - q[4]) * (q[3] - q[5]) -
+                                 static_cast<__int128>(q[1] - q[5]) * (q[2] - q[4]);
+    const int expected = determinant > 0 ? 1 : determinant < 0 ? -1 : 0;
+    const auto point = [&](int i) {
+      return Point2D{static_cast<double>(q[i]) * kUnit, static_cast<double>(q[i + 1]) * kUnit};
+    };
+    // Seen from the first point, that of the long differences: the order (b, c, a) turns as (a, b, c) does.
+    const Point2D a = point(2), b = point(4), c = point(0);
+    const double rounded = (a.x - c.x) * (b.y - c.y) - (a.y - c.y) * (b.x - c.x);
+    wrong_if_rounded += (rounded > 0) - (rounded < 0) != expected;
+    ASSERT_EQ(Orientation(a, b, c), expected) << trial;
+  }
+  EXPECT_GT(wrong_if_rounded, 1000);
 }
 
 // With a step that splits no cell, the grid's own cells: its corners and the nodes where its lines meet the

@@ -6,6 +6,7 @@
 
 #include "core/analysis/mesh/mesh_generator.h"
 #include "core/analysis/solver/heat.h"
+#include "core/analysis/task/mesh_tasks.h"
 #include "tests/core/analysis/samples.h"
 
 namespace kalvo {
@@ -494,6 +495,22 @@ TEST(PlaneStress, ASmallHolePeaksAsHeywoodSays) {
     const double peak = (2 + std::pow(1 - d_over_w, 3)) * 100 / (1 - d_over_w);
     EXPECT_NEAR(analysis.parameters.max_result / peak, 1, 0.03)
         << length << " x " << width << ", d/W " << d_over_w;
+  }
+}
+
+// A hole of radius 0.02 in a plate of 300 x 100 asks for cells 1/2000 of the plate's: it has them, and its
+// peak is Heywood's. One of 0.005, whose cells would be finer than the deepest split, is still meshed, and
+// the mesh says that the peaks at it come out low.
+TEST(PlaneStress, AHoleFarSmallerThanTheCellsHasItsCellsOrSaysSo) {
+  for (const auto& [radius, coarse] : {std::pair{0.02, false}, {0.005, true}}) {
+    const Drawing plate = WithHole(Rectangle(300, 100), {{150, 50}, radius});
+    Analysis analysis = PulledAtOneEnd(plate, 100);
+    ASSERT_EQ(Calculate(plate, analysis), std::nullopt) << radius;
+    EXPECT_EQ(analysis.mesh.coarse, coarse) << radius;
+    EXPECT_FALSE(MissesAHole(analysis.mesh, plate)) << radius;
+    const double d_over_w = 2 * radius / 100;
+    const double peak = (2 + std::pow(1 - d_over_w, 3)) * 100 / (1 - d_over_w);
+    if (!coarse) EXPECT_NEAR(analysis.parameters.max_result / peak, 1, 0.03) << radius;
   }
 }
 
