@@ -510,7 +510,9 @@ TEST(PlaneStress, AHoleFarSmallerThanTheCellsHasItsCellsOrSaysSo) {
     EXPECT_FALSE(MissesAHole(analysis.mesh, plate)) << radius;
     const double d_over_w = 2 * radius / 100;
     const double peak = (2 + std::pow(1 - d_over_w, 3)) * 100 / (1 - d_over_w);
-    if (!coarse) EXPECT_NEAR(analysis.parameters.max_result / peak, 1, 0.03) << radius;
+    if (!coarse) {
+      EXPECT_NEAR(analysis.parameters.max_result / peak, 1, 0.03) << radius;
+    }
   }
 }
 
