@@ -708,10 +708,11 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
   progress.SetPercent(10);
 
   // Whether the cells near some feature grew beyond what it asks for; `capped`, that they would be finer
-  // than the deepest split.
+  // than the deepest split. A feature split fewer times asks for no finer cells than those.
   const double finest_cell = step / (1 << deepest);
   const bool capped = std::ranges::any_of(features, [&](const SizeFeature& feature) {
-    return feature.size < finest_cell && finest_cell > feature.coarsest * (1 + 1e-9);
+    return feature.levels > deepest && feature.size < finest_cell &&
+           finest_cell > feature.coarsest * (1 + 1e-9);
   });
   bool coarsened = false;
   const std::vector<SizeFeature> asked = features;

@@ -164,6 +164,22 @@ TEST(Mesh, ATinyHoleCostsNoMoreThanThePlainStrip) {
   }
 }
 
+// At a step of 5 the deepest split gives cells of 5/4096: a hole of radius 0.008 asks for an eighth of that
+// radius, which is finer, and the mesh says that it is coarse; one of 0.02 has its cells. A twisted section's
+// round is also split once within its radius, and asks for nothing deeper: it says no more.
+TEST(Mesh, SaysItIsCoarseOnlyWhereAHoleAsksForCellsFinerThanTheDeepestSplit) {
+  for (const auto& [radius, coarse] : {std::pair{0.008, true}, {0.02, false}}) {
+    ASSERT_EQ(radius / 8 < 5.0 / 4096, coarse);
+    const Drawing drawing = WithHole(Rectangle(100, 50), {{50, 25}, radius});
+    for (const bool rounds : {false, true}) {
+      Progress progress;
+      const Mesh mesh = GenerateMesh(drawing, 5, progress, {}, nullptr, rounds);
+      mesh_checks::ExpectSoundMesh(drawing, mesh);
+      EXPECT_EQ(mesh.coarse, coarse) << radius << (rounds ? " twisted" : "");
+    }
+  }
+}
+
 // The material between a hole and the side of a plate is a wall, with eight cells across it, only where it
 // is thinner than the hole is large: 5 mm from a hole of radius 0.02 the side keeps the plain strip's nodes,
 // 1 mm from one of radius 2 it has cells of an eighth of that.
