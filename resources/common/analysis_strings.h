@@ -32,10 +32,11 @@ inline constexpr std::string_view kOffSurface =
 inline constexpr std::string_view kHoleTooSmall = "Ошибка: отверстие меньше ячейки сетки конечных элементов";
 inline constexpr std::string_view kHoleOutside = "Ошибка: отверстие лежит вне материала";
 
-// After a calculation whose mesh the limits on the counts made coarser than some small feature asks for.
+// After a calculation whose mesh the limits on the counts, or on how often a cell is split, made coarser than
+// some small feature asks for.
 inline constexpr std::string_view kCoarseMesh =
-    "Предупреждение: сетка у малых отверстий и скруглений грубее, чем им нужно, "
-    "из-за предела файла на число треугольников; напряжения там получаются заниженными";
+    "Предупреждение: сетка у малых отверстий и скруглений грубее, чем им нужно: треугольников нужно больше, "
+    "чем вмещает файл, или отверстие намного меньше ячейки сетки; напряжения там получаются заниженными";
 
 inline constexpr std::string_view kDeleteFixing = "Удалить закрепление?";
 
