@@ -35,6 +35,8 @@ struct SizeFeature {
   double graded_to = HUGE_VAL;
 
   double Distance(Point2D point) const;
+  // Whether cells of that side near it are coarser than it bears without a word.
+  bool CoarserThanItBears(double cell) const { return cell > coarsest * (1 + 1e-9); }
   // How near to it the centre of a cell of that side is split.
   double ReachOf(double cell) const;
   Box2D Bounds() const;

@@ -673,7 +673,7 @@ bool Coarsen(std::vector<SizeFeature>& features, double step, bool& grown) {
     } else {
       feature.reach = 0;
       feature.size *= 2;
-      grown = grown || feature.size > feature.coarsest * (1 + 1e-9);
+      grown = grown || feature.CoarserThanItBears(feature.size);
     }
   }
   return true;
@@ -711,8 +711,7 @@ Mesh GenerateMesh(const Drawing& drawing, double step, Progress& progress, MeshL
   // than the deepest split. A feature split fewer times asks for no finer cells than those.
   const double finest_cell = step / (1 << deepest);
   const bool capped = std::ranges::any_of(features, [&](const SizeFeature& feature) {
-    return feature.levels > deepest && feature.size < finest_cell &&
-           finest_cell > feature.coarsest * (1 + 1e-9);
+    return feature.levels > deepest && feature.size < finest_cell && feature.CoarserThanItBears(finest_cell);
   });
   bool coarsened = false;
   const std::vector<SizeFeature> asked = features;
